@@ -1,0 +1,28 @@
+#pragma once
+
+#include "cli/Arguments.h"
+
+#include <QTextStream>
+
+namespace tendrilo {
+
+class Clock;
+
+namespace cli {
+
+// What every command gets: its own words, the output streams, the clock and the database
+// file chosen with --database (empty: the default place).
+struct Context {
+    Arguments& args;
+    QTextStream& out;
+    QTextStream& err;
+    const Clock& clock;
+    QString databasePath;
+};
+
+// Each returns the exit code; a CommandError thrown from one becomes exit code 2.
+int runForecast(Context& context);
+int runSteal(Context& context);
+
+} // namespace cli
+} // namespace tendrilo

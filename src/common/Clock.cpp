@@ -1,0 +1,10 @@
+#include "common/Clock.h"
+
+namespace tendrilo {
+
+QDateTime SystemClock::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+} // namespace tendrilo

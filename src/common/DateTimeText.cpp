@@ -1,0 +1,65 @@
+#include "common/DateTimeText.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace tendrilo {
+
+namespace {
+
+// The long time format of some locales carries the zone ("t"); the list shows none.
+QString longTimeFormatWithoutZone(const QLocale& locale)
+{
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    static const QRegularExpression zone(QStringLiteral("\\s*t+\\s*"));
+    format.replace(zone, QStringLiteral(" "));
+    return format.trimmed();
+}
+
+} // namespace
+
+QString dateTimeText(const QDateTime& moment)
+{
+    const QLocale locale;
+    const QString date = locale.toString(moment.date(), QLocale::ShortFormat);
+    if (moment.time() == QTime(0, 0))
+        return date;
+    return date + QLatin1Char(' ') + locale.toString(moment.time(), longTimeFormatWithoutZone(locale));
+}
+
+QString weekdayText(const QDateTime& moment)
+{
+    return QLocale().toString(moment.date(), QStringLiteral("ddd"));
+}
+
+qint64 remainingMinutes(const QDateTime& ripening, const QDateTime& now)
+{
+    const qint64 ms = now.msecsTo(ripening);
+    constexpr qint64 minute = 60000;
+    qint64 quotient = ms / minute;
+    qint64 remainder = ms % minute;
+    // Floor division first, so the rounding below sees a remainder in [0, minute).
+    if (remainder < 0) {
+        remainder += minute;
+        --quotient;
+    }
+    if (2 * remainder > minute || (2 * remainder == minute && quotient % 2 != 0))
+        ++quotient;
+    return quotient;
+}
+
+std::optional<QDateTime> parseLocalDateTime(const QString& text)
+{
+    const QDateTime parsed =
+        QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!parsed.isValid())
+        return std::nullopt;
+    return parsed;
+}
+
+QDateTime toWholeSeconds(const QDateTime& moment)
+{
+    return moment.addMSecs(-moment.time().msec());
+}
+
+} // namespace tendrilo

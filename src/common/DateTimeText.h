@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace tendrilo {
+
+// The locale's short date, a blank and the locale's long time without its time-zone part;
+// at local midnight the date alone. Uses QLocale(), so the program and tests choose the
+// locale with QLocale::setDefault.
+QString dateTimeText(const QDateTime& moment);
+
+// The locale's short day name of the moment's date (zh_CN: 周六).
+QString weekdayText(const QDateTime& moment);
+
+// Whole minutes from `now` until `ripening`, rounded to the nearest minute with an exact half
+// going to the even neighbour; negative once the ripening has passed.
+qint64 remainingMinutes(const QDateTime& ripening, const QDateTime& now);
+
+// Parses "YYYY-MM-DD HH:MM:SS" in local time, as the command line's --at takes it.
+std::optional<QDateTime> parseLocalDateTime(const QString& text);
+
+// The same moment with its milliseconds dropped (seconds kept).
+QDateTime toWholeSeconds(const QDateTime& moment);
+
+} // namespace tendrilo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace tendrilo {
+
+// Everything that waits for a person: message boxes, the warning confirmation and the file
+// dialogs. Windows receive a Dialogs and never open a modal box themselves, so tests can
+// pre-answer every question.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A notice with the information icon and an OK button.
+    virtual void information(const QString& title, const QString& text) = 0;
+    // An error text (a database failure, an unwritable file) with the critical icon.
+    virtual void error(const QString& text) = 0;
+    // The warning titled "Warning" with OK and Cancel; true only for OK.
+    virtual bool confirm(const QString& text) = 0;
+    // The chosen file, or an empty text when the user cancelled.
+    virtual QString saveFileName(const QString& caption, const QString& directory,
+                                 const QString& filter) = 0;
+    virtual QString openFileName(const QString& caption, const QString& directory,
+                                 const QString& filter) = 0;
+};
+
+} // namespace tendrilo
