@@ -1,0 +1,57 @@
+#!/usr/bin/python3
+"""Start-up of Tendrilo beside a bare Qt Widgets program, alternating, in one run.
+
+Each process quits right after its first paint, so its wall time from exec to exit is the time
+to the first shown frame; its peak resident memory comes from wait4().
+Usage: startup.py TENDRILO BARE [RUNS]
+"""
+import os
+import statistics
+import sys
+import tempfile
+import time
+
+
+def run_once(argv, env):
+    start = time.perf_counter()
+    pid = os.fork()
+    if pid == 0:
+        devnull = os.open(os.devnull, os.O_WRONLY)
+        os.dup2(devnull, 1)
+        os.dup2(devnull, 2)
+        os.execve(argv[0], argv, env)
+    _, status, usage = os.wait4(pid, 0)
+    elapsed = time.perf_counter() - start
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"{argv[0]} failed with status {status}")
+    return elapsed, usage.ru_maxrss
+
+
+def main():
+    tendrilo, bare = sys.argv[1], sys.argv[2]
+    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 20
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    database = os.path.join(tempfile.mkdtemp(), "bench.db")
+    programs = {
+        "tendrilo": [tendrilo, "--database", database, "--quit-after-first-paint"],
+        "bare": [bare],
+    }
+    times = {name: [] for name in programs}
+    memory = {name: [] for name in programs}
+    for name, argv in programs.items():  # warm the page cache once, unmeasured
+        run_once(argv, env)
+    for _ in range(runs):
+        for name, argv in programs.items():
+            elapsed, rss = run_once(argv, env)
+            times[name].append(elapsed)
+            memory[name].append(rss)
+    for name in programs:
+        print(f"{name:9s} median {statistics.median(times[name]) * 1000:7.1f} ms  "
+              f"peak RSS median {statistics.median(memory[name]) / 1024:6.1f} MiB")
+    time_ratio = statistics.median(times["tendrilo"]) / statistics.median(times["bare"])
+    memory_ratio = statistics.median(memory["tendrilo"]) / statistics.median(memory["bare"])
+    print(f"time ratio {time_ratio:.2f} (goal <= 1.30), memory ratio {memory_ratio:.2f} (goal <= 1.50)")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,21 @@
+# Desktop integration and the Debian package (cpack -G DEB).
+install(FILES ${PROJECT_SOURCE_DIR}/resources/tendrilo.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/tendrilo.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+set(CPACK_PACKAGE_NAME tendrilo)
+set(CPACK_PACKAGE_VENDOR "Tendrilo")
+set(CPACK_PACKAGE_CONTACT "Tendrilo developers <tendrilo@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Helper for players of an online farming game")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Harvest forecasts, steal-time calculations, a steal order list with an alarm and export to a workbook, and a friend list.")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Plugins that Qt loads at run time do not show up in the binary's own links.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-qpa-plugins, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk")
+include(CPack)
