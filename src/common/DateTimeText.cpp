@@ -62,4 +62,10 @@ QDateTime toWholeSeconds(const QDateTime& moment)
     return moment.addMSecs(-moment.time().msec());
 }
 
+bool isShowableDateTime(const QDateTime& moment)
+{
+    return moment.isValid() && moment.date() >= QDate(1, 1, 1) &&
+           moment.date() <= QDate(9999, 12, 31);
+}
+
 } // namespace tendrilo

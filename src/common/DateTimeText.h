@@ -25,4 +25,8 @@ std::optional<QDateTime> parseLocalDateTime(const QString& text);
 // The same moment with its milliseconds dropped (seconds kept).
 QDateTime toWholeSeconds(const QDateTime& moment);
 
+// Whether the date-time text can show the moment: years 1 to 9999, as the date pickers and
+// the steal order list take them.
+bool isShowableDateTime(const QDateTime& moment);
+
 } // namespace tendrilo

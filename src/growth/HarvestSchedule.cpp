@@ -1,0 +1,121 @@
+#include "growth/HarvestSchedule.h"
+
+#include "growth/GrowthStage.h"
+
+#include <QList>
+
+namespace tendrilo {
+
+namespace {
+
+struct ScheduleRow {
+    const char16_t* name;
+    int count;
+    int first;
+    int interval;
+    int lastHarvest;
+};
+
+// In the order the forecast tab's picker lists them.
+constexpr ScheduleRow farmRows[] = {
+    {u"牧草", 1, 8, 0, 0},    {u"白萝卜", 1, 10, 0, 0},  {u"胡萝卜", 1, 13, 0, 0},
+    {u"大白菜", 1, 14, 0, 0}, {u"小麦", 1, 14, 0, 0},    {u"水稻", 1, 14, 0, 0},
+    {u"玉米", 1, 14, 0, 0},   {u"土豆", 1, 15, 0, 0},    {u"茄子", 1, 16, 0, 0},
+    {u"番茄", 1, 17, 0, 0},   {u"小雏菊", 1, 17, 0, 0},  {u"豌豆", 1, 18, 0, 0},
+    {u"玫瑰", 1, 18, 0, 0},   {u"辣椒", 1, 20, 0, 0},    {u"天香百合", 1, 20, 0, 0},
+    {u"南瓜", 1, 22, 0, 0},   {u"苹果", 2, 21, 9, 0},    {u"非洲菊", 2, 21, 9, 0},
+    {u"草莓", 2, 24, 11, 0},  {u"西瓜", 2, 28, 13, 0},   {u"香蕉", 2, 31, 14, 0},
+    {u"甘蔗", 2, 31, 14, 0},  {u"桃子", 2, 42, 18, 0},   {u"橙子", 3, 37, 16, 0},
+    {u"葡萄", 3, 46, 20, 0},  {u"丝瓜", 3, 31, 14, 0},   {u"石榴", 3, 52, 22, 0},
+    {u"柚子", 3, 61, 26, 0},  {u"蘑菇", 3, 30, 8, 0},    {u"薰衣草", 3, 61, 26, 0},
+    {u"菠萝", 3, 64, 26, 0},  {u"马蹄莲", 3, 64, 26, 0}, {u"椰子", 4, 55, 23, 0},
+    {u"葫芦", 4, 61, 26, 0},  {u"猕猴桃", 4, 46, 20, 0}, {u"火龙果", 4, 70, 29, 0},
+    {u"樱桃", 4, 72, 30, 0},  {u"荔枝", 4, 77, 31, 0},   {u"木瓜", 5, 46, 20, 0},
+    {u"杨桃", 5, 46, 20, 0},  {u"柠檬", 5, 31, 14, 0},   {u"杨梅", 5, 31, 14, 0},
+};
+
+constexpr ScheduleRow pastureRows[] = {
+    {u"鸡", 6, 8, 6, 44},     {u"兔子", 5, 10, 8, 46},  {u"羊", 4, 15, 12, 63},
+    {u"鹅", 6, 9, 7, 51},     {u"牛", 5, 18, 12, 78},   {u"猫", 7, 19, 9, 79},
+    {u"猴子", 6, 20, 10, 80}, {u"孔雀", 6, 21, 12, 87}, {u"袋鼠", 6, 22, 12, 88},
+    {u"企鹅", 5, 23, 15, 95}, {u"乌龟", 6, 15, 10, 75},
+};
+
+template <std::size_t N>
+QList<HarvestSchedule> makeSchedules(DataMode mode, const ScheduleRow (&rows)[N]) {
+    QList<HarvestSchedule> schedules;
+    schedules.reserve(qsizetype(N));
+    for (const ScheduleRow& row : rows) {
+        schedules.append({QString::fromUtf16(row.name), mode, row.count, row.first, row.interval,
+                          row.lastHarvest});
+    }
+    return schedules;
+}
+
+const QList<HarvestSchedule>& schedules(DataMode mode) {
+    static const QList<HarvestSchedule> farm = makeSchedules(DataMode::Farm, farmRows);
+    static const QList<HarvestSchedule> pasture = makeSchedules(DataMode::Pasture, pastureRows);
+    return mode == DataMode::Farm ? farm : pasture;
+}
+
+QStringList namesOf(const QList<HarvestSchedule>& list) {
+    QStringList names;
+    names.reserve(list.size());
+    for (const HarvestSchedule& schedule : list)
+        names.append(schedule.name);
+    return names;
+}
+
+} // namespace
+
+QString dataModeCode(DataMode mode) {
+    return mode == DataMode::Farm ? QStringLiteral("N1") : QStringLiteral("N2");
+}
+
+int HarvestSchedule::offsetHours(int k) const {
+    return first + (k - 1) * interval;
+}
+
+const HarvestSchedule* FindHarvestSchedule(DataMode mode, const QString& name) {
+    for (const HarvestSchedule& schedule : schedules(mode)) {
+        if (schedule.name == name)
+            return &schedule;
+    }
+    return nullptr;
+}
+
+const QStringList& FarmKinds() {
+    static const QStringList names = namesOf(schedules(DataMode::Farm));
+    return names;
+}
+
+const QStringList& StealTimeFarmKinds() {
+    static const QStringList names = [] {
+        QStringList withStages;
+        for (const QString& name : FarmKinds()) {
+            if (findGrowthStageKind(name))
+                withStages.append(name);
+        }
+        return withStages;
+    }();
+    return names;
+}
+
+const QStringList& PastureKinds() {
+    static const QStringList names = namesOf(schedules(DataMode::Pasture));
+    return names;
+}
+
+QString countMessage(DataMode mode, int count) {
+    if (mode == DataMode::Farm) {
+        static const QString numerals = QStringLiteral("单二三四");
+        if (count < 1 || count > numerals.size())
+            return {};
+        return QStringLiteral("本作物为%1季作物！").arg(numerals.at(count - 1));
+    }
+    if (count < 4 || count > 6)
+        return {};
+    return QStringLiteral("此动物只能生产%1次").arg(count);
+}
+
+} // namespace tendrilo
