@@ -1,0 +1,105 @@
+#include "friends/FriendList.h"
+
+#include <QVariant>
+
+namespace tendrilo {
+
+namespace {
+
+QString emptyTagText() {
+    return QStringLiteral("请输入玩家标记！");
+}
+
+QString vanishedText() {
+    return QStringLiteral("该记录已不存在，请重新选择！");
+}
+
+} // namespace
+
+FriendList::FriendList(const Database& database)
+    : m_database(database) {}
+
+QString FriendList::countText(qsizetype count) {
+    return QStringLiteral("记录玩家%1名").arg(count);
+}
+
+FriendResult FriendList::open() const {
+    FriendResult result;
+    result.rows = rows();
+    result.count = countText(qsizetype(result.rows->size()));
+    return result;
+}
+
+FriendResult FriendList::add(const QString& tag) const {
+    if (tag.isEmpty())
+        return FriendResult{emptyTagText(), {}, {}, false, false};
+    QSqlQuery insert =
+        m_database.prepare(QStringLiteral("insert into player (player) values(:wjbj)"));
+    insert.bindValue(QStringLiteral(":wjbj"), tag);
+    Database::exec(insert);
+    insert.finish();
+    FriendResult result = open();
+    result.status = QStringLiteral("添加成功！");
+    return result;
+}
+
+FriendResult FriendList::remove(std::optional<qint64> id) const {
+    if (!id)
+        return FriendResult{QStringLiteral("请选择好要删除的记录！"), {}, {}, false, false};
+    QSqlQuery remove = m_database.prepare(QStringLiteral("delete from player where id=:sid"));
+    remove.bindValue(QStringLiteral(":sid"), *id);
+    Database::exec(remove);
+    const bool deleted = remove.numRowsAffected() > 0;
+    remove.finish();
+    FriendResult result = open();
+    result.forgetSelection = true;
+    if (deleted) {
+        result.status = QStringLiteral("删除记录成功！");
+        result.clearEntry = true;
+    } else {
+        result.status = vanishedText();
+    }
+    return result;
+}
+
+FriendResult FriendList::removeAll() const {
+    m_database.run(QStringLiteral("delete from player"));
+    return FriendResult{QStringLiteral("清空记录成功！"), QStringLiteral("玩家记录为0"),
+                        std::vector<Friend>{}, false, false};
+}
+
+FriendResult FriendList::rename(qint64 id, const QString& tag) const {
+    if (tag.isEmpty())
+        return FriendResult{emptyTagText(), {}, rows(), false, false};
+    QSqlQuery update =
+        m_database.prepare(QStringLiteral("update player set player=:wjbj where id=:sid"));
+    update.bindValue(QStringLiteral(":wjbj"), tag);
+    update.bindValue(QStringLiteral(":sid"), id);
+    Database::exec(update);
+    const bool changed = update.numRowsAffected() > 0;
+    update.finish();
+    FriendResult result;
+    result.rows = rows();
+    if (!changed) {
+        result.status = vanishedText();
+        result.forgetSelection = true;
+    }
+    return result;
+}
+
+std::vector<Friend> FriendList::rows() const {
+    QSqlQuery query = m_database.run(QStringLiteral("select id,player from player order by id"));
+    std::vector<Friend> friends;
+    while (query.next())
+        friends.push_back(Friend{query.value(0).toLongLong(), query.value(1).toString()});
+    return friends;
+}
+
+QStringList FriendList::tags() const {
+    QStringList tags;
+    for (const Friend& row : rows())
+        tags.append(row.player);
+    return tags;
+}
+
+} // namespace tendrilo

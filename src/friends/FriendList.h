@@ -1,0 +1,56 @@
+#pragma once
+
+#include "store/Database.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace tendrilo {
+
+// One `player` row.
+struct Friend {
+    qint64 id = 0;
+    QString player;
+};
+
+// The outcome of one friend editor action, for the editor to apply.
+struct FriendResult {
+    QString status;                          // new text of Label3; empty: it keeps its text
+    QString count;                           // new text of Label4; empty: it keeps its text
+    std::optional<std::vector<Friend>> rows; // what the grid shows now; nullopt: unchanged
+    bool forgetSelection = false;            // the selected id is to be dropped
+    bool clearEntry = false;                 // Edit1 is to be emptied
+};
+
+// The friend list (`player`). Every function throws DbError on a database failure.
+class FriendList {
+public:
+    explicit FriendList(const Database& database);
+
+    // Opening the editor: every row and "记录玩家N名".
+    FriendResult open() const;
+    // Stores `tag` exactly as typed (no trimming, duplicates kept); an empty tag is refused
+    // with "请输入玩家标记！".
+    FriendResult add(const QString& tag) const;
+    // Deletes the selected row; nullopt: nothing selected. A row that no longer exists
+    // deletes nothing and says "该记录已不存在，请重新选择！".
+    FriendResult remove(std::optional<qint64> id) const;
+    // Deletes every row; the grid shows none and the count reads "玩家记录为0".
+    FriendResult removeAll() const;
+    // An edit of a tag in place in the grid; empty tags and vanished rows are refused as above.
+    FriendResult rename(qint64 id, const QString& tag) const;
+
+    std::vector<Friend> rows() const;
+    // The tags in table order, duplicates included, for the tag picker.
+    QStringList tags() const;
+
+    static QString countText(qsizetype count);
+
+private:
+    const Database& m_database;
+};
+
+} // namespace tendrilo

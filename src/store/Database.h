@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+
+#include <stdexcept>
+
+namespace tendrilo {
+
+// A failed database operation. Every store function reports failures this way; the text is
+// meant for the user (a message box in the window, stderr on the command line).
+class DbError : public std::runtime_error {
+public:
+    explicit DbError(const QString& message)
+        : std::runtime_error(message.toStdString())
+        , m_message(message) {}
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// The program's one SQLite file, opened through its own named connection. Construction never
+// throws: a file that cannot be opened, or is not a database of this program, is left
+// untouched, isOpen() is false, and every later statement throws DbError with openError(),
+// so each operation reports the same reason.
+class Database {
+public:
+    static constexpr int schemaVersion = 1;
+
+    explicit Database(const QString& path);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // `database/dbtou.db` beside the program when that folder exists or can be made there
+    // and is writable; otherwise the same name under the user's application data folder.
+    static QString defaultPath();
+
+    bool isOpen() const { return m_openError.isEmpty(); }
+    const QString& openError() const { return m_openError; }
+    const QString& path() const { return m_path; }
+
+    // A statement ready for binding (named parameters such as :sid).
+    QSqlQuery prepare(const QString& statement) const;
+    // Runs a prepared statement; DbError with the driver's text and the statement.
+    static void exec(QSqlQuery& query);
+    // prepare() and exec() of a statement without parameters.
+    QSqlQuery run(const QString& statement) const;
+
+    QSqlDatabase connection() const;
+
+private:
+    void open();
+    void createSchema();
+
+    QString m_path;
+    QString m_connectionName;
+    QString m_openError;
+};
+
+// Rolls back unless commit() ran, so an exception or an early return leaves the tables as
+// they were.
+class Transaction {
+public:
+    explicit Transaction(const Database& database);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+
+private:
+    QSqlDatabase m_connection;
+    bool m_done = false;
+};
+
+// `tqtime` as stored: ISO 8601 in UTC, whole seconds ("2024-03-02T01:15:30Z").
+QString storedTime(const QDateTime& moment);
+// The stored text back as local time; an invalid QDateTime when the text is not one.
+QDateTime fromStoredTime(const QString& text);
+
+} // namespace tendrilo

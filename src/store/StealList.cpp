@@ -1,0 +1,197 @@
+#include "store/StealList.h"
+
+#include "common/DateTimeText.h"
+
+#include <QSqlError>
+#include <QVariant>
+
+#include <algorithm>
+#include <limits>
+
+namespace tendrilo {
+
+namespace {
+
+const QString selfTag = QStringLiteral("自己");
+
+// The forecast and the rebuilds share one insert; the steal-time add has its own parameter
+// names for the tag and the ripening.
+const QString insertRow = QStringLiteral(
+    "insert into tqls (playerid,gsname,tqtime,alltime) values(:wjbj,:gsmc,:cssj,:sysj)");
+const QString insertStealRow = QStringLiteral(
+    "insert into tqls (playerid,gsname,tqtime,alltime) values(:wjid,:gsmc,:tqsj,:sysj)");
+const QString insertScratchRow = QStringLiteral(
+    "insert into linshi (playerid,gsname,tqtime,alltime) values(:wjbj,:gsmc,:cssj,:sysj)");
+const QString selectStoreOrder =
+    QStringLiteral("select id,playerid,gsname,tqtime,alltime from tqls order by id");
+const QString selectSorted =
+    QStringLiteral("select id,playerid,gsname,tqtime,alltime from tqls order by alltime,id");
+
+int clampedMinutes(qint64 minutes) {
+    return int(std::clamp<qint64>(minutes, std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max()));
+}
+
+QString noRowsText() {
+    return QStringLiteral("无记录，请先添加");
+}
+
+} // namespace
+
+StealList::StealList(const Database& database)
+    : m_database(database) {}
+
+QString StealList::noticeTitle() {
+    return QStringLiteral("友情提示");
+}
+
+ListResult StealList::addFromForecast(const QString& kind,
+                                      const std::vector<QDateTime>& harvests) const {
+    ListResult result;
+    if (harvests.empty()) {
+        result.notice = QStringLiteral("还未计算时间！");
+        return result;
+    }
+    Transaction transaction(m_database);
+    QSqlQuery insert = m_database.prepare(insertRow);
+    for (const QDateTime& harvest : harvests) {
+        insert.bindValue(QStringLiteral(":wjbj"), selfTag);
+        insert.bindValue(QStringLiteral(":gsmc"), kind);
+        insert.bindValue(QStringLiteral(":cssj"), storedTime(harvest));
+        insert.bindValue(QStringLiteral(":sysj"), placeholderMinutes);
+        Database::exec(insert);
+    }
+    insert.finish();
+    transaction.commit();
+    result.notice = QStringLiteral("加入列表成功:)");
+    result.view = ListView{};
+    return result;
+}
+
+ListResult StealList::addFromStealTime(const QString& tag, const QString& kind,
+                                       const QDateTime& ripening) const {
+    QSqlQuery insert = m_database.prepare(insertStealRow);
+    insert.bindValue(QStringLiteral(":wjid"), tag);
+    insert.bindValue(QStringLiteral(":gsmc"), kind);
+    insert.bindValue(QStringLiteral(":tqsj"), storedTime(ripening));
+    insert.bindValue(QStringLiteral(":sysj"), placeholderMinutes);
+    Database::exec(insert);
+    ListResult result;
+    result.notice = QStringLiteral("加入列表成功！");
+    result.view = ListView{};
+    return result;
+}
+
+ListResult StealList::show() const {
+    ListResult result;
+    result.view = ListView{ListOrder::Store, storeRows()};
+    return result;
+}
+
+ListResult StealList::refresh(const QDateTime& now) const {
+    return rebuild(now, false);
+}
+
+ListResult StealList::prune(const QDateTime& now) const {
+    return rebuild(now, true);
+}
+
+// Every row is copied with its fresh minutes into `linshi`, `tqls` is emptied and refilled
+// from the copies (so every row gets a new id), and `linshi` is emptied again, all in one
+// transaction: a failure or a kill at any point leaves both tables as they were.
+ListResult StealList::rebuild(const QDateTime& now, bool dropExpired) const {
+    ListResult result;
+    Transaction transaction(m_database);
+    const std::vector<ListRow> rows = select(selectStoreOrder);
+    if (rows.empty()) {
+        result.status = noRowsText();
+        result.view = ListView{ListOrder::Store, {}};
+        return result;
+    }
+
+    int expired = 0;
+    int kept = 0;
+    QSqlQuery insert = m_database.prepare(insertScratchRow);
+    for (const ListRow& row : rows) {
+        const int minutes = clampedMinutes(remainingMinutes(row.tqtime, now));
+        const bool isExpired = dropExpired ? minutes <= 0 : minutes < 0;
+        if (isExpired)
+            ++expired;
+        if (dropExpired && isExpired)
+            continue;
+        insert.bindValue(QStringLiteral(":wjbj"), row.playerid);
+        insert.bindValue(QStringLiteral(":gsmc"), row.gsname);
+        insert.bindValue(QStringLiteral(":cssj"), storedTime(row.tqtime));
+        insert.bindValue(QStringLiteral(":sysj"), minutes);
+        Database::exec(insert);
+        ++kept;
+    }
+    insert.finish();
+    m_database.run(QStringLiteral("delete from tqls"));
+    m_database.run(QStringLiteral("insert into tqls (playerid,gsname,tqtime,alltime) "
+                                  "select playerid,gsname,tqtime,alltime from linshi "
+                                  "order by rowid"));
+    m_database.run(QStringLiteral("delete from linshi"));
+    transaction.commit();
+
+    if (dropExpired) {
+        result.status = QStringLiteral("删除过期数据%1条").arg(expired);
+        result.view = kept == 0 ? ListView{} : ListView{ListOrder::Store, storeRows()};
+    } else {
+        result.status = QStringLiteral("已有%1条数据过期，请清理").arg(expired);
+        result.view = ListView{ListOrder::Sorted, select(selectSorted)};
+    }
+    return result;
+}
+
+ListResult StealList::deleteRow(std::optional<qint64> id) const {
+    ListResult result;
+    if (!id) {
+        result.status = QStringLiteral("请选择好要删除的记录！");
+        return result;
+    }
+    QSqlQuery remove = m_database.prepare(QStringLiteral("delete from tqls where id=:sid"));
+    remove.bindValue(QStringLiteral(":sid"), *id);
+    Database::exec(remove);
+    const bool deleted = remove.numRowsAffected() > 0;
+    remove.finish();
+    result.status =
+        deleted ? QStringLiteral("删除记录成功！") : QStringLiteral("该记录已不存在，请重新选择！");
+    result.forgetSelection = true;
+    result.view = ListView{ListOrder::Store, storeRows()};
+    return result;
+}
+
+ListResult StealList::clear() const {
+    m_database.run(QStringLiteral("delete from tqls"));
+    ListResult result;
+    result.status = QStringLiteral("清空记录成功！");
+    result.view = ListView{};
+    return result;
+}
+
+std::vector<ListRow> StealList::storeRows() const {
+    return select(selectStoreOrder);
+}
+
+std::vector<ListRow> StealList::select(const QString& statement) const {
+    QSqlQuery query = m_database.run(statement);
+    std::vector<ListRow> rows;
+    while (query.next()) {
+        ListRow row;
+        row.id = query.value(0).toLongLong();
+        row.playerid = query.value(1).toString();
+        row.gsname = query.value(2).toString();
+        const QString time = query.value(3).toString();
+        row.tqtime = fromStoredTime(time);
+        if (!row.tqtime.isValid())
+            throw DbError(QStringLiteral("记录 %1 的成熟时间无效：%2").arg(row.id).arg(time));
+        row.alltime = query.value(4).toInt();
+        rows.push_back(std::move(row));
+    }
+    if (query.lastError().isValid())
+        throw DbError(QStringLiteral("数据库错误：%1").arg(query.lastError().text()));
+    return rows;
+}
+
+} // namespace tendrilo

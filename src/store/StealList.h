@@ -1,0 +1,78 @@
+#pragma once
+
+#include "store/Database.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace tendrilo {
+
+// One `tqls` row. `tqtime` is local time; show it with dateTimeText().
+struct ListRow {
+    qint64 id = 0;
+    QString playerid;
+    QString gsname;
+    QDateTime tqtime;
+    int alltime = 0;
+};
+
+// What the list grid shows: nothing (Closed: after adding, clearing, or a pruning that dropped
+// every row), the rows in store order, or the rows sorted by remaining minutes (after a
+// refresh). The export tells Closed (nothing to do) from an open empty list.
+enum class ListOrder { Closed, Store, Sorted };
+
+struct ListView {
+    ListOrder order = ListOrder::Closed;
+    std::vector<ListRow> rows;
+};
+
+inline constexpr int placeholderMinutes = 10000;
+
+// The outcome of one list operation, for the list tab to apply.
+struct ListResult {
+    QString status;               // new text of Label29; empty: it keeps its text
+    QString notice;               // text of a message box titled noticeTitle(); empty: none
+    std::optional<ListView> view; // what the grid shows now; nullopt: unchanged
+    bool forgetSelection = false; // the remembered row id is to be dropped
+};
+
+// The steal order list (`tqls`) and the operations of the list tab and the two "加入列表"
+// buttons. Every function throws DbError on a database failure; rebuilds run in one
+// transaction, so a failure or a kill leaves `tqls` as it was and `linshi` empty.
+class StealList {
+public:
+    explicit StealList(const Database& database);
+
+    static QString noticeTitle(); // "友情提示"
+
+    // One row per due date-time, first harvest first, tag "自己", alltime 10000; an empty
+    // list (nothing computed) adds nothing and gives the notice "还未计算时间！".
+    ListResult addFromForecast(const QString& kind, const std::vector<QDateTime>& harvests) const;
+    // One row for a steal-time result under `tag`.
+    ListResult addFromStealTime(const QString& tag, const QString& kind,
+                                const QDateTime& ripening) const;
+    // Every row in store order; Label29 keeps its text.
+    ListResult show() const;
+    // Remaining minutes of every row measured against `now`; sorted view; counts m < 0.
+    ListResult refresh(const QDateTime& now) const;
+    // Drops the rows with m <= 0 against `now`; the rest get fresh minutes, store order.
+    ListResult prune(const QDateTime& now) const;
+    // Deletes the remembered row; nullopt: nothing selected. A row that no longer exists
+    // deletes nothing and says "该记录已不存在，请重新选择！".
+    ListResult deleteRow(std::optional<qint64> id) const;
+    ListResult clear() const;
+
+    // Every row in store order (the alarm and the command line's export read this).
+    std::vector<ListRow> storeRows() const;
+
+private:
+    std::vector<ListRow> select(const QString& statement) const;
+    ListResult rebuild(const QDateTime& now, bool dropExpired) const;
+
+    const Database& m_database;
+};
+
+} // namespace tendrilo
