@@ -20,6 +20,8 @@ struct Command {
 constexpr Command commands[] = {
     {"forecast", runForecast},
     {"steal", runSteal},
+    {"list", runList},
+    {"friends", runFriends},
 };
 
 } // namespace

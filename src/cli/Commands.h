@@ -23,6 +23,8 @@ struct Context {
 // Each returns the exit code; a CommandError thrown from one becomes exit code 2.
 int runForecast(Context& context);
 int runSteal(Context& context);
+int runList(Context& context);
+int runFriends(Context& context);
 
 } // namespace cli
 } // namespace tendrilo

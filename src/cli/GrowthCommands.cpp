@@ -1,5 +1,6 @@
 #include "cli/GrowthCommands.h"
 
+#include "cli/StoreCommands.h"
 #include "growth/Forecaster.h"
 #include "growth/GrowthStage.h"
 
@@ -63,11 +64,14 @@ StealResult requireStealResult(const StealInput& input) {
 
 int runSteal(Context& context) {
     // Options that act on the result (storing it) are taken here, before the input is read.
+    const bool add = context.args.takeFlag(QStringLiteral("--add"));
     const StealInput input = stealInputFromArguments(context);
     const StealResult result = requireStealResult(input);
     context.out << result.line1 << '\n';
     if (!result.line2.isEmpty())
         context.out << result.line2 << '\n';
+    if (add)
+        addStealResultToList(context, input.tagText, input.kind, result.ripening);
     return 0;
 }
 

@@ -14,6 +14,13 @@ QString vanishedText() {
     return QStringLiteral("该记录已不存在，请重新选择！");
 }
 
+FriendResult refusal(const QString& status) {
+    FriendResult result;
+    result.status = status;
+    result.refused = true;
+    return result;
+}
+
 } // namespace
 
 FriendList::FriendList(const Database& database)
@@ -32,7 +39,7 @@ FriendResult FriendList::open() const {
 
 FriendResult FriendList::add(const QString& tag) const {
     if (tag.isEmpty())
-        return FriendResult{emptyTagText(), {}, {}, false, false};
+        return refusal(emptyTagText());
     QSqlQuery insert =
         m_database.prepare(QStringLiteral("insert into player (player) values(:wjbj)"));
     insert.bindValue(QStringLiteral(":wjbj"), tag);
@@ -45,7 +52,7 @@ FriendResult FriendList::add(const QString& tag) const {
 
 FriendResult FriendList::remove(std::optional<qint64> id) const {
     if (!id)
-        return FriendResult{QStringLiteral("请选择好要删除的记录！"), {}, {}, false, false};
+        return refusal(QStringLiteral("请选择好要删除的记录！"));
     QSqlQuery remove = m_database.prepare(QStringLiteral("delete from player where id=:sid"));
     remove.bindValue(QStringLiteral(":sid"), *id);
     Database::exec(remove);
@@ -58,19 +65,27 @@ FriendResult FriendList::remove(std::optional<qint64> id) const {
         result.clearEntry = true;
     } else {
         result.status = vanishedText();
+        result.refused = true;
     }
     return result;
 }
 
 FriendResult FriendList::removeAll() const {
     m_database.run(QStringLiteral("delete from player"));
-    return FriendResult{QStringLiteral("清空记录成功！"), QStringLiteral("玩家记录为0"),
-                        std::vector<Friend>{}, false, false};
+    FriendResult result;
+    result.status = QStringLiteral("清空记录成功！");
+    result.count = QStringLiteral("玩家记录为0");
+    result.rows = std::vector<Friend>{};
+    return result;
 }
 
 FriendResult FriendList::rename(qint64 id, const QString& tag) const {
-    if (tag.isEmpty())
-        return FriendResult{emptyTagText(), {}, rows(), false, false};
+    // The grid shows the stored tag again in place of the refused edit.
+    if (tag.isEmpty()) {
+        FriendResult result = refusal(emptyTagText());
+        result.rows = rows();
+        return result;
+    }
     QSqlQuery update =
         m_database.prepare(QStringLiteral("update player set player=:wjbj where id=:sid"));
     update.bindValue(QStringLiteral(":wjbj"), tag);
@@ -83,6 +98,7 @@ FriendResult FriendList::rename(qint64 id, const QString& tag) const {
     if (!changed) {
         result.status = vanishedText();
         result.forgetSelection = true;
+        result.refused = true;
     }
     return result;
 }

@@ -23,6 +23,7 @@ struct FriendResult {
     std::optional<std::vector<Friend>> rows; // what the grid shows now; nullopt: unchanged
     bool forgetSelection = false;            // the selected id is to be dropped
     bool clearEntry = false;                 // Edit1 is to be emptied
+    bool refused = false;                    // nothing was changed; status says why
 };
 
 // The friend list (`player`). Every function throws DbError on a database failure.

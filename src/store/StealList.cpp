@@ -50,6 +50,7 @@ ListResult StealList::addFromForecast(const QString& kind,
     ListResult result;
     if (harvests.empty()) {
         result.notice = QStringLiteral("还未计算时间！");
+        result.refused = true;
         return result;
     }
     Transaction transaction(m_database);
@@ -148,6 +149,7 @@ ListResult StealList::deleteRow(std::optional<qint64> id) const {
     ListResult result;
     if (!id) {
         result.status = QStringLiteral("请选择好要删除的记录！");
+        result.refused = true;
         return result;
     }
     QSqlQuery remove = m_database.prepare(QStringLiteral("delete from tqls where id=:sid"));
@@ -157,6 +159,7 @@ ListResult StealList::deleteRow(std::optional<qint64> id) const {
     remove.finish();
     result.status =
         deleted ? QStringLiteral("删除记录成功！") : QStringLiteral("该记录已不存在，请重新选择！");
+    result.refused = !deleted;
     result.forgetSelection = true;
     result.view = ListView{ListOrder::Store, storeRows()};
     return result;

@@ -37,6 +37,7 @@ struct ListResult {
     QString notice;               // text of a message box titled noticeTitle(); empty: none
     std::optional<ListView> view; // what the grid shows now; nullopt: unchanged
     bool forgetSelection = false; // the remembered row id is to be dropped
+    bool refused = false;         // nothing was changed; status or notice says why
 };
 
 // The steal order list (`tqls`) and the operations of the list tab and the two "加入列表"
