@@ -1,0 +1,62 @@
+#include "alarm/AlarmPlanner.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace tendrilo {
+
+std::optional<qint32> parseWarningSeconds(const QString& text) {
+    if (text.isEmpty() ||
+        !std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); }))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    if (!ok || value > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return static_cast<qint32>(value);
+}
+
+std::optional<AlarmPlan> planAlarm(const std::vector<QDateTime>& ripenings,
+                                   const QDateTime& armedAt, qint32 warningSeconds) {
+    bool anyAhead = false;
+    QDateTime best = armedAt.addDays(NoTargetDays);
+    const qint64 warningMs = qint64(warningSeconds) * 1000;
+    for (const QDateTime& ripening : ripenings) {
+        const qint64 aheadMs = armedAt.msecsTo(ripening);
+        if (aheadMs <= 0)
+            continue;
+        anyAhead = true;
+        if (aheadMs > warningMs && ripening < best)
+            best = ripening;
+    }
+    if (!anyAhead)
+        return std::nullopt;
+    return AlarmPlan{best, best.addSecs(-qint64(warningSeconds))};
+}
+
+qint64 secondsUntil(const QDateTime& instant, const QDateTime& now) {
+    const qint64 ms = now.msecsTo(instant);
+    // Integer division truncates towards zero, which rounds a positive remainder down.
+    return ms / 1000 + (ms % 1000 > 0 ? 1 : 0);
+}
+
+qint64 msUntilNextCount(const QDateTime& instant, const QDateTime& now) {
+    const qint64 partial = now.msecsTo(instant) % 1000;
+    return partial > 0 ? partial : partial + 1000;
+}
+
+QString countdownText(qint64 seconds) {
+    const qint64 totalMinutes = seconds / 60;
+    const qint64 totalHours = totalMinutes / 60;
+    return QStringLiteral("下次提示将在 %1 天 %2 小时 %3 分 %4 秒后 ")
+        .arg(totalHours / 24)
+        .arg(totalHours % 24)
+        .arg(totalMinutes % 60)
+        .arg(seconds % 60);
+}
+
+QString popupText(const QString& warningText) {
+    return QLatin1Char(' ') + warningText + QStringLiteral("秒钟后，有好友的果实要成熟了！  ");
+}
+
+} // namespace tendrilo

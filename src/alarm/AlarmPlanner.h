@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace tendrilo {
+
+// When no ripening lies far enough ahead, the alarm still counts down, towards this many days
+// after the arming.
+inline constexpr qint64 NoTargetDays = 10000;
+
+// The warning seconds as typed in the alarm tab: digits only, at most 2,147,483,647. Leading
+// zeros are allowed ("0120" is 120). Nothing for an empty or out-of-range text.
+std::optional<qint32> parseWarningSeconds(const QString& text);
+
+struct AlarmPlan {
+    // The ripening the alarm announces, or the arming moment plus NoTargetDays when no row
+    // ripens more than the warning seconds ahead.
+    QDateTime target;
+    // The moment the alarm rings: the target less the warning seconds.
+    QDateTime alarmInstant;
+};
+
+// Chooses what the alarm counts down to, among the list's ripenings (in any order) at the
+// moment `armedAt`. Rows at or before that moment are left out; among the rest the earliest
+// one more than `warningSeconds` ahead wins. Nothing when no ripening lies ahead at all.
+std::optional<AlarmPlan> planAlarm(const std::vector<QDateTime>& ripenings,
+                                   const QDateTime& armedAt, qint32 warningSeconds);
+
+// Whole seconds from `now` until `instant`, rounded up: 0 from the instant itself until one
+// second after it, negative later.
+qint64 secondsUntil(const QDateTime& instant, const QDateTime& now);
+
+// Milliseconds from `now` until secondsUntil() next changes, 1 to 1000: ticks at those
+// moments change the shown count on time and land on the instant itself.
+qint64 msUntilNextCount(const QDateTime& instant, const QDateTime& now);
+
+// "下次提示将在 d 天 h 小时 m 分 s 秒后 ", every part truncated towards zero, so a negative
+// count gives negative parts.
+QString countdownText(qint64 seconds);
+
+// The pop-up's text, with the warning seconds exactly as typed.
+QString popupText(const QString& warningText);
+
+} // namespace tendrilo

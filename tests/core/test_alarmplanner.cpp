@@ -1,0 +1,140 @@
+#include "alarm/AlarmPlanner.h"
+
+#include <QTest>
+
+using namespace tendrilo;
+
+namespace {
+
+const QDateTime armedAt(QDate(2024, 3, 1), QTime(9, 15, 30));
+
+} // namespace
+
+class TestAlarmPlanner : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Ripenings are given as seconds after the arming moment; an expected target of -1 stands
+    // for the fallback NoTargetDays ahead, and "none" for no ripening ahead at all.
+    void target_data() {
+        QTest::addColumn<QList<qint64>>("ripenings");
+        QTest::addColumn<qint32>("warning");
+        QTest::addColumn<bool>("none");
+        QTest::addColumn<qint64>("expectedTarget");
+        QTest::newRow("empty list") << QList<qint64>{} << 120 << true << qint64(0);
+        QTest::newRow("all past") << QList<qint64>{-3600, -1} << 120 << true << qint64(0);
+        QTest::newRow("only a row exactly at the start")
+            << QList<qint64>{0} << 120 << true << qint64(0);
+        QTest::newRow("row exactly at the start skipped, later rows still looked at")
+            << QList<qint64>{0, 500, 300} << 120 << false << qint64(300);
+        QTest::newRow("all within the warning seconds, one exactly at them")
+            << QList<qint64>{30, 120} << 120 << false << qint64(-1);
+        QTest::newRow("one second more than the warning is enough")
+            << QList<qint64>{121} << 120 << false << qint64(121);
+        QTest::newRow("two rows 60 s apart: the earlier wins whatever the order")
+            << QList<qint64>{210, -5, 150} << 120 << false << qint64(150);
+        QTest::newRow("two rows 60 s apart, re-armed after the first rang")
+            << QList<qint64>{119, 179} << 120 << false << qint64(179);
+        QTest::newRow("warning 0 takes the next row ahead")
+            << QList<qint64>{1} << 0 << false << qint64(1);
+        QTest::newRow("a row beyond the fallback never wins")
+            << QList<qint64>{NoTargetDays * 86400 + 1} << 120 << false << qint64(-1);
+    }
+    void target() {
+        QFETCH(QList<qint64>, ripenings);
+        QFETCH(qint32, warning);
+        QFETCH(bool, none);
+        QFETCH(qint64, expectedTarget);
+        std::vector<QDateTime> moments;
+        for (qint64 offset : ripenings)
+            moments.push_back(armedAt.addSecs(offset));
+
+        const std::optional<AlarmPlan> plan = planAlarm(moments, armedAt, warning);
+
+        QCOMPARE(plan.has_value(), !none);
+        if (none)
+            return;
+        const QDateTime target =
+            expectedTarget < 0 ? armedAt.addDays(NoTargetDays) : armedAt.addSecs(expectedTarget);
+        QCOMPARE(plan->target, target);
+        QCOMPARE(plan->alarmInstant, target.addSecs(-warning));
+    }
+
+    void fallbackCountdownStartsNear10000Days() {
+        const std::optional<AlarmPlan> plan = planAlarm({armedAt.addSecs(60)}, armedAt, 120);
+        QVERIFY(plan);
+        QCOMPARE(countdownText(secondsUntil(plan->alarmInstant, armedAt)),
+                 QStringLiteral("下次提示将在 9999 天 23 小时 58 分 0 秒后 "));
+    }
+
+    void warningSeconds_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint32>("expected"); // -1: not accepted
+        QTest::newRow("default") << QStringLiteral("120") << 120;
+        QTest::newRow("leading zero") << QStringLiteral("0120") << 120;
+        QTest::newRow("zero") << QStringLiteral("0") << 0;
+        QTest::newRow("largest") << QStringLiteral("2147483647") << 2147483647;
+        QTest::newRow("one above the largest") << QStringLiteral("2147483648") << -1;
+        QTest::newRow("far too many digits") << QStringLiteral("99999999999999999999999") << -1;
+        QTest::newRow("empty") << QString() << -1;
+        QTest::newRow("sign") << QStringLiteral("+5") << -1;
+        QTest::newRow("blank") << QStringLiteral(" 5") << -1;
+    }
+    void warningSeconds() {
+        QFETCH(QString, text);
+        QFETCH(qint32, expected);
+        const std::optional<qint32> parsed = parseWarningSeconds(text);
+        QCOMPARE(parsed.value_or(-1), expected);
+    }
+
+    void split_data() {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("3723") << qint64(3723)
+                              << QStringLiteral("下次提示将在 0 天 1 小时 2 分 3 秒后 ");
+        QTest::newRow("86400") << qint64(86400)
+                               << QStringLiteral("下次提示将在 1 天 0 小时 0 分 0 秒后 ");
+        QTest::newRow("90061") << qint64(90061)
+                               << QStringLiteral("下次提示将在 1 天 1 小时 1 分 1 秒后 ");
+        QTest::newRow("59") << qint64(59)
+                            << QStringLiteral("下次提示将在 0 天 0 小时 0 分 59 秒后 ");
+        QTest::newRow("0") << qint64(0) << QStringLiteral("下次提示将在 0 天 0 小时 0 分 0 秒后 ");
+        QTest::newRow("-1") << qint64(-1)
+                            << QStringLiteral("下次提示将在 0 天 0 小时 0 分 -1 秒后 ");
+        QTest::newRow("-61") << qint64(-61)
+                             << QStringLiteral("下次提示将在 0 天 0 小时 -1 分 -1 秒后 ");
+        QTest::newRow("beyond 32 bits")
+            << qint64(3000000000) << QStringLiteral("下次提示将在 34722 天 5 小时 20 分 0 秒后 ");
+    }
+    void split() {
+        QFETCH(qint64, seconds);
+        QFETCH(QString, expected);
+        QCOMPARE(countdownText(seconds), expected);
+    }
+
+    void secondsLeft_data() {
+        QTest::addColumn<qint64>("msLeft");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("whole seconds") << qint64(5000) << qint64(5);
+        QTest::newRow("a part of a second counts as one") << qint64(4001) << qint64(5);
+        QTest::newRow("at the instant") << qint64(0) << qint64(0);
+        QTest::newRow("just after the instant") << qint64(-999) << qint64(0);
+        QTest::newRow("one second after") << qint64(-1000) << qint64(-1);
+        QTest::newRow("61.5 seconds after") << qint64(-61500) << qint64(-61);
+    }
+    void secondsLeft() {
+        QFETCH(qint64, msLeft);
+        QFETCH(qint64, expected);
+        QCOMPARE(secondsUntil(armedAt.addMSecs(msLeft), armedAt), expected);
+    }
+
+    void popup() {
+        QCOMPARE(popupText(QStringLiteral("120")),
+                 QStringLiteral(" 120秒钟后，有好友的果实要成熟了！  "));
+        QCOMPARE(popupText(QStringLiteral("0120")),
+                 QStringLiteral(" 0120秒钟后，有好友的果实要成熟了！  "));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAlarmPlanner)
+#include "test_alarmplanner.moc"
