@@ -1,0 +1,48 @@
+#include "alarm/QtSoundPlayer.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace tendrilo {
+
+namespace {
+
+// Loading is asynchronous: the sound starts, or the beep stands in for it, once the file has
+// been read or found unplayable.
+void playWhenLoaded(QSoundEffect* effect) {
+    switch (effect->status()) {
+    case QSoundEffect::Loading:
+        return;
+    case QSoundEffect::Ready:
+        effect->play();
+        break;
+    case QSoundEffect::Null:
+    case QSoundEffect::Error:
+        QApplication::beep();
+        break;
+    }
+    QObject::disconnect(effect, &QSoundEffect::statusChanged, nullptr, nullptr);
+}
+
+} // namespace
+
+QtSoundPlayer::QtSoundPlayer(QObject* parent)
+    : QObject(parent) {}
+
+void QtSoundPlayer::play(const QString& path) {
+    if (m_effect)
+        m_effect->deleteLater();
+    if (!QFileInfo(path).isFile()) {
+        QApplication::beep();
+        return;
+    }
+    auto* effect = new QSoundEffect(this);
+    m_effect = effect;
+    connect(effect, &QSoundEffect::statusChanged, this, [effect] { playWhenLoaded(effect); });
+    effect->setSource(QUrl::fromLocalFile(path));
+    playWhenLoaded(effect);
+}
+
+} // namespace tendrilo
