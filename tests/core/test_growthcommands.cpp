@@ -1,0 +1,169 @@
+#include "cli/Commands.h"
+
+#include "FakeClock.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QTest>
+
+using namespace tendrilo;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct Run {
+    int exitCode;
+    QString out;
+    QString error;
+};
+
+Run run(int (*command)(cli::Context&), const QStringList& words) {
+    const test::FakeClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 15, 30)));
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    cli::Arguments args(words);
+    cli::Context context{args, outStream, errStream, clock, QString()};
+    Run result{0, {}, {}};
+    try {
+        result.exitCode = command(context);
+    } catch (const cli::CommandError& error) {
+        result.exitCode = 2;
+        result.error = error.message();
+    }
+    outStream.flush();
+    result.out = out;
+    return result;
+}
+
+const QString strawberryRows = u"第一季收获时间：\t2024/3/2 09:15:30 周六\n"
+                               u"第二季收获时间：\t2024/3/2 20:15:30 周六\n"
+                               u"第三季收获时间：\t本作物为二季作物！\n"
+                               u"第四季收获时间：\t本作物为二季作物！\n"
+                               u"第五季收获时间：\t本作物为二季作物！\n"_s;
+
+} // namespace
+
+class TestGrowthCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China)); }
+
+    void succeeds_data() {
+        QTest::addColumn<bool>("forecast");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("out");
+
+        QTest::newRow("forecast at a given moment")
+            << true << QStringList{u"草莓"_s, u"--at"_s, u"2024-03-01 09:15:30"_s}
+            << strawberryRows;
+        QTest::newRow("forecast from now") << true << QStringList{u"草莓"_s} << strawberryRows;
+        QTest::newRow("pasture forecast prints eight rows")
+            << true << QStringList{u"--pasture"_s, u"兔子"_s, u"--at"_s, u"2024-03-01 22:00:00"_s}
+            << u"第一次生产时间：\t2024/3/2 08:00:00 周六\n"
+               u"第二次生产时间：\t2024/3/2 16:00:00 周六\n"
+               u"第三次生产时间：\t2024/3/3 周日\n"
+               u"第四次生产时间：\t2024/3/3 08:00:00 周日\n"
+               u"第五次生产时间：\t2024/3/3 16:00:00 周日\n"
+               u"第六次生产时间：\t此动物只能生产5次\n"
+               u"第七次生产时间：\t此动物只能生产5次\n"
+               u"最后的收获时间：\t2024/3/3 20:00:00 周日\n"_s;
+        QTest::newRow("steal a crop")
+            << false << QStringList{u"葡萄"_s,    u"--stage"_s, u"2"_s,
+                                    u"--hours"_s, u"5"_s,       u"--minutes"_s,
+                                    u"20"_s,      u"--at"_s,    u"2024-03-02 08:00:00"_s}
+            << u"作物下次成熟将在2024/3/3 18:20:00\n距离现在还有34小时20分钟\n"_s;
+        QTest::newRow("steal in a later season")
+            << false
+            << QStringList{u"葡萄"_s, u"--season"_s,  u"2"_s,  u"--stage"_s, u"4"_s,   u"--hours"_s,
+                           u"5"_s,    u"--minutes"_s, u"20"_s, u"--tag"_s,   u"小明"_s}
+            << u"作物下次成熟将在2024/3/2 00:35:30\n距离现在还有15小时20分钟\n"_s;
+        QTest::newRow("steal from an animal prints one line")
+            << false << QStringList{u"羊"_s, u"--hours"_s, u"2"_s, u"--minutes"_s, u"0"_s}
+            << u"动物下次生产将在2024/3/1 18:45:30\n"_s;
+    }
+    void succeeds() {
+        QFETCH(bool, forecast);
+        QFETCH(QStringList, words);
+        QFETCH(QString, out);
+
+        const Run result = run(forecast ? cli::runForecast : cli::runSteal, words);
+        QCOMPARE(result.error, QString());
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.out, out);
+    }
+
+    void fails_data() {
+        QTest::addColumn<bool>("forecast");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("error");
+
+        const QString badAt = u"--at 的时间无效：2024-02-30 10:00:00（格式 YYYY-MM-DD HH:MM:SS）"_s;
+        QTest::newRow("forecast of an unknown kind")
+            << true << QStringList{u"蘑菇 "_s} << u"未知的种类：“蘑菇 ”"_s;
+        QTest::newRow("forecast of an animal without --pasture")
+            << true << QStringList{u"鸡"_s} << u"鸡 是牧场动物，请加 --pasture"_s;
+        QTest::newRow("forecast of a crop on the pasture")
+            << true << QStringList{u"--pasture"_s, u"草莓"_s} << u"未知的种类：“草莓”"_s;
+        QTest::newRow("forecast at a day that does not exist")
+            << true << QStringList{u"草莓"_s, u"--at"_s, u"2024-02-30 10:00:00"_s} << badAt;
+        QTest::newRow("steal of a kind without stages")
+            << false << QStringList{u"蘑菇"_s, u"--hours"_s, u"1"_s, u"--minutes"_s, u"0"_s}
+            << u"未知的种类：“蘑菇”"_s;
+        QTest::newRow("steal without hours")
+            << false << QStringList{u"葡萄"_s, u"--minutes"_s, u"0"_s} << u"小时数为0时请输入0！"_s;
+        QTest::newRow("steal with 61 minutes")
+            << false << QStringList{u"葡萄"_s, u"--hours"_s, u"1"_s, u"--minutes"_s, u"61"_s}
+            << u"分钟数不能大于60！"_s;
+        QTest::newRow("steal with an empty tag")
+            << false << QStringList{u"葡萄"_s, u"--hours"_s, u"1"_s,   u"--minutes"_s,
+                                    u"0"_s,    u"--tag"_s,   QString()}
+            << u"请输入玩家标记"_s;
+        QTest::newRow("steal in a season the crop lacks")
+            << false
+            << QStringList{u"苹果"_s,    u"--season"_s, u"3"_s,         u"--stage"_s, u"4"_s,
+                           u"--hours"_s, u"1"_s,        u"--minutes"_s, u"0"_s}
+            << u"所选种类没有这个季别或阶段的生长数据！"_s;
+        QTest::newRow("steal at a bad moment") << false << QStringList{u"葡萄"_s,
+                                                                       u"--hours"_s,
+                                                                       u"1"_s,
+                                                                       u"--minutes"_s,
+                                                                       u"0"_s,
+                                                                       u"--at"_s,
+                                                                       u"2024-02-30 10:00:00"_s}
+                                               << badAt;
+    }
+    void fails() {
+        QFETCH(bool, forecast);
+        QFETCH(QStringList, words);
+        QFETCH(QString, error);
+
+        const Run result = run(forecast ? cli::runForecast : cli::runSteal, words);
+        QCOMPARE(result.exitCode, 2);
+        QCOMPARE(result.error, error);
+        QCOMPARE(result.out, QString());
+    }
+
+    // The built program, where it links, prints the same rows and reports errors on stderr.
+    void program() {
+        const QString binary = qEnvironmentVariable("TENDRILO_BINARY");
+        if (!QFileInfo(binary).isExecutable())
+            QSKIP("the tendrilo program is not built");
+        QProcess process;
+        process.start(binary, {u"forecast"_s, u"草莓"_s, u"--at"_s, u"2024-03-01 09:15:30"_s});
+        QVERIFY(process.waitForFinished());
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), strawberryRows);
+
+        process.start(binary, {u"forecast"_s, u"鸡"_s});
+        QVERIFY(process.waitForFinished());
+        QCOMPARE(process.exitCode(), 2);
+        QVERIFY(QString::fromUtf8(process.readAllStandardError()).contains(u"--pasture"_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGrowthCommands)
+#include "test_growthcommands.moc"
