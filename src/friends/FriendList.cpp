@@ -42,7 +42,7 @@ FriendResult FriendList::add(const QString& tag) const {
         return refusal(emptyTagText());
     QSqlQuery insert =
         m_database.prepare(QStringLiteral("insert into player (player) values(:wjbj)"));
-    insert.bindValue(QStringLiteral(":wjbj"), tag);
+    insert.bindValue(QStringLiteral(":wjbj"), boundText(tag));
     Database::exec(insert);
     insert.finish();
     FriendResult result = open();
@@ -88,7 +88,7 @@ FriendResult FriendList::rename(qint64 id, const QString& tag) const {
     }
     QSqlQuery update =
         m_database.prepare(QStringLiteral("update player set player=:wjbj where id=:sid"));
-    update.bindValue(QStringLiteral(":wjbj"), tag);
+    update.bindValue(QStringLiteral(":wjbj"), boundText(tag));
     update.bindValue(QStringLiteral(":sid"), id);
     Database::exec(update);
     const bool changed = update.numRowsAffected() > 0;

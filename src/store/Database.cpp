@@ -169,6 +169,10 @@ void Transaction::commit() {
     m_done = true;
 }
 
+QString boundText(const QString& text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 QString storedTime(const QDateTime& moment) {
     return toWholeSeconds(moment).toUTC().toString(Qt::ISODate);
 }

@@ -76,6 +76,9 @@ private:
     bool m_done = false;
 };
 
+// A text parameter as bound: a null QString would be stored as NULL, so it becomes ''.
+QString boundText(const QString& text);
+
 // `tqtime` as stored: ISO 8601 in UTC, whole seconds ("2024-03-02T01:15:30Z").
 QString storedTime(const QDateTime& moment);
 // The stored text back as local time; an invalid QDateTime when the text is not one.

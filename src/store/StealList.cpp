@@ -57,7 +57,7 @@ ListResult StealList::addFromForecast(const QString& kind,
     QSqlQuery insert = m_database.prepare(insertRow);
     for (const QDateTime& harvest : harvests) {
         insert.bindValue(QStringLiteral(":wjbj"), selfTag);
-        insert.bindValue(QStringLiteral(":gsmc"), kind);
+        insert.bindValue(QStringLiteral(":gsmc"), boundText(kind));
         insert.bindValue(QStringLiteral(":cssj"), storedTime(harvest));
         insert.bindValue(QStringLiteral(":sysj"), placeholderMinutes);
         Database::exec(insert);
@@ -72,8 +72,8 @@ ListResult StealList::addFromForecast(const QString& kind,
 ListResult StealList::addFromStealTime(const QString& tag, const QString& kind,
                                        const QDateTime& ripening) const {
     QSqlQuery insert = m_database.prepare(insertStealRow);
-    insert.bindValue(QStringLiteral(":wjid"), tag);
-    insert.bindValue(QStringLiteral(":gsmc"), kind);
+    insert.bindValue(QStringLiteral(":wjid"), boundText(tag));
+    insert.bindValue(QStringLiteral(":gsmc"), boundText(kind));
     insert.bindValue(QStringLiteral(":tqsj"), storedTime(ripening));
     insert.bindValue(QStringLiteral(":sysj"), placeholderMinutes);
     Database::exec(insert);
@@ -120,8 +120,8 @@ ListResult StealList::rebuild(const QDateTime& now, bool dropExpired) const {
             ++expired;
         if (dropExpired && isExpired)
             continue;
-        insert.bindValue(QStringLiteral(":wjbj"), row.playerid);
-        insert.bindValue(QStringLiteral(":gsmc"), row.gsname);
+        insert.bindValue(QStringLiteral(":wjbj"), boundText(row.playerid));
+        insert.bindValue(QStringLiteral(":gsmc"), boundText(row.gsname));
         insert.bindValue(QStringLiteral(":cssj"), storedTime(row.tqtime));
         insert.bindValue(QStringLiteral(":sysj"), minutes);
         Database::exec(insert);

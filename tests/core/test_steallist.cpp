@@ -1,0 +1,355 @@
+#include "ScopedTimeZone.h"
+#include "store/StealList.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+
+#include <memory>
+
+using namespace tendrilo;
+
+namespace {
+
+const QDateTime noon(QDate(2024, 3, 1), QTime(12, 0));
+
+std::vector<qint64> ids(const std::vector<ListRow>& rows) {
+    std::vector<qint64> result;
+    for (const ListRow& row : rows)
+        result.push_back(row.id);
+    return result;
+}
+
+QStringList tags(const std::vector<ListRow>& rows) {
+    QStringList result;
+    for (const ListRow& row : rows)
+        result.append(row.playerid);
+    return result;
+}
+
+} // namespace
+
+class TestStealList : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Database> m_database;
+
+    QString path() const { return m_dir->filePath(QStringLiteral("dbtou.db")); }
+    StealList list() const { return StealList(*m_database); }
+    qint64 count(const QString& table) const {
+        QSqlQuery query = m_database->run(QStringLiteral("select count(*) from ") + table);
+        query.next();
+        return query.value(0).toLongLong();
+    }
+    void add(const QString& tag, const QDateTime& ripening) {
+        list().addFromStealTime(tag, QStringLiteral("草莓"), ripening);
+    }
+
+private slots:
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_database = std::make_unique<Database>(path());
+        QVERIFY2(m_database->isOpen(), qPrintable(m_database->openError()));
+    }
+    void cleanup() {
+        m_database.reset();
+        m_dir.reset();
+    }
+
+    void freshFileGetsSchema() {
+        QSqlQuery version = m_database->run(QStringLiteral("PRAGMA user_version"));
+        QVERIFY(version.next());
+        QCOMPARE(version.value(0).toInt(), Database::schemaVersion);
+        version.finish();
+        for (const char* table : {"tqls", "linshi", "player"})
+            QCOMPARE(count(QLatin1String(table)), 0);
+    }
+
+    void rowsSurviveReopening() {
+        add(QStringLiteral("甲"), noon);
+        m_database = std::make_unique<Database>(path());
+        const std::vector<ListRow> rows = list().storeRows();
+        QCOMPARE(rows.size(), std::size_t(1));
+        QCOMPARE(rows[0].tqtime, noon);
+    }
+
+    void unusableFileIsRefusedUntouched_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("text file") << "text" << QStringLiteral("不是数据库文件");
+        QTest::newRow("another program's database")
+            << "foreign" << QStringLiteral("这是别的程序的数据库");
+        QTest::newRow("newer schema") << "newer" << QStringLiteral("比本程序新");
+    }
+    void unusableFileIsRefusedUntouched() {
+        QFETCH(QString, setup);
+        QFETCH(QString, reason);
+        const QString other = m_dir->filePath(QStringLiteral("other.db"));
+        if (setup == QLatin1String("text")) {
+            QFile file(other);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("my notes, not a database\n");
+        } else {
+            QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "raw");
+            raw.setDatabaseName(other);
+            QVERIFY(raw.open());
+            QSqlQuery query(raw);
+            QVERIFY(query.exec(setup == QLatin1String("foreign")
+                                   ? QStringLiteral("create table notes (text)")
+                                   : QStringLiteral("PRAGMA user_version = 99")));
+            query.finish();
+            raw.close();
+            raw = QSqlDatabase();
+            QSqlDatabase::removeDatabase("raw");
+        }
+        QFile before(other);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
+
+        const Database database(other);
+        QVERIFY(!database.isOpen());
+        QVERIFY2(database.openError().contains(reason), qPrintable(database.openError()));
+        QVERIFY(database.openError().contains(other));
+        try {
+            StealList(database).refresh(noon);
+            QFAIL("a refresh on an unopened database did not fail");
+        } catch (const DbError& error) {
+            QCOMPARE(error.message(), database.openError());
+        }
+        QFile after(other);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), bytes);
+    }
+
+    void ripeningStoredAsUtcToTheSecond() {
+        add(QStringLiteral("甲"), QDateTime(QDate(2024, 3, 2), QTime(9, 15, 30, 700)));
+        QSqlQuery query = m_database->run(QStringLiteral("select tqtime from tqls"));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("2024-03-02T01:15:30Z"));
+    }
+
+    void ripeningAcrossDaylightSavingRoundTrips() {
+        const test::ScopedTimeZone zone("Europe/Berlin");
+        // 02:30 on 2024-10-27 happens twice in Berlin; the stored instant keeps which one.
+        const QDateTime first =
+            QDateTime(QDate(2024, 10, 27), QTime(0, 30), QTimeZone::utc()).toLocalTime();
+        const QDateTime second = first.addSecs(3600);
+        QCOMPARE(second.time(), first.time());
+        add(QStringLiteral("甲"), first);
+        add(QStringLiteral("乙"), second);
+        const std::vector<ListRow> rows = list().refresh(first).view->rows;
+        QCOMPARE(rows.size(), std::size_t(2));
+        QCOMPARE(rows[0].alltime, 0);
+        QCOMPARE(rows[1].alltime, 60);
+        QCOMPARE(rows[1].tqtime, second);
+    }
+
+    // Offsets from now to the ripening, which is stored to the whole second; now itself may
+    // carry milliseconds.
+    void remainingMinutesAtTheEdges_data() {
+        QTest::addColumn<qint64>("offsetMs");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<bool>("expiredForRefresh");
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("20 s ahead") << qint64(20000) << 0 << false << true;
+        QTest::newRow("exactly now") << qint64(0) << 0 << false << true;
+        QTest::newRow("20 s ago") << qint64(-20000) << 0 << false << true;
+        QTest::newRow("half a minute ahead goes to even 0") << qint64(30000) << 0 << false << true;
+        QTest::newRow("half a minute ago goes to even 0") << qint64(-30000) << 0 << false << true;
+        QTest::newRow("30.5 s ahead") << qint64(30500) << 1 << false << false;
+        QTest::newRow("30.5 s ago") << qint64(-30500) << -1 << true << true;
+        QTest::newRow("40 s ago") << qint64(-40000) << -1 << true << true;
+        QTest::newRow("one and a half minutes ahead goes to even 2")
+            << qint64(90000) << 2 << false << false;
+        QTest::newRow("one and a half minutes ago goes to even -2")
+            << qint64(-90000) << -2 << true << true;
+        QTest::newRow("100 s ahead") << qint64(100000) << 2 << false << false;
+        QTest::newRow("a day ahead") << qint64(86400000) << 1440 << false << false;
+    }
+    void remainingMinutesAtTheEdges() {
+        QFETCH(qint64, offsetMs);
+        QFETCH(int, minutes);
+        QFETCH(bool, expiredForRefresh);
+        QFETCH(bool, dropped);
+        const QDateTime now = noon.addMSecs(-offsetMs);
+        add(QStringLiteral("甲"), noon);
+        const qint64 before = list().storeRows().at(0).id;
+
+        const ListResult refreshed = list().refresh(now);
+        QCOMPARE(refreshed.status,
+                 QStringLiteral("已有%1条数据过期，请清理").arg(expiredForRefresh ? 1 : 0));
+        QCOMPARE(refreshed.view->order, ListOrder::Sorted);
+        QCOMPARE(refreshed.view->rows.size(), std::size_t(1));
+        QCOMPARE(refreshed.view->rows[0].alltime, minutes);
+        QVERIFY(refreshed.view->rows[0].id > before);
+
+        const ListResult pruned = list().prune(now);
+        QCOMPARE(pruned.status, QStringLiteral("删除过期数据%1条").arg(dropped ? 1 : 0));
+        QCOMPARE(pruned.view->order, dropped ? ListOrder::Closed : ListOrder::Store);
+        QCOMPARE(pruned.view->rows.size(), std::size_t(dropped ? 0 : 1));
+        QCOMPARE(count(QStringLiteral("tqls")), dropped ? 0 : 1);
+        if (!dropped)
+            QCOMPARE(pruned.view->rows[0].alltime, minutes);
+        QCOMPARE(count(QStringLiteral("linshi")), 0);
+    }
+
+    void refreshSortsAndPruningKeepsStoreOrder() {
+        add(QStringLiteral("later"), noon.addSecs(3600));
+        add(QStringLiteral("long ago"), noon.addSecs(-7200));
+        add(QStringLiteral("soon"), noon.addSecs(120));
+        add(QStringLiteral("twin"), noon.addSecs(-120));
+        add(QStringLiteral("twin"), noon.addSecs(-120));
+
+        const ListResult refreshed = list().refresh(noon);
+        QCOMPARE(refreshed.status, QStringLiteral("已有3条数据过期，请清理"));
+        QCOMPARE(tags(refreshed.view->rows),
+                 QStringList({"long ago", "twin", "twin", "soon", "later"}));
+        QCOMPARE(refreshed.view->rows[0].alltime, -120);
+        QCOMPARE(refreshed.view->rows[0].tqtime, noon.addSecs(-7200));
+
+        const ListResult pruned = list().prune(noon);
+        QCOMPARE(pruned.status, QStringLiteral("删除过期数据3条"));
+        QCOMPARE(pruned.view->order, ListOrder::Store);
+        // Store order after the refresh was the refresh's own order (insertion order).
+        QCOMPARE(tags(pruned.view->rows), QStringList({"later", "soon"}));
+        QCOMPARE(pruned.view->rows[1].alltime, 2);
+    }
+
+    void emptyListRebuilds() {
+        for (bool prune : {false, true}) {
+            const ListResult result = prune ? list().prune(noon) : list().refresh(noon);
+            QCOMPARE(result.status, QStringLiteral("无记录，请先添加"));
+            QCOMPARE(result.view->order, ListOrder::Store);
+            QVERIFY(result.view->rows.empty());
+        }
+    }
+
+    void addFromForecast() {
+        const std::vector<QDateTime> harvests{noon, noon.addDays(1),
+                                              QDateTime(QDate(2024, 3, 5), QTime(0, 0))};
+        const ListResult added = list().addFromForecast(QStringLiteral("草莓"), harvests);
+        QCOMPARE(added.notice, QStringLiteral("加入列表成功:)"));
+        QVERIFY(added.status.isEmpty());
+        QCOMPARE(added.view->order, ListOrder::Closed);
+        const std::vector<ListRow> rows = list().storeRows();
+        QCOMPARE(rows.size(), std::size_t(3));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows[i].playerid, QStringLiteral("自己"));
+            QCOMPARE(rows[i].gsname, QStringLiteral("草莓"));
+            QCOMPARE(rows[i].tqtime, harvests[i]);
+            QCOMPARE(rows[i].alltime, placeholderMinutes);
+        }
+
+        const ListResult nothing = list().addFromForecast(QStringLiteral("草莓"), {});
+        QCOMPARE(nothing.notice, QStringLiteral("还未计算时间！"));
+        QVERIFY(nothing.refused);
+        QCOMPARE(count(QStringLiteral("tqls")), 3);
+    }
+
+    void idsAreRenewedAndNeverReused() {
+        add(QStringLiteral("甲"), noon);
+        add(QStringLiteral("乙"), noon);
+        const std::vector<qint64> first = ids(list().storeRows());
+        QCOMPARE(first, std::vector<qint64>({1, 2}));
+        QCOMPARE(ids(list().refresh(noon).view->rows), std::vector<qint64>({3, 4}));
+        QCOMPARE(ids(list().prune(noon.addDays(-1)).view->rows), std::vector<qint64>({5, 6}));
+
+        const ListResult stale = list().deleteRow(first[0]);
+        QCOMPARE(stale.status, QStringLiteral("该记录已不存在，请重新选择！"));
+        QVERIFY(stale.refused);
+        QVERIFY(stale.forgetSelection);
+        QCOMPARE(count(QStringLiteral("tqls")), 2);
+
+        QCOMPARE(list().clear().status, QStringLiteral("清空记录成功！"));
+        QCOMPARE(list().deleteRow(6).status, QStringLiteral("该记录已不存在，请重新选择！"));
+        add(QStringLiteral("丙"), noon);
+        m_database = std::make_unique<Database>(path());
+        add(QStringLiteral("丁"), noon);
+        QCOMPARE(ids(list().storeRows()), std::vector<qint64>({7, 8}));
+    }
+
+    void deleteOne() {
+        const ListResult none = list().deleteRow(std::nullopt);
+        QCOMPARE(none.status, QStringLiteral("请选择好要删除的记录！"));
+        QVERIFY(!none.view);
+        QVERIFY(!none.forgetSelection);
+
+        add(QStringLiteral("甲"), noon);
+        add(QStringLiteral("乙"), noon);
+        add(QStringLiteral("丙"), noon);
+        const ListResult deleted = list().deleteRow(2);
+        QCOMPARE(deleted.status, QStringLiteral("删除记录成功！"));
+        QVERIFY(!deleted.refused);
+        QVERIFY(deleted.forgetSelection);
+        QCOMPARE(deleted.view->order, ListOrder::Store);
+        QCOMPARE(tags(deleted.view->rows), QStringList({"甲", "丙"}));
+    }
+
+    void clearClosesTheView() {
+        add(QStringLiteral("甲"), noon);
+        const ListResult cleared = list().clear();
+        QCOMPARE(cleared.view->order, ListOrder::Closed);
+        QCOMPARE(count(QStringLiteral("tqls")), 0);
+        QVERIFY(!cleared.forgetSelection);
+    }
+
+    void tagsRoundTripExactly_data() {
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("quotes") << QStringLiteral("O'Brien \"the\" `x`");
+        QTest::newRow("SQL text") << QStringLiteral("x'); delete from tqls; --");
+        QTest::newRow("emoji") << QStringLiteral("🍓农场👩‍🌾");
+        QTest::newRow("blanks only") << QStringLiteral("   ");
+        QTest::newRow("thousands of characters") << QString(5000, QChar(0x83dc));
+        QTest::newRow("empty") << QString();
+    }
+    void tagsRoundTripExactly() {
+        QFETCH(QString, tag);
+        add(tag, noon);
+        QCOMPARE(list().storeRows().at(0).playerid, tag);
+        QCOMPARE(list().refresh(noon).view->rows.at(0).playerid, tag);
+        QCOMPARE(list().prune(noon.addDays(-1)).view->rows.at(0).playerid, tag);
+    }
+
+    // A failure at any step of a rebuild leaves tqls exactly as it was and linshi empty.
+    void failedRebuildRollsBack_data() {
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("copying out") << "create trigger fail before insert on linshi begin select "
+                                        "raise(abort, 'injected'); end";
+        QTest::newRow("emptying tqls") << "create trigger fail before delete on tqls begin select "
+                                          "raise(abort, 'injected'); end";
+        QTest::newRow("copying back") << "create trigger fail before insert on tqls begin select "
+                                         "raise(abort, 'injected'); end";
+        QTest::newRow("emptying linshi") << "create trigger fail before delete on linshi begin "
+                                            "select raise(abort, 'injected'); end";
+    }
+    void failedRebuildRollsBack() {
+        QFETCH(QString, trigger);
+        add(QStringLiteral("甲"), noon.addSecs(-600));
+        add(QStringLiteral("乙"), noon.addSecs(600));
+        const std::vector<ListRow> before = list().storeRows();
+        m_database->run(trigger);
+        for (bool prune : {false, true}) {
+            try {
+                prune ? list().prune(noon) : list().refresh(noon);
+                QFAIL("the rebuild did not report the failure");
+            } catch (const DbError& error) {
+                QVERIFY2(error.message().contains(QLatin1String("injected")),
+                         qPrintable(error.message()));
+            }
+            const std::vector<ListRow> after = list().storeRows();
+            QCOMPARE(ids(after), ids(before));
+            QCOMPARE(tags(after), tags(before));
+            QCOMPARE(after[0].alltime, placeholderMinutes);
+            QCOMPARE(count(QStringLiteral("linshi")), 0);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStealList)
+#include "test_steallist.moc"
