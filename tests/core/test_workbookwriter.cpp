@@ -1,0 +1,588 @@
+#include "store/WorkbookWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-stdio.h>
+#include <gsf/gsf-utils.h>
+
+#include <memory>
+
+using namespace tendrilo;
+
+Q_DECLARE_METATYPE(tendrilo::Sheet)
+
+namespace {
+
+constexpr quint16 bofId = 0x0809, eofId = 0x000A, boundSheetId = 0x0085, sstId = 0x00FC,
+                  continueId = 0x003C, extSstId = 0x00FF, dimensionsId = 0x0200,
+                  labelSstId = 0x00FD;
+constexpr qsizetype maxBody = 8224;
+
+using Cells = QMap<std::pair<int, int>, QString>;
+
+// The cells a sheet should show: every non-empty text at its row and column.
+Cells expectedCells(const Sheet& sheet) {
+    Cells cells;
+    const auto addRow = [&](int row, const QStringList& texts) {
+        for (int column = 0; column < texts.size(); ++column) {
+            if (!texts.at(column).isEmpty())
+                cells.insert({row, column}, texts.at(column));
+        }
+    };
+    addRow(0, sheet.header);
+    for (int row = 0; row < sheet.rows.size(); ++row)
+        addRow(row + 1, sheet.rows.at(row));
+    return cells;
+}
+
+const QStringList listHeader = {"id", "playerid", "gsname", "tqtime", "alltime"};
+
+Sheet oneRowSheet(const QString& text) {
+    return {listHeader, {{"1", text, QStringLiteral("草莓"), "2024/3/2 09:15:30", "10000"}}};
+}
+
+// Distinct texts of many lengths, so that strings cross the string table's record boundaries
+// at every kind of position.
+Sheet longList(int rows, const QStringList& alphabet) {
+    Sheet sheet{listHeader, {}};
+    for (int i = 0; i < rows; ++i) {
+        QString tag = QStringLiteral("玩家%1").arg(i);
+        for (int k = 0; k < i % 23; ++k)
+            tag += alphabet.at((i + k) % alphabet.size());
+        sheet.rows.append({QString::number(i + 1), tag, alphabet.mid(0, i % 7).join(QString()),
+                           QStringLiteral("2024/3/%1 09:15:30").arg(i % 28 + 1),
+                           QString::number(i * 7 - 100)});
+    }
+    return sheet;
+}
+
+const QStringList mixedAlphabet = {"ab", "草莓", "é", "🍓", "\"'", "鸡", "🐔"};
+const QStringList emojiAlphabet = {"🍓", "🐔", "🌽", "🥕", "🍇", "🐮"};
+
+QString longText() {
+    QString text;
+    while (text.size() < 10000)
+        text += QStringLiteral("草莓🍓 strawberry ñ \"x\" ");
+    text.truncate(10000);
+    if (text.back().isHighSurrogate())
+        text.back() = QLatin1Char('.');
+    return text;
+}
+
+quint16 u16(const QByteArray& bytes, qsizetype at) {
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+quint32 u32(const QByteArray& bytes, qsizetype at) {
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+struct Record {
+    quint16 id;
+    qsizetype offset; // of the header in the stream
+    QByteArray body;
+};
+
+// A workbook read back the way a strict reader would, with the first fault it found.
+struct ReadBack {
+    QList<Record> records;
+    Cells cells;
+    int continueRecords = 0;
+    int splitStrings = 0;
+    // Pieces a string ended before its record was full, to keep a surrogate pair whole.
+    int shortenedPieces = 0;
+    QString problem;
+};
+
+QByteArray workbookStream(const QString& path, QString& problem) {
+    static const bool initialised = [] {
+        gsf_init();
+        return true;
+    }();
+    Q_UNUSED(initialised);
+    const auto unref = [](gpointer object) {
+        if (object)
+            g_object_unref(object);
+    };
+    GError* error = nullptr;
+    std::unique_ptr<GsfInput, decltype(unref)> file(
+        gsf_input_stdio_new(QFile::encodeName(path).constData(), &error), unref);
+    std::unique_ptr<GsfInfile, decltype(unref)> container(
+        file ? gsf_infile_msole_new(file.get(), &error) : nullptr, unref);
+    std::unique_ptr<GsfInput, decltype(unref)> stream(
+        container ? gsf_infile_child_by_name(container.get(), "Workbook") : nullptr, unref);
+    if (!stream) {
+        problem = error ? QString::fromUtf8(error->message) : QStringLiteral("no Workbook stream");
+        if (error)
+            g_error_free(error);
+        return {};
+    }
+    const qsizetype size = qsizetype(gsf_input_size(stream.get()));
+    QByteArray bytes(size, Qt::Uninitialized);
+    if (!gsf_input_read(stream.get(), size_t(size), reinterpret_cast<guint8*>(bytes.data())))
+        problem = QStringLiteral("Workbook stream unreadable");
+    return bytes;
+}
+
+// Decodes the string table that starts at records[at], checking how it is split over
+// CONTINUE records, and the EXTSST index after it.
+QStringList readStringTable(ReadBack& book, qsizetype at, quint32& uses) {
+    QStringList strings;
+    QList<std::pair<qsizetype, qsizetype>> starts; // stream offset, offset in its record
+    qsizetype pos = 8;
+    const auto nextRecord = [&] {
+        ++at;
+        if (at >= book.records.size() || book.records.at(at).id != continueId) {
+            book.problem = QStringLiteral("string table ends before its last string");
+            return false;
+        }
+        ++book.continueRecords;
+        pos = 0;
+        return true;
+    };
+    const QByteArray& first = book.records.at(at).body;
+    uses = u32(first, 0);
+    const quint32 unique = u32(first, 4);
+    for (quint32 i = 0; i < unique; ++i) {
+        if (pos == book.records.at(at).body.size() && !nextRecord())
+            return {};
+        const Record* record = &book.records.at(at);
+        if (record->body.size() - pos < 3) {
+            book.problem = QStringLiteral("count and flags of string %1 split").arg(i);
+            return {};
+        }
+        starts.append({record->offset + 4 + pos, 4 + pos});
+        qsizetype left = u16(record->body, pos);
+        bool wide = record->body.at(pos + 2) & 1;
+        if (record->body.at(pos + 2) & ~1) {
+            book.problem = QStringLiteral("unexpected string flags");
+            return {};
+        }
+        pos += 3;
+        QString text;
+        bool split = false;
+        while (left > 0) {
+            if (pos == record->body.size()) {
+                if (record->body.size() < maxBody)
+                    ++book.shortenedPieces;
+                if (!nextRecord())
+                    return {};
+                record = &book.records.at(at);
+                // A string going on in a new record restarts with its flags byte.
+                wide = record->body.at(0) & 1;
+                pos = 1;
+                split = true;
+            }
+            const qsizetype take = std::min(left, (record->body.size() - pos) / (wide ? 2 : 1));
+            if (take == 0) {
+                book.problem = QStringLiteral("stray byte in string %1").arg(i);
+                return {};
+            }
+            for (qsizetype c = 0; c < take; ++c) {
+                text += wide ? QChar(u16(record->body, pos + 2 * c))
+                             : QChar(uchar(record->body.at(pos + c)));
+            }
+            pos += take * (wide ? 2 : 1);
+            left -= take;
+            if (left > 0 && text.back().isHighSurrogate()) {
+                book.problem = QStringLiteral("surrogate pair of string %1 cut").arg(i);
+                return {};
+            }
+        }
+        book.splitStrings += split;
+        strings.append(text);
+    }
+    if (pos != book.records.at(at).body.size()) {
+        book.problem = QStringLiteral("bytes after the last string");
+        return {};
+    }
+    if (at + 1 < book.records.size() && book.records.at(at + 1).id == extSstId) {
+        const QByteArray& index = book.records.at(at + 1).body;
+        const qsizetype bucket = u16(index, 0);
+        const qsizetype buckets = strings.isEmpty() ? 0 : (strings.size() - 1) / bucket + 1;
+        if (bucket < 8 || index.size() != 2 + 8 * buckets) {
+            book.problem = QStringLiteral("EXTSST size");
+            return {};
+        }
+        for (qsizetype b = 0; b < buckets; ++b) {
+            const auto [offset, inRecord] = starts.at(b * bucket);
+            if (u32(index, 2 + 8 * b) != offset || u16(index, 6 + 8 * b) != inRecord) {
+                book.problem = QStringLiteral("EXTSST bucket %1 misplaced").arg(b);
+                return {};
+            }
+        }
+    }
+    return strings;
+}
+
+ReadBack readBack(const QString& path) {
+    ReadBack book;
+    const QByteArray stream = workbookStream(path, book.problem);
+    if (!book.problem.isEmpty())
+        return book;
+    for (qsizetype at = 0; at < stream.size();) {
+        if (stream.size() - at < 4 || stream.size() - at - 4 < u16(stream, at + 2)) {
+            book.problem = QStringLiteral("record cut short at %1").arg(at);
+            return book;
+        }
+        const quint16 length = u16(stream, at + 2);
+        if (length > maxBody) {
+            book.problem = QStringLiteral("record body of %1 bytes").arg(length);
+            return book;
+        }
+        book.records.append({u16(stream, at), at, stream.mid(at + 4, length)});
+        at += 4 + length;
+    }
+
+    // Globals, then the one sheet: BOF ... EOF twice, never nested.
+    QList<qsizetype> bofs;
+    int depth = 0;
+    for (qsizetype i = 0; i < book.records.size(); ++i) {
+        const quint16 id = book.records.at(i).id;
+        if (id == bofId) {
+            bofs.append(i);
+            ++depth;
+        } else if (id == eofId) {
+            --depth;
+        }
+        if (depth < 0 || depth > 1 || (depth == 0 && id != eofId)) {
+            book.problem = QStringLiteral("BOF/EOF unbalanced at record %1").arg(i);
+            return book;
+        }
+    }
+    if (depth != 0 || bofs.size() != 2 || u16(book.records.at(bofs.at(0)).body, 2) != 0x0005 ||
+        u16(book.records.at(bofs.at(1)).body, 2) != 0x0010) {
+        book.problem = QStringLiteral("not one globals and one worksheet substream");
+        return book;
+    }
+    const Record& sheetBof = book.records.at(bofs.at(1));
+
+    QStringList strings;
+    quint32 uses = 0;
+    qsizetype sheetOffset = -1;
+    for (qsizetype i = 0; i < bofs.at(1); ++i) {
+        if (book.records.at(i).id == boundSheetId)
+            sheetOffset = u32(book.records.at(i).body, 0);
+        if (book.records.at(i).id == sstId)
+            strings = readStringTable(book, i, uses);
+    }
+    if (!book.problem.isEmpty())
+        return book;
+    if (sheetOffset != sheetBof.offset) {
+        book.problem = QStringLiteral("BOUNDSHEET offset %1, sheet BOF at %2")
+                           .arg(sheetOffset)
+                           .arg(sheetBof.offset);
+        return book;
+    }
+
+    if (book.records.at(bofs.at(1) + 1).id != dimensionsId) {
+        book.problem = QStringLiteral("no DIMENSIONS right after the sheet BOF");
+        return book;
+    }
+    const QByteArray& dimensions = book.records.at(bofs.at(1) + 1).body;
+    quint32 rows = 0, columns = 0, cells = 0;
+    for (qsizetype i = bofs.at(1) + 2; i < book.records.size(); ++i) {
+        const Record& record = book.records.at(i);
+        if (record.id != labelSstId)
+            continue;
+        const quint16 row = u16(record.body, 0), column = u16(record.body, 2);
+        const quint32 index = u32(record.body, 6);
+        if (index >= quint32(strings.size())) {
+            book.problem =
+                QStringLiteral("cell refers to string %1 of %2").arg(index).arg(strings.size());
+            return book;
+        }
+        book.cells.insert({row, column}, strings.at(index));
+        rows = std::max<quint32>(rows, row + 1u);
+        columns = std::max<quint32>(columns, column + 1u);
+        ++cells;
+    }
+    if (cells != uses || u32(dimensions, 4) != rows || u16(dimensions, 10) != columns)
+        book.problem = QStringLiteral("DIMENSIONS or string use count do not match the cells");
+    return book;
+}
+
+QString chosenPath(const QTemporaryDir& dir, int index) {
+    return dir.filePath(QStringLiteral("case%1.xls").arg(index));
+}
+
+// The fields of a CSV text with "" quoting; rows end at unquoted line breaks.
+QList<QStringList> parseCsv(const QString& text) {
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
+                field += c;
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            row.append(std::exchange(field, {}));
+        } else if (c == u'\n') {
+            row.append(std::exchange(field, {}));
+            rows.append(std::exchange(row, {}));
+        } else if (c != u'\r') {
+            field += c;
+        }
+    }
+    if (!field.isEmpty() || !row.isEmpty()) {
+        row.append(field);
+        rows.append(row);
+    }
+    return rows;
+}
+
+Cells cellsOf(const QList<QStringList>& rows) {
+    Cells cells;
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < rows.at(r).size(); ++c) {
+            if (!rows.at(r).at(c).isEmpty())
+                cells.insert({r, c}, rows.at(r).at(c));
+        }
+    }
+    return cells;
+}
+
+// Reads every given workbook with xlrd; per file the rows of cell texts, or an error text.
+const char* xlrdScript = R"(
+import json, sys, xlrd
+out = {}
+for path in sys.argv[1:]:
+    try:
+        book = xlrd.open_workbook(path)
+        if book.nsheets != 1:
+            raise ValueError("%d sheets" % book.nsheets)
+        sheet = book.sheet_by_index(0)
+        rows = []
+        for r in range(sheet.nrows):
+            row = []
+            for c in range(sheet.ncols):
+                cell = sheet.cell(r, c)
+                if cell.ctype not in (xlrd.XL_CELL_TEXT, xlrd.XL_CELL_EMPTY):
+                    raise ValueError("cell %d,%d has type %d" % (r, c, cell.ctype))
+                row.append(cell.value)
+            rows.append(row)
+        out[path] = rows
+    except Exception as error:
+        out[path] = "%s: %s" % (type(error).__name__, error)
+sys.stdout.write(json.dumps(out))
+)";
+
+} // namespace
+
+class TestWorkbookWriter : public QObject {
+    Q_OBJECT
+
+private:
+    struct Case {
+        const char* name;
+        Sheet sheet;
+    };
+    QList<Case> m_cases;
+    QTemporaryDir m_dir;
+    QJsonObject m_xlrd;
+    QString m_csvDir;
+
+private slots:
+    // Both readers are slow to start, so every case is written first and each reader runs once
+    // over all of them.
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        m_cases = {
+            {"empty text", oneRowSheet(QString())},
+            {"ASCII", oneRowSheet(QStringLiteral("Farmer Joe 42"))},
+            {"Latin-1", oneRowSheet(QStringLiteral("Ærøskøbing café ñ ü ß"))},
+            {"Chinese", oneRowSheet(QStringLiteral("自己的草莓地"))},
+            {"emoji", oneRowSheet(QStringLiteral("🍓🐔 农场 🌽"))},
+            {"quotes and comma", oneRowSheet(QStringLiteral("他说 \"你好\", 'ok'"))},
+            {"10000 characters", oneRowSheet(longText())},
+            {"5000 rows crossing record boundaries", longList(5000, mixedAlphabet)},
+        };
+        QStringList paths;
+        for (int i = 0; i < m_cases.size(); ++i) {
+            paths.append(chosenPath(m_dir, i));
+            const std::optional<QString> failure = writeWorkbook(paths.last(), m_cases[i].sheet);
+            QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
+        }
+
+        const QString python = QStringLiteral("/usr/bin/python3");
+        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        QVERIFY2(QFile::exists(python) && !soffice.isEmpty(),
+                 "python3 with xlrd and LibreOffice are needed: run scripts/install-deps");
+
+        QProcess xlrd;
+        xlrd.start(python,
+                   QStringList{QStringLiteral("-c"), QString::fromUtf8(xlrdScript)} + paths);
+        QVERIFY(xlrd.waitForFinished(120000));
+        QVERIFY2(xlrd.exitCode() == 0, xlrd.readAllStandardError().constData());
+        m_xlrd = QJsonDocument::fromJson(xlrd.readAllStandardOutput()).object();
+
+        // A profile of its own, so that parallel runs and a running LibreOffice do not clash.
+        m_csvDir = m_dir.filePath(QStringLiteral("csv"));
+        QProcess office;
+        office.start(soffice,
+                     QStringList{QStringLiteral("-env:UserInstallation=file://%1")
+                                     .arg(m_dir.filePath(QStringLiteral("profile"))),
+                                 QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                 QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
+                                 QStringLiteral("--outdir"), m_csvDir} +
+                         paths);
+        QVERIFY(office.waitForFinished(300000));
+        QVERIFY2(office.exitCode() == 0, office.readAllStandardError().constData());
+    }
+
+    void readers_data() {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < m_cases.size(); ++i)
+            QTest::newRow(m_cases.at(i).name) << i;
+    }
+    void readers() {
+        QFETCH(int, index);
+        const Cells expected = expectedCells(m_cases.at(index).sheet);
+        const QString path = chosenPath(m_dir, index);
+
+        const QJsonValue xlrd = m_xlrd.value(path);
+        QVERIFY2(xlrd.isArray(), qPrintable(xlrd.toString()));
+        QList<QStringList> xlrdRows;
+        for (const QJsonValue& row : xlrd.toArray())
+            xlrdRows.append(row.toVariant().toStringList());
+        QCOMPARE(xlrdRows.size(), m_cases.at(index).sheet.rows.size() + 1);
+        QCOMPARE(cellsOf(xlrdRows), expected);
+
+        QFile csv(QDir(m_csvDir).filePath(QStringLiteral("case%1.csv").arg(index)));
+        QVERIFY2(csv.open(QIODevice::ReadOnly), qPrintable(csv.fileName()));
+        QCOMPARE(cellsOf(parseCsv(QString::fromUtf8(csv.readAll()))), expected);
+    }
+
+    void structure_data() {
+        QTest::addColumn<Sheet>("sheet");
+        QTest::addColumn<bool>("crossesRecords");
+        QTest::addColumn<bool>("meetsSurrogatePairs");
+        QTest::newRow("one row") << oneRowSheet(QStringLiteral("自己")) << false << false;
+        QTest::newRow("header only") << Sheet{listHeader, {}} << false << false;
+        QTest::newRow("nothing at all") << Sheet{} << false << false;
+        QTest::newRow("10000 characters") << oneRowSheet(longText()) << true << false;
+        QTest::newRow("5000 rows") << longList(5000, mixedAlphabet) << true << false;
+        QTest::newRow("emoji") << longList(3000, emojiAlphabet) << true << true;
+        Sheet full{{QStringLiteral("id")}, {}};
+        for (int i = 0; i < 65535; ++i)
+            full.rows.append({QString::number(i)});
+        QTest::newRow("every row of a sheet") << full << true << false;
+    }
+    void structure() {
+        QFETCH(Sheet, sheet);
+        QFETCH(bool, crossesRecords);
+        QFETCH(bool, meetsSurrogatePairs);
+        const QString path = m_dir.filePath(QStringLiteral("structure.xls"));
+        const std::optional<QString> failure = writeWorkbook(path, sheet);
+        QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
+
+        const ReadBack book = readBack(path);
+        QVERIFY2(book.problem.isEmpty(), qPrintable(book.problem));
+        QCOMPARE(book.cells, expectedCells(sheet));
+        if (crossesRecords) {
+            QVERIFY(book.continueRecords > 0);
+            QVERIFY(book.splitStrings > 0);
+        }
+        if (meetsSurrogatePairs)
+            QVERIFY2(book.shortenedPieces > 0, "no boundary fell inside a surrogate pair");
+    }
+
+    void fileName_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("no extension") << "/tmp/list"
+                                      << "/tmp/list.xls";
+        QTest::newRow("already .xls") << "/tmp/list.xls"
+                                      << "/tmp/list.xls";
+        QTest::newRow("upper case") << "/tmp/LIST.XLS"
+                                    << "/tmp/LIST.XLS";
+        QTest::newRow("mixed case, Chinese") << "/tmp/报表.Xls"
+                                             << "/tmp/报表.Xls";
+        QTest::newRow("other extension") << "/tmp/list.xlsx"
+                                         << "/tmp/list.xlsx.xls";
+        QTest::newRow("folder named .xls") << "/tmp/a.xls/list"
+                                           << "/tmp/a.xls/list.xls";
+    }
+    void fileName() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, saved);
+        QCOMPARE(workbookFileName(chosen), saved);
+    }
+
+    void failureLeavesNothing_data() {
+        QTest::addColumn<QString>("relativePath");
+        QTest::addColumn<Sheet>("sheet");
+        const Sheet small = oneRowSheet(QStringLiteral("自己"));
+        Sheet tooManyRows{listHeader, {}};
+        tooManyRows.rows.fill({QStringLiteral("x")}, 65536);
+        QTest::newRow("missing folder") << "missing/list.xls" << small;
+        QTest::newRow("target is a folder") << "folder.xls" << small;
+        QTest::newRow("more rows than a sheet holds") << "existing.xls" << tooManyRows;
+        QTest::newRow("text longer than a cell holds")
+            << "existing.xls" << oneRowSheet(QString(32768, QLatin1Char('x')));
+        // A folder that refuses new files even to root.
+        QTest::newRow("read-only folder") << "/sys/tendrilo-list.xls" << small;
+    }
+    void failureLeavesNothing() {
+        QFETCH(QString, relativePath);
+        QFETCH(Sheet, sheet);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.xls")));
+        QFile existing(dir.filePath(QStringLiteral("existing.xls")));
+        QVERIFY(existing.open(QIODevice::WriteOnly) && existing.write("old") == 3);
+        existing.close();
+        const QString path = QDir(dir.path()).filePath(relativePath);
+        const QString folder = QFileInfo(path).absolutePath();
+        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden);
+        const QStringList inTempBefore =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+        const std::optional<QString> failure = writeWorkbook(path, sheet);
+
+        QVERIFY(failure.has_value());
+        QVERIFY(!failure->isEmpty());
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), inTempBefore);
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), QByteArray("old"));
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder.xls"))).isDir());
+    }
+
+    void replacesExistingFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.xls"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        const Sheet sheet = oneRowSheet(QStringLiteral("自己"));
+        QVERIFY(!writeWorkbook(path, sheet));
+        const ReadBack book = readBack(path);
+        QVERIFY2(book.problem.isEmpty(), qPrintable(book.problem));
+        QCOMPARE(book.cells, expectedCells(sheet));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"list.xls"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWorkbookWriter)
+#include "test_workbookwriter.moc"
