@@ -1,9 +1,9 @@
+#include "app/GuiMain.h"
 #include "cli/CommandLine.h"
 #include "common/Clock.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLocale>
-#include <QTextStream>
 
 #include <cstdio>
 
@@ -26,12 +26,13 @@ int main(int argc, char* argv[])
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const tendrilo::cli::GlobalOptions options = tendrilo::cli::parseGlobalOptions(arguments);
 
+    if (options.command.isEmpty()) {
+        QApplication app(argc, argv);
+        chooseLocale();
+        return tendrilo::runWindow();
+    }
     QCoreApplication app(argc, argv);
     chooseLocale();
-    if (!options.command.isEmpty()) {
-        const tendrilo::SystemClock clock;
-        return tendrilo::cli::runCommand(options, clock);
-    }
-    QTextStream(stdout) << tendrilo::cli::usage();
-    return 0;
+    const tendrilo::SystemClock clock;
+    return tendrilo::cli::runCommand(options, clock);
 }

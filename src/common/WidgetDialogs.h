@@ -12,6 +12,9 @@ class WidgetDialogs final : public Dialogs {
 public:
     explicit WidgetDialogs(QWidget* parent);
 
+    // For a window that is built after its dialogs: the boxes become modal to it from now on.
+    void setParentWindow(QWidget* parent) { m_parent = parent; }
+
     void information(const QString& title, const QString& text) override;
     void error(const QString& text) override;
     bool confirm(const QString& text) override;

@@ -1,0 +1,205 @@
+#include "app/MainWindow.h"
+
+#include "app/AboutTab.h"
+#include "app/NoticeWindow.h"
+#include "app/Settings.h"
+#include "common/Clock.h"
+#include "common/DateTimeText.h"
+#include "common/Guarded.h"
+#include "growth/ForecastTab.h"
+#include "growth/StealTimeTab.h"
+#include "ui_MainWindow.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
+
+// Outside the namespace: the resource initialiser is a global function of the static library.
+static void initResources() {
+    Q_INIT_RESOURCE(tendrilo);
+}
+
+namespace tendrilo {
+
+namespace {
+
+const QColor linkColour(0x80, 0x00, 0x80);
+const QColor linkHoverColour(0xff, 0x00, 0x00);
+
+// A tab whose own issue has not filled it yet.
+QWidget* emptyPage(const QString& objectName) {
+    auto* page = new QWidget;
+    page->setObjectName(objectName);
+    return page;
+}
+
+} // namespace
+
+MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
+    : QMainWindow(parent)
+    , m_ui(std::make_unique<Ui::MainWindow>())
+    , m_dialogs(services.dialogs) {
+    initResources();
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tendrilo.svg")));
+    QFont base = font();
+    base.setPixelSize(11);
+    setFont(base);
+
+    m_forecast = new ForecastTab(services.clock, services.dialogs);
+    addPage(m_forecast, ForecastTab::caption(DataMode::Farm));
+    m_stealTime = new StealTimeTab(services.clock, services.dialogs);
+    addPage(m_stealTime, StealTimeTab::caption());
+    addPage(emptyPage(QStringLiteral("TabSheet3")), QStringLiteral("偷取顺序表"));
+    addPage(emptyPage(QStringLiteral("TabSheet4")), QStringLiteral("闹钟设置"));
+    addPage(new AboutTab, QStringLiteral("关于"));
+    m_ui->PageControl1->setCurrentIndex(0);
+
+    setUpStatusBar(services.clock);
+    setUpLinkLabel();
+
+    m_tray = new QSystemTrayIcon(windowIcon(), this);
+    m_tray->setToolTip(QStringLiteral("Tendrilov2.5"));
+    m_tray->show();
+    connect(m_tray, &QSystemTrayIcon::activated, this, &MainWindow::showFromTray);
+
+    connect(m_ui->N1, &QAction::triggered, this, &MainWindow::switchToFarm);
+    connect(m_ui->N2, &QAction::triggered, this, &MainWindow::switchToPasture);
+    connect(m_ui->N6, &QAction::triggered, this, &MainWindow::openUpdatePage);
+    connect(m_ui->N7, &QAction::triggered, this, &MainWindow::openForum);
+    connect(m_ui->N8, &QAction::triggered, this, &MainWindow::showNotice);
+
+    // The tabs are laid out at fixed positions, so the window keeps one size.
+    centralWidget()->setFixedSize(621, 498);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(302, 134);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::addPage(QWidget* page, const QString& caption) {
+    m_ui->PageControl1->addTab(page, caption);
+}
+
+void MainWindow::setUpStatusBar(const Clock& clock) {
+    auto* greeting = new QLabel(QStringLiteral("   感谢你的使用，今天是") +
+                                weekdayText(clock.now()) + QStringLiteral("，祝你快乐每一天"));
+    greeting->setObjectName(QStringLiteral("StatusPanel1"));
+    greeting->setFixedWidth(300);
+    auto* contact = new QLabel(QStringLiteral("软件使用交流群：") + settings::UserGroupNumber);
+    contact->setObjectName(QStringLiteral("StatusPanel2"));
+    contact->setFixedWidth(200);
+    m_ui->StatusBar1->addWidget(greeting);
+    m_ui->StatusBar1->addWidget(contact);
+    m_ui->StatusBar1->setFixedHeight(19);
+}
+
+void MainWindow::setUpLinkLabel() {
+    QLabel* link = m_ui->Label32;
+    QFont font = link->font();
+    font.setPixelSize(13);
+    font.setBold(true);
+    link->setFont(font);
+    QPalette palette = link->palette();
+    palette.setColor(QPalette::WindowText, linkColour);
+    link->setPalette(palette);
+    link->setCursor(Qt::PointingHandCursor);
+    link->setMouseTracking(true);
+    link->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_ui->Label32)
+        return QMainWindow::eventFilter(watched, event);
+    QPalette palette = m_ui->Label32->palette();
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        palette.setColor(QPalette::WindowText, linkHoverColour);
+        m_ui->Label32->setPalette(palette);
+        break;
+    case QEvent::Leave:
+        palette.setColor(QPalette::WindowText, linkColour);
+        m_ui->Label32->setPalette(palette);
+        break;
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            m_ui->Label32->rect().contains(mouse->position().toPoint()))
+            openPersonalPage();
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void MainWindow::switchToFarm() {
+    applyDataMode(DataMode::Farm);
+}
+
+void MainWindow::switchToPasture() {
+    applyDataMode(DataMode::Pasture);
+}
+
+void MainWindow::applyDataMode(DataMode mode) {
+    runGuarded(m_dialogs, [&] {
+        m_ui->PageControl1->setCurrentIndex(0);
+        m_ui->PageControl1->setTabText(0, ForecastTab::caption(mode));
+        m_ui->PageControl1->setTabText(1, StealTimeTab::caption());
+        m_forecast->setDataMode(mode);
+        m_stealTime->setDataMode(mode);
+    });
+}
+
+void MainWindow::openPage(const QString& address) {
+    // Nothing is reported when no browser opens the page.
+    runGuarded(m_dialogs, [&] { QDesktopServices::openUrl(QUrl(address)); });
+}
+
+void MainWindow::openPersonalPage() {
+    openPage(settings::PersonalPageAddress);
+}
+
+void MainWindow::openUpdatePage() {
+    openPage(settings::UpdatePageAddress);
+}
+
+void MainWindow::openForum() {
+    openPage(settings::ForumAddress);
+}
+
+void MainWindow::showNotice() {
+    runGuarded(m_dialogs, [&] {
+        auto* notice = new NoticeWindow;
+        notice->placeAtBottomRight(screen()->geometry());
+        notice->show();
+    });
+}
+
+void MainWindow::showFromTray(QSystemTrayIcon::ActivationReason reason) {
+    if (reason != QSystemTrayIcon::DoubleClick)
+        return;
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized())
+        return;
+    // Without a tray to bring it back from, a hidden window would be lost: it stays minimised.
+    if (QSystemTrayIcon::isSystemTrayAvailable() && m_tray->isVisible())
+        QTimer::singleShot(0, this, &QWidget::hide);
+}
+
+} // namespace tendrilo

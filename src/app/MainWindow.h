@@ -1,0 +1,64 @@
+#pragma once
+
+#include "growth/HarvestSchedule.h"
+
+#include <QMainWindow>
+#include <QSystemTrayIcon>
+
+#include <memory>
+
+namespace Ui {
+class MainWindow;
+}
+
+namespace tendrilo {
+
+class Clock;
+class Dialogs;
+class ForecastTab;
+class StealTimeTab;
+
+// What the window and its tabs take from outside; tests pass fakes.
+struct MainWindowServices {
+    const Clock& clock;
+    Dialogs& dialogs;
+};
+
+// The main window: five tabs, the menu, the status bar greeting, the link label and the tray
+// icon. Each tab does its own work; the window only composes them and switches them between
+// the farm and the pasture data.
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(const MainWindowServices& services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void switchToFarm();
+    void switchToPasture();
+    void openPersonalPage();
+    void openUpdatePage();
+    void openForum();
+    void showNotice();
+    void showFromTray(QSystemTrayIcon::ActivationReason reason);
+
+private:
+    void addPage(QWidget* page, const QString& caption);
+    void applyDataMode(DataMode mode);
+    void setUpStatusBar(const Clock& clock);
+    void setUpLinkLabel();
+    void openPage(const QString& address);
+
+    std::unique_ptr<Ui::MainWindow> m_ui;
+    Dialogs& m_dialogs;
+    ForecastTab* m_forecast = nullptr;
+    StealTimeTab* m_stealTime = nullptr;
+    QSystemTrayIcon* m_tray = nullptr;
+};
+
+} // namespace tendrilo

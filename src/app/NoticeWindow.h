@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+#include <chrono>
+#include <memory>
+
+namespace Ui {
+class NoticeWindow;
+}
+
+namespace tendrilo {
+
+// The users' group notice of the help menu: a frameless green note that stays on top of
+// every window and closes itself a while after it was created. Each one deletes itself when
+// it closes; several can be open at once.
+class NoticeWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit NoticeWindow(std::chrono::milliseconds lifetime = std::chrono::seconds(15));
+    ~NoticeWindow() override;
+
+    // Flush with the bottom-right corner of `area` (a whole screen, task bar included).
+    void placeAtBottomRight(const QRect& area);
+
+private:
+    std::unique_ptr<Ui::NoticeWindow> m_ui;
+};
+
+} // namespace tendrilo

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "growth/Forecaster.h"
+#include "growth/HarvestSchedule.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class QLabel;
+
+namespace Ui {
+class ForecastTab;
+}
+
+namespace tendrilo {
+
+class Clock;
+class Dialogs;
+
+// The first tab: when each harvest (farm) or production (pasture) of a kind planted at a
+// chosen moment falls due.
+class ForecastTab final : public QWidget {
+    Q_OBJECT
+
+public:
+    ForecastTab(const Clock& clock, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~ForecastTab() override;
+
+    static QString caption(DataMode mode);
+
+    // Relabels the tab for crops or animals and refills the kind picker (nothing chosen).
+    // The rows on screen and the last forecast stay as they are.
+    void setDataMode(DataMode mode);
+    DataMode dataMode() const { return m_mode; }
+
+    // The last successful forecast. It outlives clearing the rows, picking another kind and
+    // switching the mode; only the next forecast replaces it.
+    const std::optional<Forecast>& lastForecast() const { return m_lastForecast; }
+    // True while the last forecast's first row is on screen: from the forecast until
+    // "清空内容" or another kind is picked.
+    bool isForecastShown() const { return m_forecastShown; }
+
+signals:
+    // "加入列表" was clicked.
+    void addToListRequested();
+
+private slots:
+    void computeForecast();
+    void useCurrentTime();
+    void clearFirstRows();
+    void clearAllRows();
+
+private:
+    void forecast();
+
+    std::unique_ptr<Ui::ForecastTab> m_ui;
+    const Clock& m_clock;
+    Dialogs& m_dialogs;
+    DataMode m_mode = DataMode::Farm;
+    std::array<QLabel*, 8> m_captions{};
+    std::array<QLabel*, 8> m_values{};
+    std::optional<Forecast> m_lastForecast;
+    bool m_forecastShown = false;
+};
+
+} // namespace tendrilo

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "growth/HarvestSchedule.h"
+
+#include <QDateTime>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class QRadioButton;
+
+namespace Ui {
+class StealTimeTab;
+}
+
+namespace tendrilo {
+
+class Clock;
+class Dialogs;
+
+// The second tab: when a friend's crop ripens or animal next produces, from the stage the game
+// shows and the time it says is left.
+class StealTimeTab final : public QWidget {
+    Q_OBJECT
+
+public:
+    // The last calculation, as "加入列表" stores it.
+    struct Result {
+        QString kind;
+        QDateTime ripening;
+        // The date-time text of `ripening`.
+        QString ripeningText;
+    };
+
+    StealTimeTab(const Clock& clock, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~StealTimeTab() override;
+
+    static QString caption();
+
+    // Relabels the prompts and stage choices, enables the choices that fit the mode and
+    // refills the kind picker (nothing chosen). The checked choices, the time boxes, the
+    // result lines and the last result stay as they are.
+    void setDataMode(DataMode mode);
+
+    // The last result, from the calculation until another kind is picked.
+    const std::optional<Result>& lastResult() const { return m_result; }
+
+signals:
+    // "加入列表" was clicked.
+    void addToListRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void applyKind();
+    void openEarlyStages();
+    void closeEarlyStages();
+    void computeResult();
+
+private:
+    std::unique_ptr<Ui::StealTimeTab> m_ui;
+    const Clock& m_clock;
+    Dialogs& m_dialogs;
+    std::array<QRadioButton*, 5> m_seasons{};
+    std::array<QRadioButton*, 5> m_stages{};
+    std::optional<Result> m_result;
+};
+
+} // namespace tendrilo
