@@ -1,5 +1,7 @@
 #include "growth/Forecaster.h"
 
+#include "common/DateTimeText.h"
+
 #include "ScopedTimeZone.h"
 
 #include <QLocale>
@@ -44,9 +46,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QDateTime>("planting");
         QTest::addColumn<QStringList>("shown");
-        QTest::addColumn<QStringList>("hidden");
 
-        const QString none = u"无"_s;
         const QString twoSeasons = u"本作物为二季作物！"_s;
         QTest::newRow("strawberry, two seasons")
             << DataMode::Farm << u"草莓"_s << at(2024, 3, 1, 9, 15, 30)
@@ -57,15 +57,7 @@ private slots:
                            twoSeasons,
                            untouched,
                            untouched,
-                           untouched}
-            << QStringList{u"2024/3/2 09:15:30"_s,
-                           u"2024/3/2 20:15:30"_s,
-                           none,
-                           none,
-                           none,
-                           none,
-                           none,
-                           none};
+                           untouched};
         QTest::newRow("papaya, five seasons")
             << DataMode::Farm << u"木瓜"_s << at(2024, 3, 1, 9, 15, 30)
             << QStringList{u"2024/3/3 07:15:30 周日"_s,
@@ -75,15 +67,7 @@ private slots:
                            u"2024/3/6 15:15:30 周三"_s,
                            untouched,
                            untouched,
-                           untouched}
-            << QStringList{u"2024/3/3 07:15:30"_s,
-                           u"2024/3/4 03:15:30"_s,
-                           u"2024/3/4 23:15:30"_s,
-                           u"2024/3/5 19:15:30"_s,
-                           u"2024/3/6 15:15:30"_s,
-                           none,
-                           none,
-                           none};
+                           untouched};
         const QString fiveTimes = u"此动物只能生产5次"_s;
         QTest::newRow("rabbit, a production at midnight")
             << DataMode::Pasture << u"兔子"_s << at(2024, 3, 1, 22)
@@ -94,24 +78,13 @@ private slots:
                            u"2024/3/3 16:00:00 周日"_s,
                            fiveTimes,
                            fiveTimes,
-                           u"2024/3/3 20:00:00 周日"_s}
-            << QStringList{u"2024/3/2 08:00:00"_s,
-                           u"2024/3/2 16:00:00"_s,
-                           u"2024/3/3"_s,
-                           u"2024/3/3 08:00:00"_s,
-                           u"2024/3/3 16:00:00"_s,
-                           none,
-                           none,
-                           u"2024/3/3 20:00:00"_s};
+                           u"2024/3/3 20:00:00 周日"_s};
         QTest::newRow("cat, all eight rows")
             << DataMode::Pasture << u"猫"_s << at(2024, 3, 1, 0)
             << QStringList{u"2024/3/1 19:00:00 周五"_s, u"2024/3/2 04:00:00 周六"_s,
                            u"2024/3/2 13:00:00 周六"_s, u"2024/3/2 22:00:00 周六"_s,
                            u"2024/3/3 07:00:00 周日"_s, u"2024/3/3 16:00:00 周日"_s,
-                           u"2024/3/4 01:00:00 周一"_s, u"2024/3/4 07:00:00 周一"_s}
-            << QStringList{u"2024/3/1 19:00:00"_s, u"2024/3/2 04:00:00"_s, u"2024/3/2 13:00:00"_s,
-                           u"2024/3/2 22:00:00"_s, u"2024/3/3 07:00:00"_s, u"2024/3/3 16:00:00"_s,
-                           u"2024/3/4 01:00:00"_s, u"2024/3/4 07:00:00"_s};
+                           u"2024/3/4 01:00:00 周一"_s, u"2024/3/4 07:00:00 周一"_s};
         const QString fourTimes = u"此动物只能生产4次"_s;
         QTest::newRow("sheep, four productions")
             << DataMode::Pasture << u"羊"_s << at(2024, 3, 1, 0)
@@ -122,15 +95,7 @@ private slots:
                            fourTimes,
                            fourTimes,
                            fourTimes,
-                           u"2024/3/3 15:00:00 周日"_s}
-            << QStringList{u"2024/3/1 15:00:00"_s,
-                           u"2024/3/2 03:00:00"_s,
-                           u"2024/3/2 15:00:00"_s,
-                           u"2024/3/3 03:00:00"_s,
-                           none,
-                           none,
-                           none,
-                           u"2024/3/3 15:00:00"_s};
+                           u"2024/3/3 15:00:00 周日"_s};
         QTest::newRow("milliseconds of the planting dropped")
             << DataMode::Farm << u"牧草"_s << QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0, 900))
             << QStringList{u"2024/3/1 18:00:00 周五"_s,
@@ -140,8 +105,7 @@ private slots:
                            u"本作物为单季作物！"_s,
                            untouched,
                            untouched,
-                           untouched}
-            << QStringList{u"2024/3/1 18:00:00"_s, none, none, none, none, none, none, none};
+                           untouched};
         const QString beyond = u"超出可显示的日期范围！"_s;
         QTest::newRow("yields after year 9999 are refused")
             << DataMode::Farm << u"草莓"_s << at(9999, 12, 30, 13)
@@ -152,27 +116,30 @@ private slots:
                            twoSeasons,
                            untouched,
                            untouched,
-                           untouched}
-            << QStringList{u"9999/12/31 13:00:00"_s, none, none, none, none, none, none, none};
+                           untouched};
     }
     void rows() {
         QFETCH(DataMode, mode);
         QFETCH(QString, kind);
         QFETCH(QDateTime, planting);
         QFETCH(QStringList, shown);
-        QFETCH(QStringList, hidden);
 
         const std::optional<Forecast> forecast = forecastHarvests(mode, kind, planting);
         QVERIFY(forecast);
         QCOMPARE(forecast->mode, mode);
         QCOMPARE(forecast->kind, kind);
         QCOMPARE(shownTexts(*forecast), shown);
-        QCOMPARE(hiddenTexts(*forecast), hidden);
-        // A row has a moment exactly when it shows a date.
-        for (const ForecastRow& row : forecast->rows) {
-            QCOMPARE(row.due.has_value(), row.hidden != u"无"_s);
-            if (row.due)
-                QCOMPARE(row.due->time().msec(), 0);
+        // A row with a yield keeps its date-time text without the weekday and its moment;
+        // every other row keeps "无".
+        for (std::size_t row = 0; row < forecast->rows.size(); ++row) {
+            const QString& text = shown.at(qsizetype(row));
+            const bool dated = text.front().isDigit();
+            QCOMPARE(forecast->rows[row].hidden, dated ? text.section(u' ', 0, -2) : u"无"_s);
+            QCOMPARE(forecast->rows[row].due.has_value(), dated);
+            if (dated) {
+                QCOMPARE(dateTimeText(*forecast->rows[row].due), forecast->rows[row].hidden);
+                QCOMPARE(forecast->rows[row].due->time().msec(), 0);
+            }
         }
     }
 
