@@ -22,6 +22,7 @@ constexpr Command commands[] = {
     {"steal", runSteal},
     {"list", runList},
     {"friends", runFriends},
+    {"export", runExport},
 };
 
 } // namespace

@@ -25,6 +25,7 @@ int runForecast(Context& context);
 int runSteal(Context& context);
 int runList(Context& context);
 int runFriends(Context& context);
+int runExport(Context& context);
 
 } // namespace cli
 } // namespace tendrilo

@@ -12,21 +12,6 @@ const QString listUsage = QStringLiteral(
     "tendrilo list [--refresh | --prune] [--at WHEN] | list --delete ID | list --clear");
 const QString friendsUsage = QStringLiteral("tendrilo friends [--add TAG | --delete ID | --clear]");
 
-// Runs `work` on the database chosen with --database, or the default one; database failures
-// reach the user as command errors (stderr, exit code 2).
-template <typename Work> int withDatabase(const Context& context, Work&& work) {
-    const QString path =
-        context.databasePath.isEmpty() ? Database::defaultPath() : context.databasePath;
-    try {
-        const Database database(path);
-        if (!database.isOpen())
-            throw CommandError(database.openError());
-        return work(database);
-    } catch (const DbError& error) {
-        throw CommandError(error.message());
-    }
-}
-
 qint64 takeId(const QString& text) {
     bool ok = false;
     const qint64 id = text.toLongLong(&ok);
