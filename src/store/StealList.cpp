@@ -32,6 +32,10 @@ int clampedMinutes(qint64 minutes) {
                                   std::numeric_limits<int>::max()));
 }
 
+DbError invalidTime(qint64 id, const QString& text) {
+    return DbError(QStringLiteral("记录 %1 的成熟时间无效：%2").arg(id).arg(text));
+}
+
 QString noRowsText() {
     return QStringLiteral("无记录，请先添加");
 }
@@ -103,18 +107,20 @@ ListResult StealList::prune(const QDateTime& now) const {
 ListResult StealList::rebuild(const QDateTime& now, bool dropExpired) const {
     ListResult result;
     Transaction transaction(m_database);
-    const std::vector<ListRow> rows = select(selectStoreOrder);
+    const std::vector<StoredRow> rows = selectStored();
     if (rows.empty()) {
         result.status = noRowsText();
         result.view = ListView{ListOrder::Store, {}};
         return result;
     }
 
+    // Both moments in UTC: the difference then needs no local-time conversion per row.
+    const QDateTime nowUtc = now.toUTC();
     int expired = 0;
     int kept = 0;
     QSqlQuery insert = m_database.prepare(insertScratchRow);
-    for (const ListRow& row : rows) {
-        const int minutes = clampedMinutes(remainingMinutes(row.tqtime, now));
+    for (const StoredRow& row : rows) {
+        const int minutes = clampedMinutes(remainingMinutes(row.ripeningUtc, nowUtc));
         const bool isExpired = dropExpired ? minutes <= 0 : minutes < 0;
         if (isExpired)
             ++expired;
@@ -122,7 +128,7 @@ ListResult StealList::rebuild(const QDateTime& now, bool dropExpired) const {
             continue;
         insert.bindValue(QStringLiteral(":wjbj"), boundText(row.playerid));
         insert.bindValue(QStringLiteral(":gsmc"), boundText(row.gsname));
-        insert.bindValue(QStringLiteral(":cssj"), storedTime(row.tqtime));
+        insert.bindValue(QStringLiteral(":cssj"), row.tqtime);
         insert.bindValue(QStringLiteral(":sysj"), minutes);
         Database::exec(insert);
         ++kept;
@@ -177,8 +183,27 @@ std::vector<ListRow> StealList::storeRows() const {
     return select(selectStoreOrder);
 }
 
+// The rows as stored, in store order, for a rebuild: the ripening text is copied as it is.
+std::vector<StealList::StoredRow> StealList::selectStored() const {
+    QSqlQuery query =
+        m_database.run(QStringLiteral("select id,playerid,gsname,tqtime from tqls order by id"));
+    std::vector<StoredRow> rows;
+    while (query.next()) {
+        StoredRow row{
+            query.value(1).toString(), query.value(2).toString(), query.value(3).toString(), {}};
+        row.ripeningUtc = QDateTime::fromString(row.tqtime, Qt::ISODate);
+        if (!row.ripeningUtc.isValid())
+            throw invalidTime(query.value(0).toLongLong(), row.tqtime);
+        rows.push_back(std::move(row));
+    }
+    if (query.lastError().isValid())
+        throw DbError(QStringLiteral("数据库错误：%1").arg(query.lastError().text()));
+    return rows;
+}
+
 std::vector<ListRow> StealList::select(const QString& statement) const {
     QSqlQuery query = m_database.run(statement);
+    const QTimeZone zone = QTimeZone::systemTimeZone();
     std::vector<ListRow> rows;
     while (query.next()) {
         ListRow row;
@@ -186,9 +211,9 @@ std::vector<ListRow> StealList::select(const QString& statement) const {
         row.playerid = query.value(1).toString();
         row.gsname = query.value(2).toString();
         const QString time = query.value(3).toString();
-        row.tqtime = fromStoredTime(time);
+        row.tqtime = fromStoredTime(time, zone);
         if (!row.tqtime.isValid())
-            throw DbError(QStringLiteral("记录 %1 的成熟时间无效：%2").arg(row.id).arg(time));
+            throw invalidTime(row.id, time);
         row.alltime = query.value(4).toInt();
         rows.push_back(std::move(row));
     }

@@ -70,6 +70,14 @@ public:
     std::vector<ListRow> storeRows() const;
 
 private:
+    struct StoredRow {
+        QString playerid;
+        QString gsname;
+        QString tqtime;
+        QDateTime ripeningUtc;
+    };
+
+    std::vector<StoredRow> selectStored() const;
     std::vector<ListRow> select(const QString& statement) const;
     ListResult rebuild(const QDateTime& now, bool dropExpired) const;
 
