@@ -29,7 +29,9 @@ AlarmTab::AlarmTab(const Database& database, const Clock& clock, Dialogs& dialog
     , m_clock(clock)
     , m_dialogs(dialogs)
     , m_sound(std::move(sound))
-    , m_notifier(std::move(notifier)) {
+    , m_notifier(std::move(notifier))
+    , m_armingTimer(this)
+    , m_countdownTimer(this) {
     m_ui->setupUi(this);
     QFont statusFont = m_ui->Label3->font();
     statusFont.setPixelSize(13);
