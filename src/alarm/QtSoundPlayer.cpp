@@ -1,7 +1,7 @@
 #include "alarm/QtSoundPlayer.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -26,6 +26,16 @@ void playWhenLoaded(QSoundEffect* effect) {
     QObject::disconnect(effect, &QSoundEffect::statusChanged, nullptr, nullptr);
 }
 
+// QSoundEffect plays only RIFF/WAVE files and stays "loading" for ever on anything else, so
+// other files are turned away before it sees them.
+bool isWaveFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(12);
+    return header.size() == 12 && header.startsWith("RIFF") && header.endsWith("WAVE");
+}
+
 } // namespace
 
 QtSoundPlayer::QtSoundPlayer(QObject* parent)
@@ -34,7 +44,7 @@ QtSoundPlayer::QtSoundPlayer(QObject* parent)
 void QtSoundPlayer::play(const QString& path) {
     if (m_effect)
         m_effect->deleteLater();
-    if (!QFileInfo(path).isFile()) {
+    if (!isWaveFile(path)) {
         QApplication::beep();
         return;
     }
