@@ -1,0 +1,79 @@
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestStoreCli : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_exitCode = -1;
+    QString m_out;
+    QString m_err;
+
+    void run(const QStringList& arguments, const QString& database) {
+        QProcess process;
+        process.start(qEnvironmentVariable("TENDRILO_BINARY"),
+                      QStringList{"--database", database} + arguments);
+        QVERIFY(process.waitForFinished(30000));
+        m_exitCode = process.exitCode();
+        m_out = QString::fromUtf8(process.readAllStandardOutput());
+        m_err = QString::fromUtf8(process.readAllStandardError());
+    }
+    QString database() const { return m_dir.filePath(QStringLiteral("dbtou.db")); }
+
+private slots:
+    void listAndFriendsThroughTheCommandLine() {
+        run({"list", "--refresh"}, database());
+        QCOMPARE(m_exitCode, 0);
+        QCOMPARE(m_out, QStringLiteral("无记录，请先添加\n"));
+
+        run({"steal", "草莓", "--hours", "1", "--minutes", "5", "--tag", "x'y", "--add", "--at",
+             "2024-03-01 10:00:00"},
+            database());
+        QCOMPARE(m_exitCode, 0);
+        const QStringList lines = m_out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.last(), QStringLiteral("加入列表成功！"));
+        const QString ripening = lines.first().section(QStringLiteral("将在"), 1);
+
+        run({"list"}, database());
+        QCOMPARE(m_out, QStringLiteral("1\tx'y\t草莓\t%1\t10000\n").arg(ripening));
+
+        run({"list", "--refresh", "--at", "2024-03-03 10:00:00"}, database());
+        QCOMPARE(m_exitCode, 0);
+        QVERIFY2(m_out.startsWith(QStringLiteral("2\tx'y\t草莓\t%1\t-").arg(ripening)),
+                 qPrintable(m_out));
+        QVERIFY(m_out.endsWith(QStringLiteral("已有1条数据过期，请清理\n")));
+
+        run({"list", "--delete", "1"}, database());
+        QCOMPARE(m_exitCode, 2);
+        QCOMPARE(m_err, QStringLiteral("该记录已不存在，请重新选择！\n"));
+
+        run({"list", "--prune", "--at", "2024-03-03 10:00:00"}, database());
+        QCOMPARE(m_out, QStringLiteral("删除过期数据1条\n"));
+
+        run({"friends", "--add", ""}, database());
+        QCOMPARE(m_exitCode, 2);
+        QCOMPARE(m_err, QStringLiteral("请输入玩家标记！\n"));
+        run({"friends", "--add", " "}, database());
+        QCOMPARE(m_exitCode, 0);
+        QCOMPARE(m_out, QStringLiteral("1\t \n记录玩家1名\n添加成功！\n"));
+    }
+
+    void notADatabaseIsReportedAndKept() {
+        const QString path = m_dir.filePath(QStringLiteral("notes.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("notes");
+        file.close();
+        run({"friends", "--add", "甲"}, path);
+        QCOMPARE(m_exitCode, 2);
+        QVERIFY2(m_err.contains(QStringLiteral("不是数据库文件")), qPrintable(m_err));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("notes"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStoreCli)
+#include "test_storecli.moc"
