@@ -6,9 +6,12 @@
 
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-outfile.h>
-#include <gsf/gsf-output-memory.h>
+#include <gsf/gsf-output-stdio.h>
 #include <gsf/gsf-utils.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -382,31 +385,41 @@ QString outputError(GsfOutput* output) {
     return error ? QString::fromUtf8(error->message) : QStringLiteral("未知错误");
 }
 
-// The compound file holding the Workbook stream, built in memory so that the file on disk is
-// written in one go. On failure `error` gets the reason.
-std::optional<QByteArray> compoundFile(const QByteArray& workbook, QString& error) {
+// Writes the compound file holding the Workbook stream through `descriptor`, an open file.
+// Straight to the file: libgsf's memory output grows in fixed steps, which makes a large
+// workbook quadratic. Returns the reason on failure.
+std::optional<QString> writeCompoundFile(int descriptor, const QByteArray& workbook) {
     static const bool initialised = [] {
         gsf_init();
         return true;
     }();
     Q_UNUSED(initialised);
 
-    const GObjectPtr<GsfOutput> memory(gsf_output_memory_new());
-    const GObjectPtr<GsfOutfile> container(gsf_outfile_msole_new(memory.get()));
+    const int own = dup(descriptor);
+    FILE* stdio = own < 0 ? nullptr : fdopen(own, "wb");
+    if (!stdio) {
+        const QString reason = qt_error_string(errno);
+        if (own >= 0)
+            close(own);
+        return reason;
+    }
+    // The sink closes `stdio` when it is closed.
+    const GObjectPtr<GsfOutput> sink(gsf_output_stdio_new_FILE("Workbook", stdio, FALSE));
+    const GObjectPtr<GsfOutfile> container(gsf_outfile_msole_new(sink.get()));
     const GObjectPtr<GsfOutput> stream(gsf_outfile_new_child(container.get(), "Workbook", FALSE));
     if (!gsf_output_write(stream.get(), size_t(workbook.size()),
                           reinterpret_cast<const guint8*>(workbook.constData())) ||
-        !gsf_output_close(stream.get())) {
-        error = outputError(stream.get());
-        return std::nullopt;
-    }
-    if (!gsf_output_close(GSF_OUTPUT(container.get()))) {
-        error = outputError(GSF_OUTPUT(container.get()));
-        return std::nullopt;
-    }
-    const guint8* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(memory.get()));
-    return QByteArray(reinterpret_cast<const char*>(bytes),
-                      qsizetype(gsf_output_size(memory.get())));
+        !gsf_output_close(stream.get()))
+        return outputError(stream.get());
+    if (!gsf_output_close(GSF_OUTPUT(container.get())))
+        return outputError(GSF_OUTPUT(container.get()));
+    if (!gsf_output_is_closed(sink.get()) && !gsf_output_close(sink.get()))
+        return outputError(sink.get());
+    return std::nullopt;
+}
+
+QString cannotWrite(const QString& path, const QString& reason) {
+    return QStringLiteral("无法写入文件 %1：%2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 } // namespace
@@ -421,17 +434,17 @@ QString workbookFileName(const QString& chosen) {
 std::optional<QString> writeWorkbook(const QString& path, const Sheet& sheet) {
     if (std::optional<QString> problem = sheetProblem(sheet))
         return problem;
-    QString error;
-    const std::optional<QByteArray> bytes = compoundFile(workbookStream(sheet), error);
-    if (!bytes)
-        return QStringLiteral("无法生成工作簿：%1").arg(error);
 
     // QSaveFile writes beside the target and renames only on commit; on any failure the
     // temporary file is removed and the target stays as it was.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
-        return QStringLiteral("无法写入文件 %1：%2")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
+    if (!file.open(QIODevice::WriteOnly))
+        return cannotWrite(path, file.errorString());
+    if (std::optional<QString> reason =
+            writeCompoundFile(int(file.handle()), workbookStream(sheet)))
+        return cannotWrite(path, *reason);
+    if (!file.commit())
+        return cannotWrite(path, file.errorString());
     return std::nullopt;
 }
 
