@@ -1,0 +1,211 @@
+#include "store/StealListTab.h"
+
+#include "common/Clock.h"
+#include "common/DateTimeText.h"
+#include "common/Dialogs.h"
+#include "common/Guarded.h"
+#include "store/ListExport.h"
+#include "ui_StealListTab.h"
+
+#include <QAbstractTableModel>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QShowEvent>
+
+#include <array>
+
+namespace tendrilo {
+
+namespace {
+
+struct Column {
+    const char16_t* title;
+    int width;
+};
+
+const std::array<Column, 4> columns = {
+    {{u"玩家标记", 100}, {u"果实种类", 80}, {u"成熟时间", 150}, {u"剩余时间（分钟）", 120}}};
+
+// Deleting one row and pruning the expired ones ask the same question.
+QString deleteQuestion() {
+    return QStringLiteral("确定要删除该条记录吗？");
+}
+
+QString exportTitle() {
+    return QStringLiteral("提示");
+}
+
+} // namespace
+
+// The rows of the last list operation, read-only: tags, kinds and times change only through
+// the list's own operations.
+class ListTableModel final : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    const ListView& view() const { return m_view; }
+    void setView(ListView view) {
+        beginResetModel();
+        m_view = std::move(view);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(m_view.rows.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(columns.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid())
+            return {};
+        const ListRow& row = m_view.rows[size_t(index.row())];
+        if (role == Qt::TextAlignmentRole && index.column() == 3)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole)
+            return {};
+        switch (index.column()) {
+        case 0:
+            return row.playerid;
+        case 1:
+            return row.gsname;
+        case 2:
+            return dateTimeText(row.tqtime);
+        default:
+            return row.alltime;
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return QString::fromUtf16(columns[size_t(section)].title);
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+private:
+    ListView m_view;
+};
+
+StealListTab::StealListTab(const Database& database, const Clock& clock, Dialogs& dialogs,
+                           QWidget* parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::StealListTab>())
+    , m_list(database)
+    , m_clock(clock)
+    , m_dialogs(dialogs)
+    , m_model(new ListTableModel(this)) {
+    m_ui->setupUi(this);
+
+    QTableView* grid = m_ui->DBGrid1;
+    grid->setModel(m_model);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    QHeaderView* titles = grid->horizontalHeader();
+    QFont titleFont = titles->font();
+    titleFont.setBold(true);
+    titles->setFont(titleFont);
+    titles->setHighlightSections(false);
+    for (size_t i = 0; i < columns.size(); ++i)
+        grid->setColumnWidth(int(i), columns[i].width);
+
+    connect(m_ui->Button6, &QPushButton::clicked, this, &StealListTab::refreshList);
+    connect(m_ui->Button14, &QPushButton::clicked, this, &StealListTab::pruneExpired);
+    connect(m_ui->Button10, &QPushButton::clicked, this, &StealListTab::deleteSelected);
+    connect(m_ui->Button7, &QPushButton::clicked, this, &StealListTab::clearList);
+    connect(m_ui->Button9, &QPushButton::clicked, this, &StealListTab::exportToWorkbook);
+    connect(grid, &QTableView::clicked, this, &StealListTab::rememberRow);
+}
+
+StealListTab::~StealListTab() = default;
+
+void StealListTab::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A restored minimised window shows its tabs again without anything having changed.
+    if (!event->spontaneous())
+        showList();
+}
+
+void StealListTab::showList() {
+    run([this] { return m_list.show(); });
+}
+
+void StealListTab::apply(const ListResult& result) {
+    if (!result.status.isEmpty())
+        m_ui->Label29->setText(result.status);
+    if (result.view)
+        m_model->setView(*result.view);
+    if (result.forgetSelection)
+        m_selectedId.reset();
+}
+
+template <typename Operation> void StealListTab::run(Operation&& operation) {
+    runGuarded(m_dialogs, [&] { apply(operation()); });
+}
+
+void StealListTab::refreshList() {
+    const QDateTime now = m_clock.now();
+    run([&] { return m_list.refresh(now); });
+}
+
+void StealListTab::pruneExpired() {
+    // The moment is the click, not the answer to the question.
+    const QDateTime now = m_clock.now();
+    if (!m_dialogs.confirm(deleteQuestion()))
+        return;
+    run([&] { return m_list.prune(now); });
+}
+
+void StealListTab::deleteSelected() {
+    if (m_selectedId && !m_dialogs.confirm(deleteQuestion()))
+        return;
+    run([this] { return m_list.deleteRow(m_selectedId); });
+}
+
+void StealListTab::clearList() {
+    if (!m_dialogs.confirm(QStringLiteral("确定要删除所有记录吗？")))
+        return;
+    run([this] { return m_list.clear(); });
+}
+
+void StealListTab::rememberRow(const QModelIndex& index) {
+    if (index.isValid())
+        m_selectedId = m_model->view().rows[size_t(index.row())].id;
+}
+
+void StealListTab::exportToWorkbook() {
+    const ListView& view = m_model->view();
+    if (view.order == ListOrder::Closed)
+        return;
+    if (view.rows.empty()) {
+        m_ui->Label29->setText(nothingToExportText());
+        return;
+    }
+    const QString chosen =
+        m_dialogs.saveFileName(QString(), QString(), QStringLiteral("Excel 工作簿 (*.xls)"));
+    if (chosen.isEmpty())
+        return;
+    // The dialog asked about the name as chosen; the appended extension may name another
+    // file that is already there.
+    const QString target = workbookFileName(chosen);
+    if (target != chosen && QFileInfo::exists(target) &&
+        !m_dialogs.confirm(
+            QStringLiteral("%1 已存在。\n要替换它吗？").arg(QDir::toNativeSeparators(target))))
+        return;
+    const std::optional<QString> failure = exportList(chosen, view.rows);
+    highlightLastRow();
+    m_dialogs.information(exportTitle(), failure.value_or(exportedMessage()));
+}
+
+void StealListTab::highlightLastRow() {
+    const QModelIndex last = m_model->index(m_model->rowCount() - 1, 0);
+    m_ui->DBGrid1->setCurrentIndex(last);
+    m_ui->DBGrid1->scrollTo(last);
+}
+
+} // namespace tendrilo

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "store/StealList.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class StealListTab;
+}
+
+namespace tendrilo {
+
+class Clock;
+class Dialogs;
+class ListTableModel;
+
+// The steal order list tab: the grid over `tqls` and its buttons. The grid shows what the
+// last operation left (nothing, store order, or sorted after "刷新"); showing the tab loads
+// the list again, so a change made elsewhere is on screen whenever the user looks.
+class StealListTab : public QWidget {
+    Q_OBJECT
+
+public:
+    StealListTab(const Database& database, const Clock& clock, Dialogs& dialogs,
+                 QWidget* parent = nullptr);
+    ~StealListTab() override;
+
+    // The row the user last clicked, until a deletion uses it up.
+    std::optional<qint64> selectedId() const { return m_selectedId; }
+
+public slots:
+    // Every row in store order; the status line keeps its text.
+    void showList();
+
+public:
+    // Takes over what a list operation elsewhere (the "加入列表" buttons) left the grid
+    // showing, and its status text if it has one.
+    void apply(const ListResult& result);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void refreshList();
+    void pruneExpired();
+    void deleteSelected();
+    void clearList();
+    void exportToWorkbook();
+    void rememberRow(const QModelIndex& index);
+
+private:
+    template <typename Operation> void run(Operation&& operation);
+    void highlightLastRow();
+
+    std::unique_ptr<Ui::StealListTab> m_ui;
+    StealList m_list;
+    const Clock& m_clock;
+    Dialogs& m_dialogs;
+    ListTableModel* m_model;
+    std::optional<qint64> m_selectedId;
+};
+
+} // namespace tendrilo

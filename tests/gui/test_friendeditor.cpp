@@ -1,0 +1,297 @@
+#include "FakeDialogs.h"
+#include "friends/FriendEditor.h"
+#include "friends/TagPicker.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tendrilo;
+using namespace tendrilo::test;
+
+// Stands in for the browser: records the pages the program asks to open.
+class PageOpener : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+class TestFriendEditor : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Database> m_database;
+    FakeDialogs m_dialogs;
+    std::unique_ptr<FriendEditor> m_editor;
+
+    template <typename T> T* control(const char* name) const {
+        T* widget = m_editor->findChild<T*>(QString::fromLatin1(name));
+        if (widget == nullptr)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    QTableWidget* grid() const { return control<QTableWidget>("DBGrid1"); }
+    QLineEdit* entry() const { return control<QLineEdit>("Edit1"); }
+    QString status() const { return control<QLabel>("Label3")->text(); }
+    QString count() const { return control<QLabel>("Label4")->text(); }
+    void click(const char* button) {
+        QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+    }
+
+    QStringList shownTags() const {
+        QStringList tags;
+        for (int row = 0; row < grid()->rowCount(); ++row)
+            tags.append(grid()->item(row, 0)->text());
+        return tags;
+    }
+    void clickRow(int row) {
+        const QRect cell = grid()->visualItemRect(grid()->item(row, 0));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    void addFriends(const QStringList& tags) {
+        for (const QString& tag : tags)
+            FriendList(*m_database).add(tag);
+    }
+    void openEditor() {
+        m_editor = std::make_unique<FriendEditor>(*m_database, m_dialogs);
+        m_editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
+    }
+    static void focusIn(QWidget* widget, Qt::FocusReason reason) {
+        QFocusEvent event(QEvent::FocusIn, reason);
+        QCoreApplication::sendEvent(widget, &event);
+    }
+
+private slots:
+    void initTestCase() { Q_INIT_RESOURCE(tendrilo); }
+
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_database = std::make_unique<Database>(m_dir->filePath(QStringLiteral("dbtou.db")));
+        QVERIFY(m_database->isOpen());
+        m_dialogs.clear();
+    }
+
+    void cleanup() {
+        m_editor.reset();
+        m_database.reset();
+        QVERIFY2(m_dialogs.allUsed(), "a queued answer was never asked for");
+    }
+
+    void opensWithTheStoredTags() {
+        addFriends({QStringLiteral("阿花"), QStringLiteral("Bob"), QStringLiteral("阿花")});
+        openEditor();
+        QVERIFY(m_editor->isModal());
+        QCOMPARE(m_editor->windowTitle(), QStringLiteral("好友编辑"));
+        QCOMPARE(m_editor->size(), QSize(416, 313));
+        QCOMPARE(shownTags(), QStringList({QStringLiteral("阿花"), QStringLiteral("Bob"),
+                                           QStringLiteral("阿花")}));
+        QCOMPARE(grid()->horizontalHeaderItem(0)->text(), QStringLiteral("玩家标记"));
+        QCOMPARE(count(), QStringLiteral("记录玩家3名"));
+        QVERIFY(status().isEmpty());
+        QVERIFY(entry()->text().isEmpty());
+        QVERIFY(!control<QLabel>("Image1")->pixmap().isNull());
+    }
+
+    void addStoresTheTagAsTyped_data() {
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("blanks only") << "   ";
+        QTest::newRow("quotes and SQL") << "O'Neil\"); delete from player;--";
+        QTest::newRow("Chinese and emoji") << "小明🐄";
+    }
+
+    void addStoresTheTagAsTyped() {
+        QFETCH(QString, tag);
+        openEditor();
+        QCOMPARE(count(), QStringLiteral("记录玩家0名"));
+        entry()->setText(tag);
+        click("Button1");
+        click("Button1");
+        QCOMPARE(status(), QStringLiteral("添加成功！"));
+        QCOMPARE(count(), QStringLiteral("记录玩家2名"));
+        QCOMPARE(shownTags(), QStringList({tag, tag}));
+        QCOMPARE(FriendList(*m_database).tags(), QStringList({tag, tag}));
+        QCOMPARE(entry()->text(), tag);
+    }
+
+    void addRefusesAnEmptyTag() {
+        openEditor();
+        click("Button1");
+        QCOMPARE(status(), QStringLiteral("请输入玩家标记！"));
+        QCOMPARE(count(), QStringLiteral("记录玩家0名"));
+        QVERIFY(FriendList(*m_database).tags().isEmpty());
+    }
+
+    void deleteTheClickedTag() {
+        addFriends({QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")});
+        openEditor();
+        click("Button2");
+        QCOMPARE(status(), QStringLiteral("请选择好要删除的记录！"));
+        QVERIFY(m_dialogs.texts(QStringLiteral("confirm")).isEmpty());
+
+        clickRow(1);
+        QCOMPARE(entry()->text(), QStringLiteral("乙"));
+        m_dialogs.queueConfirm(false);
+        click("Button2");
+        QCOMPARE(m_dialogs.texts(QStringLiteral("confirm")),
+                 QStringList{QStringLiteral("确定要删除该记录吗？")});
+        QCOMPARE(shownTags().size(), 3);
+        QCOMPARE(status(), QStringLiteral("请选择好要删除的记录！"));
+
+        m_dialogs.queueConfirm(true);
+        click("Button2");
+        QCOMPARE(shownTags(), QStringList({QStringLiteral("甲"), QStringLiteral("丙")}));
+        QCOMPARE(status(), QStringLiteral("删除记录成功！"));
+        QCOMPARE(count(), QStringLiteral("记录玩家2名"));
+        QVERIFY(entry()->text().isEmpty());
+        QVERIFY(!m_editor->selectedId().has_value());
+    }
+
+    // Focusing or typing into the entry drops the clicked row; coming back from another
+    // window does not.
+    void touchingTheEntryDropsTheSelection() {
+        addFriends({QStringLiteral("甲")});
+        openEditor();
+        clickRow(0);
+        focusIn(entry(), Qt::ActiveWindowFocusReason);
+        QVERIFY(m_editor->selectedId().has_value());
+        focusIn(entry(), Qt::MouseFocusReason);
+        QVERIFY(!m_editor->selectedId().has_value());
+
+        clickRow(0);
+        QTest::keyClick(entry(), Qt::Key_X);
+        QVERIFY(!m_editor->selectedId().has_value());
+        click("Button2");
+        QCOMPARE(status(), QStringLiteral("请选择好要删除的记录！"));
+    }
+
+    // After "全删" the remembered row is gone: deleting it says so instead of reporting success.
+    void deleteAllThenTheStaleRow() {
+        addFriends({QStringLiteral("甲"), QStringLiteral("乙")});
+        openEditor();
+        clickRow(0);
+        m_dialogs.queueConfirm(false);
+        click("Button4");
+        QCOMPARE(m_dialogs.texts(QStringLiteral("confirm")),
+                 QStringList{QStringLiteral("确定要删除所有记录吗？")});
+        QCOMPARE(shownTags().size(), 2);
+        QVERIFY(status().isEmpty());
+
+        m_dialogs.queueConfirm(true);
+        click("Button4");
+        QVERIFY(shownTags().isEmpty());
+        QCOMPARE(status(), QStringLiteral("清空记录成功！"));
+        QCOMPARE(count(), QStringLiteral("玩家记录为0"));
+        QCOMPARE(entry()->text(), QStringLiteral("甲"));
+
+        m_dialogs.queueConfirm(true);
+        click("Button2");
+        QCOMPARE(status(), QStringLiteral("该记录已不存在，请重新选择！"));
+        QVERIFY(!m_editor->selectedId().has_value());
+        QCOMPARE(count(), QStringLiteral("记录玩家0名"));
+    }
+
+    void editInPlace() {
+        addFriends({QStringLiteral("甲"), QStringLiteral("乙")});
+        openEditor();
+        grid()->item(1, 0)->setText(QStringLiteral("丁"));
+        QTRY_COMPARE(FriendList(*m_database).tags(),
+                     QStringList({QStringLiteral("甲"), QStringLiteral("丁")}));
+
+        grid()->item(0, 0)->setText(QString());
+        QTRY_COMPARE(status(), QStringLiteral("请输入玩家标记！"));
+        QCOMPARE(shownTags(), QStringList({QStringLiteral("甲"), QStringLiteral("丁")}));
+        QCOMPARE(FriendList(*m_database).tags(),
+                 QStringList({QStringLiteral("甲"), QStringLiteral("丁")}));
+        QCOMPARE(count(), QStringLiteral("记录玩家2名"));
+    }
+
+    void pictureOpensTheBoard() {
+        PageOpener browser;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+        openEditor();
+        QTest::mouseClick(control<QLabel>("Image1"), Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(browser.opened, QList<QUrl>{QUrl(QStringLiteral(
+                                     "https://bbs.fenwold.example/thread.php?fid-107.html"))});
+    }
+
+    void aBrokenDatabaseIsReported() {
+        const QString broken = m_dir->filePath(QStringLiteral("broken.db"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        Database database(broken);
+        FriendEditor editor(database, m_dialogs);
+        QCOMPARE(m_dialogs.texts(QStringLiteral("error")), QStringList{database.openError()});
+
+        // The picker reports it once, not at every focus change and key.
+        QComboBox combo;
+        TagPicker::attach(&combo, database, m_dialogs);
+        focusIn(&combo, Qt::TabFocusReason);
+        QTest::keyClick(&combo, Qt::Key_A);
+        QCOMPARE(m_dialogs.texts(QStringLiteral("error")).size(), 2);
+    }
+
+    // Entering the picker, typing into it or opening its list reads the friends again; the
+    // text typed so far and the completion's selection survive, so completion works on the
+    // fresh list.
+    void tagPickerRefills() {
+        QWidget window;
+        auto* combo = new QComboBox(&window);
+        combo->setEditable(true);
+        combo->addItem(QStringLiteral("旧"));
+        TagPicker::attach(combo, *m_database, m_dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        addFriends({QStringLiteral("Alice"), QStringLiteral("Bob"), QStringLiteral("Alice")});
+        combo->setEditText(QStringLiteral("typed"));
+        focusIn(combo, Qt::TabFocusReason);
+        QCOMPARE(items(combo), QStringList({QStringLiteral("Alice"), QStringLiteral("Bob"),
+                                            QStringLiteral("Alice")}));
+        QCOMPARE(combo->currentText(), QStringLiteral("typed"));
+
+        combo->clearEditText();
+        QTest::keyClicks(combo, QStringLiteral("B"));
+        QCOMPARE(combo->currentText(), QStringLiteral("Bob"));
+        QCOMPARE(combo->lineEdit()->selectedText(), QStringLiteral("ob"));
+
+        addFriends({QStringLiteral("Bea")});
+        QTest::keyClicks(combo, QStringLiteral("e"));
+        QCOMPARE(items(combo).last(), QStringLiteral("Bea"));
+        QCOMPARE(combo->currentText(), QStringLiteral("Bea"));
+        QCOMPARE(combo->lineEdit()->selectedText(), QStringLiteral("a"));
+
+        addFriends({QStringLiteral("Cy")});
+        QTest::mousePress(combo, Qt::LeftButton);
+        QCOMPARE(items(combo).last(), QStringLiteral("Cy"));
+        QCOMPARE(combo->currentText(), QStringLiteral("Bea"));
+        combo->hidePopup();
+        QVERIFY(m_dialogs.shown().isEmpty());
+    }
+
+private:
+    static QStringList items(const QComboBox* combo) {
+        QStringList texts;
+        for (int i = 0; i < combo->count(); ++i)
+            texts.append(combo->itemText(i));
+        return texts;
+    }
+};
+
+QTEST_MAIN(TestFriendEditor)
+#include "test_friendeditor.moc"

@@ -1,0 +1,434 @@
+#include "FakeClock.h"
+#include "FakeDialogs.h"
+#include "common/DateTimeText.h"
+#include "store/StealList.h"
+#include "store/StealListTab.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace tendrilo;
+using namespace tendrilo::test;
+
+namespace {
+
+const QString exported = QStringLiteral("数据成功导出到Excel文件中!");
+
+// The sheet of a workbook as xlrd reads it: one list of cell texts per row.
+QList<QStringList> readWithXlrd(const QString& path) {
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import json, sys, xlrd\n"
+                                 "sheet = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+                                 "print(json.dumps([[c.value for c in sheet.row(r)]"
+                                 " for r in range(sheet.nrows)]))"),
+                  path});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        qWarning() << "xlrd failed:" << python.readAllStandardError();
+    QList<QStringList> rows;
+    for (const QJsonValue& row : QJsonDocument::fromJson(python.readAllStandardOutput()).array())
+        rows.append(row.toVariant().toStringList());
+    return rows;
+}
+
+} // namespace
+
+class TestStealListTab : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Database> m_database;
+    FakeClock m_clock;
+    FakeDialogs m_dialogs;
+    std::unique_ptr<StealListTab> m_tab;
+
+    template <typename T> T* control(const char* name) const {
+        T* widget = m_tab->findChild<T*>(QString::fromLatin1(name));
+        if (widget == nullptr)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    QTableView* grid() const { return control<QTableView>("DBGrid1"); }
+    QString status() const { return control<QLabel>("Label29")->text(); }
+    void click(const char* button) {
+        QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+    }
+
+    // Rows as "tag|kind|time|minutes", as the grid shows them.
+    QStringList shownRows() const {
+        QStringList rows;
+        const QAbstractItemModel* model = grid()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < model->columnCount(); ++column)
+                cells.append(model->index(row, column).data().toString());
+            rows.append(cells.join(u'|'));
+        }
+        return rows;
+    }
+    QStringList shownTags() const {
+        QStringList tags;
+        for (const QString& row : shownRows())
+            tags.append(row.section(u'|', 0, 0));
+        return tags;
+    }
+    void clickRow(int row) {
+        const QRect cell = grid()->visualRect(grid()->model()->index(row, 1));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    // A row ripening `seconds` after the clock's now.
+    void addRow(const QString& tag, qint64 seconds) {
+        StealList(*m_database)
+            .addFromStealTime(tag, QStringLiteral("草莓"), m_clock.now().addSecs(seconds));
+    }
+    // Three rows in store order: late, overdue, soon.
+    void addThreeRows() {
+        addRow(QStringLiteral("晚"), 100 * 60);
+        addRow(QStringLiteral("过期"), -10 * 60);
+        addRow(QStringLiteral("早"), 5 * 60);
+    }
+    void showTab() {
+        m_tab->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
+    }
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China)); }
+
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_database = std::make_unique<Database>(path(QStringLiteral("dbtou.db")));
+        QVERIFY(m_database->isOpen());
+        m_dialogs.clear();
+        m_tab = std::make_unique<StealListTab>(*m_database, m_clock, m_dialogs);
+    }
+
+    void cleanup() {
+        m_tab.reset();
+        m_database.reset();
+        QVERIFY2(m_dialogs.allUsed(), "a queued answer was never asked for");
+    }
+
+    void gridLayoutAndReadOnly() {
+        const QAbstractItemModel* model = grid()->model();
+        QStringList titles;
+        QList<int> widths;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            titles.append(model->headerData(column, Qt::Horizontal).toString());
+            widths.append(grid()->columnWidth(column));
+        }
+        QCOMPARE(titles,
+                 QStringList({QStringLiteral("玩家标记"), QStringLiteral("果实种类"),
+                              QStringLiteral("成熟时间"), QStringLiteral("剩余时间（分钟）")}));
+        QCOMPARE(widths, QList<int>({100, 80, 150, 120}));
+        QVERIFY(grid()->horizontalHeader()->font().bold());
+        QCOMPARE(control<QLabel>("Label17")->text(), QStringLiteral("\"刷新\"键即自动排序"));
+
+        addRow(QStringLiteral("甲"), 60);
+        showTab();
+        QVERIFY(!(model->flags(model->index(0, 0)) & Qt::ItemIsEditable));
+        QCOMPARE(grid()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    }
+
+    // The list is read when the tab is shown, every time, in store order with the placeholder
+    // minutes; a midnight ripening is shown as its date alone.
+    void showingTheTabShowsTheList() {
+        addThreeRows();
+        QVERIFY(shownRows().isEmpty());
+        showTab();
+        QCOMPARE(shownTags(),
+                 QStringList({QStringLiteral("晚"), QStringLiteral("过期"), QStringLiteral("早")}));
+        QCOMPARE(shownRows().first(),
+                 QStringLiteral("晚|草莓|%1|10000").arg(dateTimeText(m_clock.now().addSecs(6000))));
+
+        m_tab->hide();
+        StealList(*m_database)
+            .addFromStealTime(QStringLiteral("午夜"), QStringLiteral("鸡"),
+                              QDateTime(QDate(2024, 3, 2), QTime(0, 0)));
+        showTab();
+        QCOMPARE(shownRows().last(), QStringLiteral("午夜|鸡|2024/3/2|10000"));
+        QVERIFY(status().isEmpty());
+        QVERIFY(m_dialogs.shown().isEmpty());
+    }
+
+    void refreshSortsAndCountsExpired() {
+        addThreeRows();
+        showTab();
+        click("Button6");
+        QCOMPARE(shownTags(),
+                 QStringList({QStringLiteral("过期"), QStringLiteral("早"), QStringLiteral("晚")}));
+        QCOMPARE(shownRows().first().section(u'|', 3), QStringLiteral("-10"));
+        QCOMPARE(status(), QStringLiteral("已有1条数据过期，请清理"));
+
+        // Showing the tab again goes back to store order, with the fresh minutes.
+        m_tab->hide();
+        showTab();
+        QCOMPARE(shownTags(),
+                 QStringList({QStringLiteral("晚"), QStringLiteral("过期"), QStringLiteral("早")}));
+        QCOMPARE(status(), QStringLiteral("已有1条数据过期，请清理"));
+    }
+
+    void refreshOfAnEmptyList() {
+        showTab();
+        click("Button6");
+        QCOMPARE(status(), QStringLiteral("无记录，请先添加"));
+        QVERIFY(shownRows().isEmpty());
+    }
+
+    void pruneAsksFirst() {
+        addThreeRows();
+        showTab();
+        m_dialogs.queueConfirm(false);
+        click("Button14");
+        QCOMPARE(m_dialogs.texts(QStringLiteral("confirm")),
+                 QStringList{QStringLiteral("确定要删除该条记录吗？")});
+        QCOMPARE(shownRows().size(), 3);
+        QVERIFY(status().isEmpty());
+
+        m_dialogs.queueConfirm(true);
+        click("Button14");
+        QCOMPARE(shownTags(), QStringList({QStringLiteral("晚"), QStringLiteral("早")}));
+        QCOMPARE(shownRows().first().section(u'|', 3), QStringLiteral("100"));
+        QCOMPARE(status(), QStringLiteral("删除过期数据1条"));
+    }
+
+    // A pruning that drops every row leaves no list: the export then does nothing at all.
+    void pruneOfEveryRowLeavesNoList() {
+        addRow(QStringLiteral("甲"), -60);
+        addRow(QStringLiteral("乙"), 20);
+        showTab();
+        m_dialogs.queueConfirm(true);
+        click("Button14");
+        QVERIFY(shownRows().isEmpty());
+        QCOMPARE(status(), QStringLiteral("删除过期数据2条"));
+
+        m_dialogs.clear();
+        click("Button9");
+        QVERIFY(m_dialogs.shown().isEmpty());
+        QCOMPARE(status(), QStringLiteral("删除过期数据2条"));
+    }
+
+    void deleteTheClickedRow() {
+        addThreeRows();
+        showTab();
+        click("Button10");
+        QCOMPARE(status(), QStringLiteral("请选择好要删除的记录！"));
+        QVERIFY(m_dialogs.texts(QStringLiteral("confirm")).isEmpty());
+
+        clickRow(1);
+        QVERIFY(m_tab->selectedId().has_value());
+        m_dialogs.queueConfirm(false);
+        click("Button10");
+        QCOMPARE(shownRows().size(), 3);
+        QCOMPARE(status(), QStringLiteral("请选择好要删除的记录！"));
+        QVERIFY(m_tab->selectedId().has_value());
+
+        m_dialogs.queueConfirm(true);
+        click("Button10");
+        QCOMPARE(m_dialogs.texts(QStringLiteral("confirm")).last(),
+                 QStringLiteral("确定要删除该条记录吗？"));
+        QCOMPARE(shownTags(), QStringList({QStringLiteral("晚"), QStringLiteral("早")}));
+        QCOMPARE(status(), QStringLiteral("删除记录成功！"));
+        QVERIFY(!m_tab->selectedId().has_value());
+    }
+
+    // Refresh gives every row a new id: the row clicked before is gone, and says so.
+    void deleteAfterRefreshFindsNoRow() {
+        addThreeRows();
+        showTab();
+        clickRow(0);
+        click("Button6");
+        QVERIFY(m_tab->selectedId().has_value());
+        m_dialogs.queueConfirm(true);
+        click("Button10");
+        QCOMPARE(status(), QStringLiteral("该记录已不存在，请重新选择！"));
+        QCOMPARE(shownRows().size(), 3);
+        QVERIFY(!m_tab->selectedId().has_value());
+    }
+
+    void clearAsksThenEmptiesTheList() {
+        addThreeRows();
+        showTab();
+        clickRow(2);
+        m_dialogs.queueConfirm(false);
+        click("Button7");
+        QCOMPARE(m_dialogs.texts(QStringLiteral("confirm")),
+                 QStringList{QStringLiteral("确定要删除所有记录吗？")});
+        QCOMPARE(shownRows().size(), 3);
+
+        m_dialogs.queueConfirm(true);
+        click("Button7");
+        QVERIFY(shownRows().isEmpty());
+        QCOMPARE(status(), QStringLiteral("清空记录成功！"));
+        QVERIFY(StealList(*m_database).storeRows().empty());
+
+        // After a clear there is no list to export, and the remembered row is gone from the
+        // table.
+        m_dialogs.clear();
+        click("Button9");
+        QVERIFY(m_dialogs.shown().isEmpty());
+        m_dialogs.queueConfirm(true);
+        click("Button10");
+        QCOMPARE(status(), QStringLiteral("该记录已不存在，请重新选择！"));
+    }
+
+    // A file that is not a database: every operation reports the reason and the tab goes on.
+    void databaseErrorsAreShown() {
+        m_tab.reset();
+        const QString broken = path(QStringLiteral("broken.db"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        Database database(broken);
+        QVERIFY(!database.isOpen());
+        m_tab = std::make_unique<StealListTab>(database, m_clock, m_dialogs);
+        showTab();
+        click("Button6");
+        QCOMPARE(m_dialogs.texts(QStringLiteral("error")),
+                 QStringList({database.openError(), database.openError()}));
+        QVERIFY(status().isEmpty());
+        m_tab.reset();
+    }
+
+    void exportOfAnEmptyList() {
+        showTab();
+        click("Button9");
+        QCOMPARE(status(), QStringLiteral("没有数据，无法导出"));
+        QVERIFY(m_dialogs.shown().isEmpty());
+    }
+
+    void exportCancelled() {
+        addThreeRows();
+        showTab();
+        m_dialogs.queueFileName(QString());
+        click("Button9");
+        QCOMPARE(m_dialogs.shown().size(), 1);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("dbtou.db")});
+        QVERIFY(status().isEmpty());
+    }
+
+    // Right after "刷新" the sheet follows the sorted grid; the clicked row stays remembered
+    // and the last row ends up highlighted.
+    void exportWritesTheRowsAsShown() {
+        addThreeRows();
+        showTab();
+        click("Button6");
+        clickRow(0);
+        const std::optional<qint64> clicked = m_tab->selectedId();
+        m_dialogs.queueFileName(path(QStringLiteral("顺序")));
+        click("Button9");
+        QCOMPARE(m_dialogs.lastFilter(), QStringLiteral("Excel 工作簿 (*.xls)"));
+        QCOMPARE(m_dialogs.shown().last().kind, QStringLiteral("information"));
+        QCOMPARE(m_dialogs.shown().last().title, QStringLiteral("提示"));
+        QCOMPARE(m_dialogs.shown().last().text, exported);
+
+        QList<QStringList> expected = {{QStringLiteral("id"), QStringLiteral("playerid"),
+                                        QStringLiteral("gsname"), QStringLiteral("tqtime"),
+                                        QStringLiteral("alltime")}};
+        const std::vector<ListRow> stored = StealList(*m_database).storeRows();
+        for (const char* tag : {"过期", "早", "晚"}) {
+            const auto row = std::find_if(stored.begin(), stored.end(), [&](const ListRow& r) {
+                return r.playerid == QString::fromUtf8(tag);
+            });
+            QVERIFY(row != stored.end());
+            expected.append({QString::number(row->id), row->playerid, row->gsname,
+                             dateTimeText(row->tqtime), QString::number(row->alltime)});
+        }
+        QCOMPARE(readWithXlrd(path(QStringLiteral("顺序.xls"))), expected);
+        QCOMPARE(expected.at(1).at(4), QStringLiteral("-10"));
+        QCOMPARE(grid()->currentIndex().row(), 2);
+        QCOMPARE(m_tab->selectedId(), clicked);
+    }
+
+    void exportFileName_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "list"
+                                      << "list.xls";
+        QTest::newRow("already .xls") << "list.xls"
+                                      << "list.xls";
+        QTest::newRow("upper case") << "LIST.XLS"
+                                    << "LIST.XLS";
+        QTest::newRow("another extension") << "list.txt"
+                                           << "list.txt.xls";
+    }
+
+    void exportFileName() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        addRow(QStringLiteral("甲"), 60);
+        showTab();
+        m_dialogs.queueFileName(path(chosen));
+        click("Button9");
+        QCOMPARE(m_dialogs.texts(QStringLiteral("information")), QStringList{exported});
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+                 QStringList({QStringLiteral("dbtou.db"), written}));
+        QCOMPARE(readWithXlrd(path(written)).size(), 2);
+    }
+
+    // The dialog asked about "list"; "list.xls" is another file and is not replaced unasked.
+    void exportAsksBeforeReplacingTheAppendedName() {
+        addRow(QStringLiteral("甲"), 60);
+        showTab();
+        QFile existing(path(QStringLiteral("list.xls")));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("keep");
+        existing.close();
+
+        m_dialogs.queueFileName(path(QStringLiteral("list")));
+        m_dialogs.queueConfirm(false);
+        click("Button9");
+        QVERIFY(m_dialogs.texts(QStringLiteral("confirm"))
+                    .first()
+                    .contains(QDir::toNativeSeparators(path(QStringLiteral("list.xls")))));
+        QVERIFY(m_dialogs.texts(QStringLiteral("information")).isEmpty());
+        QCOMPARE(QFileInfo(existing).size(), 4);
+
+        m_dialogs.queueFileName(path(QStringLiteral("list")));
+        m_dialogs.queueConfirm(true);
+        click("Button9");
+        QCOMPARE(m_dialogs.texts(QStringLiteral("information")), QStringList{exported});
+        QCOMPARE(readWithXlrd(path(QStringLiteral("list.xls"))).size(), 2);
+    }
+
+    void exportToAPlaceThatCannotBeWritten_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("missing folder") << "missing/list";
+        QTest::newRow("a file as folder") << "dbtou.db/list";
+    }
+
+    void exportToAPlaceThatCannotBeWritten() {
+        QFETCH(QString, chosen);
+        addRow(QStringLiteral("甲"), 60);
+        showTab();
+        m_dialogs.queueFileName(path(chosen));
+        click("Button9");
+        const QList<FakeDialogs::Shown>& shown = m_dialogs.shown();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.last().title, QStringLiteral("提示"));
+        QVERIFY(!shown.last().text.isEmpty());
+        QVERIFY(shown.last().text != exported);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("dbtou.db")});
+    }
+};
+
+QTEST_MAIN(TestStealListTab)
+#include "test_steallisttab.moc"
