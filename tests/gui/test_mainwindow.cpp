@@ -1,0 +1,299 @@
+#include "FakeClock.h"
+#include "FakeDialogs.h"
+#include "GuiTestHelpers.h"
+#include "app/MainWindow.h"
+#include "app/NoticeWindow.h"
+#include "app/Settings.h"
+#include "growth/ForecastTab.h"
+#include "growth/StealTimeTab.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QUrl>
+
+using namespace tendrilo;
+using namespace tendrilo::test;
+
+// Stands in for the browser.
+class OpenedPages : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private:
+    FakeClock m_clock;
+    FakeDialogs m_dialogs;
+    std::unique_ptr<MainWindow> m_window;
+
+    template <typename T> T* child(const QString& name) {
+        T* widget = m_window->findChild<T*>(name);
+        if (!widget)
+            qFatal("no widget %s", qPrintable(name));
+        return widget;
+    }
+    QString caption(const QString& name) { return captionOf(child<QWidget>(name)); }
+    void trigger(const QString& action) { child<QAction>(action)->trigger(); }
+    QTabWidget* tabs() { return child<QTabWidget>(QStringLiteral("PageControl1")); }
+    QList<NoticeWindow*> openNotices() {
+        QList<NoticeWindow*> notices;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* notice = qobject_cast<NoticeWindow*>(window); notice && notice->isVisible())
+                notices.append(notice);
+        }
+        return notices;
+    }
+    // Every caption the switch sets, in farm and in pasture mode.
+    struct ModeCaption {
+        const char* control;
+        const char* farm;
+        const char* pasture;
+    };
+    static const QList<ModeCaption>& modeCaptions() {
+        static const QList<ModeCaption> captions = {
+            {"Label1", "选择种植作物：", "选择饲养动物："},
+            {"Label2", "输入种植时间：", "输入饲养时间："},
+            {"GroupBox1", "作物成熟表", "动物收获表"},
+            {"Label7", "第一季收获时间：", "第一次生产时间："},
+            {"Label8", "第二季收获时间：", "第二次生产时间："},
+            {"Label9", "第三季收获时间：", "第三次生产时间："},
+            {"Label10", "第四季收获时间：", "第四次生产时间："},
+            {"Label11", "第五季收获时间：", "第五次生产时间："},
+            {"Label4", "", "第六次生产时间："},
+            {"Label5", "", "第七次生产时间："},
+            {"Label6", "", "最后的收获时间："},
+            {"Label21", "选择好友（或自己）种植的种类：", "选择好友（或自己）饲养的种类："},
+            {"GroupBox2", "季别选择：", ""},
+            {"GroupBox4", "阶段选择：", "所处阶段选择："},
+            {"RadioButton6", "发芽", "幼仔"},
+            {"RadioButton7", "小叶子", "成长期"},
+            {"RadioButton8", "大叶子", "待产期"},
+            {"RadioButton9", "开花", "产肉期"},
+            {"Label24", "到达该阶段剩余时间：", "    该阶段剩余时间："},
+        };
+        return captions;
+    }
+    void verifyMode(bool farm) {
+        QCOMPARE(tabs()->currentIndex(), 0);
+        QCOMPARE(tabs()->tabText(0),
+                 farm ? QStringLiteral("果实成熟预算") : QStringLiteral("动物收获预算"));
+        QCOMPARE(tabs()->tabText(1), QStringLiteral("偷取时间计算"));
+        for (const ModeCaption& expected : modeCaptions()) {
+            QCOMPARE(caption(QString::fromLatin1(expected.control)),
+                     QString::fromUtf8(farm ? expected.farm : expected.pasture));
+        }
+        auto* forecastKinds = child<QComboBox>(QStringLiteral("ComboBox1"));
+        auto* stealKinds = child<QComboBox>(QStringLiteral("ComboBox2"));
+        QCOMPARE(forecastKinds->currentIndex(), -1);
+        QCOMPARE(stealKinds->currentIndex(), -1);
+        QCOMPARE(forecastKinds->count(), farm ? 42 : 11);
+        QCOMPARE(stealKinds->count(), farm ? 41 : 11);
+        QCOMPARE(forecastKinds->findText(QStringLiteral("蘑菇")) >= 0, farm);
+        QCOMPARE(stealKinds->findText(QStringLiteral("蘑菇")), -1);
+        if (!farm) {
+            QCOMPARE(itemsOf(stealKinds).first(), QStringLiteral("鸡"));
+            QCOMPARE(itemsOf(stealKinds).last(), QStringLiteral("乌龟"));
+        }
+        for (int number = 1; number <= 10; ++number) {
+            const bool offered = farm || (number >= 6 && number <= 9);
+            QCOMPARE(child<QRadioButton>(QStringLiteral("RadioButton%1").arg(number))->isEnabled(),
+                     offered);
+        }
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China)); }
+
+    void init() {
+        m_clock.set(QDateTime(QDate(2024, 3, 1), QTime(9, 15, 30)));
+        m_dialogs.clear();
+        m_window = std::make_unique<MainWindow>(MainWindowServices{m_clock, m_dialogs});
+    }
+
+    void cleanup() {
+        m_window.reset();
+        for (NoticeWindow* notice : openNotices())
+            notice->close();
+        QVERIFY(m_dialogs.texts(QStringLiteral("error")).isEmpty());
+    }
+
+    void frame() {
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("TendriloVersion2.5"));
+        QCOMPARE(m_window->pos(), QPoint(302, 134));
+        QCOMPARE(m_window->centralWidget()->size(), QSize(621, 498));
+        QVERIFY(m_window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!m_window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!m_window->windowIcon().isNull());
+        const QStringList captions{"果实成熟预算", "偷取时间计算", "偷取顺序表", "闹钟设置",
+                                   "关于"};
+        QCOMPARE(tabs()->count(), captions.size());
+        for (int page = 0; page < tabs()->count(); ++page) {
+            QCOMPARE(tabs()->tabText(page), captions.at(page));
+            QCOMPARE(tabs()->widget(page)->objectName(),
+                     QStringLiteral("TabSheet%1").arg(page + 1));
+        }
+        QCOMPARE(tabs()->currentIndex(), 0);
+        QStringList entries;
+        for (const QAction* entry : child<QMenuBar>(QStringLiteral("MainMenu1"))->actions())
+            entries.append(entry->text());
+        QCOMPARE(entries, (QStringList{"农、牧场切换", "好友名单编辑", "帮助", "Fenwold论坛"}));
+        verifyMode(true);
+    }
+
+    void greeting_data() {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("greeting");
+        QTest::newRow("friday") << QDate(2024, 3, 1)
+                                << "   感谢你的使用，今天是周五，祝你快乐每一天";
+        QTest::newRow("sunday") << QDate(2024, 3, 3)
+                                << "   感谢你的使用，今天是周日，祝你快乐每一天";
+    }
+
+    void greeting() {
+        QFETCH(QDate, today);
+        QFETCH(QString, greeting);
+        m_clock.set(QDateTime(today, QTime(23, 59, 59)));
+        MainWindow window({m_clock, m_dialogs});
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("StatusPanel1"))->text(), greeting);
+        QVERIFY(!window.findChild<QLabel*>(QStringLiteral("StatusPanel2"))->text().isEmpty());
+    }
+
+    // Both switches, and what neither of them touches.
+    void modeSwitch() {
+        pick(child<QComboBox>(QStringLiteral("ComboBox1")), QStringLiteral("草莓"));
+        child<QPushButton>(QStringLiteral("Button4"))->click();
+        pick(child<QComboBox>(QStringLiteral("ComboBox2")), QStringLiteral("玫瑰"));
+        child<QLineEdit>(QStringLiteral("Edit7"))->setText(QStringLiteral("5"));
+        child<QLineEdit>(QStringLiteral("Edit8"))->setText(QStringLiteral("7"));
+        child<QComboBox>(QStringLiteral("ComboBox3"))->setEditText(QStringLiteral("阿明"));
+        child<QPushButton>(QStringLiteral("Button5"))->click();
+        child<QTimeEdit>(QStringLiteral("DateTimePicker2"))->setTime(QTime(7, 8, 9));
+        tabs()->setCurrentIndex(4);
+        const QString row1 = caption(QStringLiteral("Label12"));
+        const QString result1 = caption(QStringLiteral("Label22"));
+        const QString result2 = caption(QStringLiteral("Label23"));
+        QVERIFY(!row1.isEmpty() && !result1.isEmpty() && !result2.isEmpty());
+        const auto verifyUnchanged = [&] {
+            QCOMPARE(caption(QStringLiteral("Label12")), row1);
+            QCOMPARE(caption(QStringLiteral("Label22")), result1);
+            QCOMPARE(caption(QStringLiteral("Label23")), result2);
+            QCOMPARE(caption(QStringLiteral("RadioButton10")), QStringLiteral("盛开"));
+            QVERIFY(child<QRadioButton>(QStringLiteral("RadioButton1"))->isChecked());
+            QVERIFY(child<QRadioButton>(QStringLiteral("RadioButton6"))->isChecked());
+            QCOMPARE(child<QLineEdit>(QStringLiteral("Edit7"))->text(), QStringLiteral("5"));
+            QCOMPARE(child<QLineEdit>(QStringLiteral("Edit8"))->text(), QStringLiteral("7"));
+            QCOMPARE(child<QComboBox>(QStringLiteral("ComboBox3"))->currentText(),
+                     QStringLiteral("阿明"));
+            QCOMPARE(child<QTimeEdit>(QStringLiteral("DateTimePicker2"))->time(), QTime(7, 8, 9));
+            QVERIFY(child<QPushButton>(QStringLiteral("Button8"))->isEnabled());
+            QCOMPARE(child<ForecastTab>(QStringLiteral("TabSheet1"))->lastForecast()->kind,
+                     QStringLiteral("草莓"));
+            QVERIFY(child<ForecastTab>(QStringLiteral("TabSheet1"))->isForecastShown());
+            QCOMPARE(child<StealTimeTab>(QStringLiteral("TabSheet2"))->lastResult()->kind,
+                     QStringLiteral("玫瑰"));
+        };
+
+        trigger(QStringLiteral("N2"));
+        verifyMode(false);
+        verifyUnchanged();
+        QCOMPARE(child<ForecastTab>(QStringLiteral("TabSheet1"))->dataMode(), DataMode::Pasture);
+
+        tabs()->setCurrentIndex(1);
+        trigger(QStringLiteral("N1"));
+        verifyMode(true);
+        verifyUnchanged();
+        QCOMPARE(child<ForecastTab>(QStringLiteral("TabSheet1"))->dataMode(), DataMode::Farm);
+    }
+
+    void minimisesWithoutATray() {
+        if (QSystemTrayIcon::isSystemTrayAvailable())
+            QSKIP("this platform has a system tray");
+        auto* tray = m_window->findChild<QSystemTrayIcon*>();
+        QVERIFY(tray);
+        QCOMPARE(tray->toolTip(), QStringLiteral("Tendrilov2.5"));
+        QVERIFY(!tray->icon().isNull());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->setWindowState(Qt::WindowMinimized);
+        QTest::qWait(50);
+        QVERIFY(m_window->isMinimized());
+        QVERIFY(m_window->isVisible());
+
+        m_window->hide();
+        emit tray->activated(QSystemTrayIcon::DoubleClick);
+        QVERIFY(m_window->isVisible());
+        QVERIFY(!m_window->isMinimized());
+    }
+
+    void linkLabel() {
+        OpenedPages pages;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &pages, "open");
+        auto* link = child<QLabel>(QStringLiteral("Label32"));
+        const QColor purple(0x80, 0x00, 0x80);
+        QCOMPARE(link->palette().color(QPalette::WindowText), purple);
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), link->mapToGlobal(QPointF(5, 5)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(link, &move);
+        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(link, &leave);
+        QCOMPARE(link->palette().color(QPalette::WindowText), purple);
+
+        QTest::mouseClick(link, Qt::LeftButton);
+        trigger(QStringLiteral("N6"));
+        trigger(QStringLiteral("N7"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(pages.urls,
+                 (QList<QUrl>{QUrl(settings::PersonalPageAddress),
+                              QUrl(settings::UpdatePageAddress), QUrl(settings::ForumAddress)}));
+    }
+
+    void noticeWindows() {
+        trigger(QStringLiteral("N8"));
+        trigger(QStringLiteral("N8"));
+        const QList<NoticeWindow*> notices = openNotices();
+        QCOMPARE(notices.size(), 2);
+        const QRect screen = m_window->screen()->geometry();
+        for (NoticeWindow* notice : notices) {
+            QCOMPARE(notice->frameGeometry().bottomRight(), screen.bottomRight());
+            QCOMPARE(notice->size(), QSize(342, 211));
+            QVERIFY(notice->windowFlags().testFlag(Qt::FramelessWindowHint));
+            QVERIFY(notice->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            QCOMPARE(notice->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                     QStringLiteral("软件使用交流群：") + settings::UserGroupNumber);
+        }
+        // The main window stays usable while they are up.
+        QVERIFY(!notices.first()->isModal());
+        QTest::qWait(100);
+        QCOMPARE(openNotices().size(), 2);
+    }
+
+    void noticeClosesItself() {
+        QPointer<NoticeWindow> notice = new NoticeWindow(std::chrono::milliseconds(200));
+        notice->show();
+        QTest::qWait(50);
+        QVERIFY(notice && notice->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(notice.isNull(), 5000);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"
