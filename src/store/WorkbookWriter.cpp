@@ -122,7 +122,7 @@ template <typename Visit> void forEachCell(const Sheet& sheet, Visit visit) {
 
 std::optional<QString> sheetProblem(const Sheet& sheet) {
     if (sheet.rows.size() + 1 > maxSheetRows)
-        return QStringLiteral("列表有 %1 行，超过了 .xls 工作表能容纳的 %2 行（含标题行）")
+        return QStringLiteral("要导出 %1 行，.xls 工作表在标题行之外最多只能容纳 %2 行")
             .arg(sheet.rows.size())
             .arg(maxSheetRows - 1);
     qsizetype widest = sheet.header.size();
