@@ -1,6 +1,7 @@
 #include "alarm/AlarmPlanner.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace tendrilo {
@@ -31,7 +32,11 @@ std::optional<AlarmPlan> planAlarm(const std::vector<QDateTime>& ripenings,
     }
     if (!anyAhead)
         return std::nullopt;
-    return AlarmPlan{best, best.addSecs(-qint64(warningSeconds))};
+    // Only the fallback with a warning beyond NoTargetDays lands before the arming; the count
+    // is a distance, so that alarm rings as far after the arming instead of at once, for a
+    // target that is no row at all.
+    const qint64 untilAlarmMs = std::abs(armedAt.msecsTo(best) - warningMs);
+    return AlarmPlan{best, armedAt.addMSecs(untilAlarmMs)};
 }
 
 qint64 secondsUntil(const QDateTime& instant, const QDateTime& now) {

@@ -20,7 +20,8 @@ struct AlarmPlan {
     // The ripening the alarm announces, or the arming moment plus NoTargetDays when no row
     // ripens more than the warning seconds ahead.
     QDateTime target;
-    // The moment the alarm rings: the target less the warning seconds.
+    // The moment the alarm rings: the target less the warning seconds, never before the
+    // arming (a warning longer than the fallback counts as far after it).
     QDateTime alarmInstant;
 };
 

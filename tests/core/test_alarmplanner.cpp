@@ -60,6 +60,13 @@ private slots:
         QCOMPARE(plan->alarmInstant, target.addSecs(-warning));
     }
 
+    void warningBeyondTheFallbackNeverRingsAtOnce() {
+        const qint32 warning = 900000000; // 10416 days, more than the fallback's 10000
+        const std::optional<AlarmPlan> plan = planAlarm({armedAt.addSecs(60)}, armedAt, warning);
+        QVERIFY(plan);
+        QCOMPARE(plan->alarmInstant, armedAt.addSecs(warning - NoTargetDays * 86400));
+    }
+
     void fallbackCountdownStartsNear10000Days() {
         const std::optional<AlarmPlan> plan = planAlarm({armedAt.addSecs(60)}, armedAt, 120);
         QVERIFY(plan);
