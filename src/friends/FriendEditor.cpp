@@ -42,6 +42,7 @@ FriendEditor::FriendEditor(const Database& database, Dialogs& dialogs, QWidget* 
     base.setPixelSize(11);
     setFont(base);
     setFixedSize(size());
+    move(514, 272);
     QPalette background = palette();
     background.setColor(QPalette::Window, background.color(QPalette::ToolTipBase));
     setPalette(background);

@@ -35,11 +35,6 @@ public slots:
     // Every row in store order; the status line keeps its text.
     void showList();
 
-public:
-    // Takes over what a list operation elsewhere (the "加入列表" buttons) left the grid
-    // showing, and its status text if it has one.
-    void apply(const ListResult& result);
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -52,6 +47,7 @@ private slots:
     void rememberRow(const QModelIndex& index);
 
 private:
+    void apply(const ListResult& result);
     template <typename Operation> void run(Operation&& operation);
     void highlightLastRow();
 
