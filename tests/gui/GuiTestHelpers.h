@@ -8,6 +8,15 @@
 
 namespace tendrilo::test {
 
+// The widget of that objectName below `parent`; a missing one ends the test run, since every
+// check after it would be meaningless.
+template <typename T> T* namedChild(const QObject* parent, const QString& name) {
+    T* widget = parent->findChild<T*>(name);
+    if (!widget)
+        qFatal("no widget %s", qPrintable(name));
+    return widget;
+}
+
 // Picks a kind as the user does: the box shows it and reports the choice.
 inline void pick(QComboBox* box, const QString& kind) {
     const int index = box->findText(kind);

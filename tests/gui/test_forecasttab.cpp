@@ -27,12 +27,7 @@ private:
     FakeDialogs m_dialogs;
     std::unique_ptr<ForecastTab> m_tab;
 
-    template <typename T> T* child(const QString& name) {
-        T* widget = m_tab->findChild<T*>(name);
-        if (!widget)
-            qFatal("no widget %s", qPrintable(name));
-        return widget;
-    }
+    template <typename T> T* child(const QString& name) { return namedChild<T>(m_tab.get(), name); }
     QStringList shownRows() {
         QStringList rows;
         for (const QString& name : valueNames)

@@ -45,10 +45,7 @@ private:
     std::unique_ptr<MainWindow> m_window;
 
     template <typename T> T* child(const QString& name) {
-        T* widget = m_window->findChild<T*>(name);
-        if (!widget)
-            qFatal("no widget %s", qPrintable(name));
-        return widget;
+        return namedChild<T>(m_window.get(), name);
     }
     QString caption(const QString& name) { return captionOf(child<QWidget>(name)); }
     void trigger(const QString& action) { child<QAction>(action)->trigger(); }

@@ -20,12 +20,7 @@ private:
     FakeDialogs m_dialogs;
     std::unique_ptr<StealTimeTab> m_tab;
 
-    template <typename T> T* child(const QString& name) {
-        T* widget = m_tab->findChild<T*>(name);
-        if (!widget)
-            qFatal("no widget %s", qPrintable(name));
-        return widget;
-    }
+    template <typename T> T* child(const QString& name) { return namedChild<T>(m_tab.get(), name); }
     QRadioButton* radio(int number) {
         return child<QRadioButton>(QStringLiteral("RadioButton%1").arg(number));
     }
