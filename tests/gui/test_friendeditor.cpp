@@ -281,6 +281,11 @@ private slots:
         QCOMPARE(items(combo).last(), QStringLiteral("Cy"));
         QCOMPARE(combo->currentText(), QStringLiteral("Bea"));
         combo->hidePopup();
+
+        // Arrow keys step through the list; a refill would start it again from the top.
+        QTest::keyClick(combo, Qt::Key_Down);
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->currentText(), QStringLiteral("Bob"));
         QVERIFY(m_dialogs.shown().isEmpty());
     }
 
