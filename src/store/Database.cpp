@@ -1,6 +1,7 @@
 #include "store/Database.h"
 
 #include "common/DateTimeText.h"
+#include "common/Log.h"
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
@@ -154,21 +155,21 @@ QSqlQuery Database::run(const QString& statement) const {
 }
 
 Transaction::Transaction(const Database& database)
-    : m_connection(database.connection()) {
-    if (!database.isOpen())
-        throw DbError(database.openError());
-    if (!m_connection.transaction())
-        throw DbError(QStringLiteral("无法开始事务：%1").arg(errorText(m_connection.lastError())));
+    : m_database(database) {
+    m_database.run(QStringLiteral("BEGIN IMMEDIATE"));
 }
 
 Transaction::~Transaction() {
-    if (!m_done)
-        m_connection.rollback();
+    if (m_done)
+        return;
+    // Nothing may escape a destructor; a failed rollback leaves SQLite to roll back itself.
+    QSqlQuery rollback(m_database.connection());
+    if (!rollback.exec(QStringLiteral("ROLLBACK")))
+        qCWarning(lcTendrilo) << "rollback failed:" << rollback.lastError().text();
 }
 
 void Transaction::commit() {
-    if (!m_connection.commit())
-        throw DbError(QStringLiteral("无法提交事务：%1").arg(errorText(m_connection.lastError())));
+    m_database.run(QStringLiteral("COMMIT"));
     m_done = true;
 }
 

@@ -62,7 +62,9 @@ private:
 };
 
 // Rolls back unless commit() ran, so an exception or an early return leaves the tables as
-// they were.
+// they were. It takes the write lock at the start (BEGIN IMMEDIATE): a transaction that read
+// first and then had to wait for another copy's write lock would fail at once as "locked"
+// instead of waiting for the busy timeout.
 class Transaction {
 public:
     explicit Transaction(const Database& database);
@@ -73,7 +75,7 @@ public:
     void commit();
 
 private:
-    QSqlDatabase m_connection;
+    const Database& m_database;
     bool m_done = false;
 };
 

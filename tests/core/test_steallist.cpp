@@ -2,9 +2,11 @@
 #include "store/StealList.h"
 
 #include <QFile>
+#include <QSemaphore>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimeZone>
 
 #include <memory>
@@ -125,6 +127,33 @@ private slots:
         QFile after(other);
         QVERIFY(after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), bytes);
+    }
+
+    // Another copy of the program in the middle of a write: this one waits for it.
+    void waitsForAnotherWriter() {
+        add(QStringLiteral("甲"), noon);
+        QSemaphore locked;
+        std::unique_ptr<QThread> other(QThread::create([&] {
+            {
+                QSqlDatabase connection =
+                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+                connection.setDatabaseName(path());
+                connection.open();
+                QSqlQuery query(connection);
+                query.exec(QStringLiteral("begin immediate"));
+                query.exec(QStringLiteral("insert into tqls (playerid,gsname,tqtime,alltime) "
+                                          "values ('乙','鸡','2024-03-01T04:00:00Z',10000)"));
+                locked.release();
+                QThread::msleep(500);
+                query.exec(QStringLiteral("commit"));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        }));
+        other->start();
+        locked.acquire();
+        const ListResult refreshed = list().refresh(noon);
+        other->wait();
+        QCOMPARE(tags(refreshed.view->rows), QStringList({"甲", "乙"}));
     }
 
     void ripeningStoredAsUtcToTheSecond() {
