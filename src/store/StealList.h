@@ -10,7 +10,8 @@
 
 namespace tendrilo {
 
-// One `tqls` row. `tqtime` is local time; show it with dateTimeText().
+// One `tqls` row. `tqtime` is in the system's time zone (a Qt::TimeZone date-time, equal to
+// the local one); show it with dateTimeText().
 struct ListRow {
     qint64 id = 0;
     QString playerid;
