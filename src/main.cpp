@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
     if (options.command.isEmpty()) {
         QApplication app(argc, argv);
         chooseLocale();
-        return tendrilo::runWindow();
+        return tendrilo::runWindow(options.databasePath);
     }
     QCoreApplication app(argc, argv);
     chooseLocale();

@@ -4,21 +4,28 @@
 #include "app/MainWindow.h"
 #include "common/Clock.h"
 #include "common/WidgetDialogs.h"
+#include "store/Database.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace tendrilo {
 
-int runWindow() {
+int runWindow(const QString& databasePath) {
     const SystemClock clock;
     WidgetDialogs dialogs(nullptr);
-    MainWindow window({clock, dialogs});
+    const Database database(databasePath.isEmpty() ? Database::defaultPath() : databasePath);
+    MainWindow window({clock, dialogs, database});
     dialogs.setParentWindow(&window);
     QApplication::setWindowIcon(window.windowIcon());
     // The start-up benchmark measures the time to the first shown frame.
     if (QCoreApplication::arguments().contains(QStringLiteral("--quit-after-first-paint")))
         FirstPaintProbe::install(&window);
     window.show();
+    // A database that cannot be opened is reported once, over the window; every list
+    // operation then reports it again when tried.
+    if (!database.isOpen())
+        QTimer::singleShot(0, &window, [&] { dialogs.error(database.openError()); });
     return QApplication::exec();
 }
 

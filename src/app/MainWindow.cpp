@@ -6,10 +6,15 @@
 #include "common/Clock.h"
 #include "common/DateTimeText.h"
 #include "common/Guarded.h"
+#include "friends/FriendEditor.h"
+#include "friends/TagPicker.h"
 #include "growth/ForecastTab.h"
+#include "growth/StealTime.h"
 #include "growth/StealTimeTab.h"
+#include "store/StealListTab.h"
 #include "ui_MainWindow.h"
 
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLayout>
@@ -43,7 +48,8 @@ QWidget* emptyPage(const QString& objectName) {
 MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::MainWindow>())
-    , m_dialogs(services.dialogs) {
+    , m_dialogs(services.dialogs)
+    , m_database(services.database) {
     initResources();
     m_ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -58,7 +64,8 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     addPage(m_forecast, ForecastTab::caption(DataMode::Farm));
     m_stealTime = new StealTimeTab(services.clock, services.dialogs);
     addPage(m_stealTime, StealTimeTab::caption());
-    addPage(emptyPage(QStringLiteral("TabSheet3")), QStringLiteral("偷取顺序表"));
+    addPage(new StealListTab(services.database, services.clock, services.dialogs),
+            QStringLiteral("偷取顺序表"));
     addPage(emptyPage(QStringLiteral("TabSheet4")), QStringLiteral("闹钟设置"));
     addPage(new AboutTab, QStringLiteral("关于"));
     m_ui->PageControl1->setCurrentIndex(0);
@@ -71,8 +78,15 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     m_tray->show();
     connect(m_tray, &QSystemTrayIcon::activated, this, &MainWindow::showFromTray);
 
+    TagPicker::attach(m_stealTime->findChild<QComboBox*>(QStringLiteral("ComboBox3")),
+                      services.database, services.dialogs);
+    connect(m_forecast, &ForecastTab::addToListRequested, this, &MainWindow::addForecastToList);
+    connect(m_stealTime, &StealTimeTab::addToListRequested, this,
+            &MainWindow::addStealResultToList);
+
     connect(m_ui->N1, &QAction::triggered, this, &MainWindow::switchToFarm);
     connect(m_ui->N2, &QAction::triggered, this, &MainWindow::switchToPasture);
+    connect(m_ui->N4, &QAction::triggered, this, &MainWindow::openFriendEditor);
     connect(m_ui->N6, &QAction::triggered, this, &MainWindow::openUpdatePage);
     connect(m_ui->N7, &QAction::triggered, this, &MainWindow::openForum);
     connect(m_ui->N8, &QAction::triggered, this, &MainWindow::showNotice);
@@ -182,6 +196,48 @@ void MainWindow::showNotice() {
         auto* notice = new NoticeWindow;
         notice->placeAtBottomRight(screen()->geometry());
         notice->show();
+    });
+}
+
+void MainWindow::openFriendEditor() {
+    runGuarded(m_dialogs, [this] {
+        FriendEditor editor(m_database, m_dialogs, this);
+        editor.exec();
+    });
+}
+
+void MainWindow::addForecastToList() {
+    runGuarded(m_dialogs, [this] {
+        // The kind is the one that was forecast: after a mode switch the picker is empty.
+        std::vector<QDateTime> harvests;
+        QString kind;
+        if (const std::optional<Forecast>& forecast = m_forecast->lastForecast();
+            forecast && m_forecast->isForecastShown()) {
+            kind = forecast->kind;
+            for (const ForecastRow& row : forecast->rows) {
+                if (row.due)
+                    harvests.push_back(*row.due);
+            }
+        }
+        const ListResult result = StealList(m_database).addFromForecast(kind, harvests);
+        m_dialogs.information(StealList::noticeTitle(), result.notice);
+    });
+}
+
+void MainWindow::addStealResultToList() {
+    runGuarded(m_dialogs, [this] {
+        const std::optional<StealTimeTab::Result>& computed = m_stealTime->lastResult();
+        if (!computed)
+            return;
+        const QString tag = m_stealTime->tagText();
+        if (tag.isEmpty()) {
+            m_stealTime->showMessage(missingTagMessage());
+            return;
+        }
+        const ListResult result =
+            StealList(m_database).addFromStealTime(tag, computed->kind, computed->ripening);
+        m_stealTime->markResultAdded();
+        m_dialogs.information(StealList::noticeTitle(), result.notice);
     });
 }
 

@@ -14,6 +14,7 @@ class MainWindow;
 namespace tendrilo {
 
 class Clock;
+class Database;
 class Dialogs;
 class ForecastTab;
 class StealTimeTab;
@@ -22,6 +23,7 @@ class StealTimeTab;
 struct MainWindowServices {
     const Clock& clock;
     Dialogs& dialogs;
+    const Database& database;
 };
 
 // The main window: five tabs, the menu, the status bar greeting, the link label and the tray
@@ -46,6 +48,9 @@ private slots:
     void openForum();
     void showNotice();
     void showFromTray(QSystemTrayIcon::ActivationReason reason);
+    void openFriendEditor();
+    void addForecastToList();
+    void addStealResultToList();
 
 private:
     void addPage(QWidget* page, const QString& caption);
@@ -56,6 +61,7 @@ private:
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     Dialogs& m_dialogs;
+    const Database& m_database;
     ForecastTab* m_forecast = nullptr;
     StealTimeTab* m_stealTime = nullptr;
     QSystemTrayIcon* m_tray = nullptr;

@@ -24,6 +24,10 @@ std::optional<int> wholeNumber(const QString& text) {
 
 } // namespace
 
+QString missingTagMessage() {
+    return QStringLiteral("请输入玩家标记");
+}
+
 StealOutcome computeStealTime(const StealInput& input) {
     if (input.kind.isEmpty())
         return refuse(QStringLiteral("先选择好目标植物"));
@@ -41,7 +45,7 @@ StealOutcome computeStealTime(const StealInput& input) {
     if (!hours)
         return refuse(QStringLiteral("请输入正确的小时数！"));
     if (input.tagText.isEmpty())
-        return refuse(QStringLiteral("请输入玩家标记"));
+        return refuse(missingTagMessage());
 
     const GrowthStageKind* kind = findGrowthStageKind(input.kind);
     const std::optional<double> stageHours =

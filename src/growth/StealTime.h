@@ -36,6 +36,9 @@ struct StealOutcome {
     std::optional<StealResult> result;
 };
 
+// The check message for an empty player tag, also used when a result is added to the list.
+QString missingTagMessage();
+
 // Checks the input in the order the tab reports its messages and, when all pass, computes
 // the ripening moment as real elapsed time from `now`.
 StealOutcome computeStealTime(const StealInput& input);

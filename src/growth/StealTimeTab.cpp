@@ -150,6 +150,18 @@ void StealTimeTab::computeResult() {
     });
 }
 
+QString StealTimeTab::tagText() const {
+    return m_ui->ComboBox3->currentText();
+}
+
+void StealTimeTab::markResultAdded() {
+    m_ui->Button8->setEnabled(false);
+}
+
+void StealTimeTab::showMessage(const QString& message) {
+    m_ui->Label27->setText(message);
+}
+
 bool StealTimeTab::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == m_ui->Edit7 || watched == m_ui->Edit8) && event->type() == QEvent::KeyPress) {
         const QString text = static_cast<QKeyEvent*>(event)->text();

@@ -46,6 +46,13 @@ public:
 
     // The last result, from the calculation until another kind is picked.
     const std::optional<Result>& lastResult() const { return m_result; }
+    // The player tag as the box shows it now; it may have been edited since the calculation.
+    QString tagText() const;
+    // The result went into the list: "加入列表" waits for the next calculation, so one result
+    // is added once.
+    void markResultAdded();
+    // An input message in the tab's status line.
+    void showMessage(const QString& message);
 
 signals:
     // "加入列表" was clicked.

@@ -6,6 +6,8 @@
 #include "app/Settings.h"
 #include "growth/ForecastTab.h"
 #include "growth/StealTimeTab.h"
+#include "store/Database.h"
+#include "store/StealList.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QUrl>
 
@@ -42,7 +45,17 @@ class TestMainWindow : public QObject {
 private:
     FakeClock m_clock;
     FakeDialogs m_dialogs;
+    QTemporaryDir m_folder;
+    std::unique_ptr<Database> m_database;
     std::unique_ptr<MainWindow> m_window;
+
+    std::vector<ListRow> storedRows() const { return StealList(*m_database).storeRows(); }
+    void calculateStealTime(const QString& kind, const QString& tag) {
+        pick(child<QComboBox>(QStringLiteral("ComboBox2")), kind);
+        child<QLineEdit>(QStringLiteral("Edit7"))->setText(QStringLiteral("1"));
+        child<QComboBox>(QStringLiteral("ComboBox3"))->setEditText(tag);
+        child<QPushButton>(QStringLiteral("Button5"))->click();
+    }
 
     template <typename T> T* child(const QString& name) {
         return namedChild<T>(m_window.get(), name);
@@ -122,7 +135,12 @@ private slots:
     void init() {
         m_clock.set(QDateTime(QDate(2024, 3, 1), QTime(9, 15, 30)));
         m_dialogs.clear();
-        m_window = std::make_unique<MainWindow>(MainWindowServices{m_clock, m_dialogs});
+        m_window.reset();
+        m_database.reset();
+        QFile::remove(m_folder.filePath(QStringLiteral("list.db")));
+        m_database = std::make_unique<Database>(m_folder.filePath(QStringLiteral("list.db")));
+        m_window =
+            std::make_unique<MainWindow>(MainWindowServices{m_clock, m_dialogs, *m_database});
     }
 
     void cleanup() {
@@ -168,7 +186,7 @@ private slots:
         QFETCH(QDate, today);
         QFETCH(QString, greeting);
         m_clock.set(QDateTime(today, QTime(23, 59, 59)));
-        MainWindow window({m_clock, m_dialogs});
+        MainWindow window({m_clock, m_dialogs, *m_database});
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("StatusPanel1"))->text(), greeting);
         QVERIFY(!window.findChild<QLabel*>(QStringLiteral("StatusPanel2"))->text().isEmpty());
     }
@@ -218,6 +236,61 @@ private slots:
         verifyMode(true);
         verifyUnchanged();
         QCOMPARE(child<ForecastTab>(QStringLiteral("TabSheet1"))->dataMode(), DataMode::Farm);
+    }
+
+    // Rows come from the forecast that was computed, not from what the picker shows now.
+    void addForecastToList() {
+        auto* add = child<QPushButton>(QStringLiteral("Button2"));
+        add->click();
+        QCOMPARE(m_dialogs.texts(QStringLiteral("information")), QStringList{"还未计算时间！"});
+        QVERIFY(storedRows().empty());
+
+        pick(child<QComboBox>(QStringLiteral("ComboBox1")), QStringLiteral("橙子"));
+        child<QPushButton>(QStringLiteral("Button4"))->click();
+        trigger(QStringLiteral("N2"));
+        add->click();
+        QCOMPARE(m_dialogs.shown().last().title, QStringLiteral("友情提示"));
+        QCOMPARE(m_dialogs.shown().last().text, QStringLiteral("加入列表成功:)"));
+        const std::vector<ListRow> rows = storedRows();
+        QCOMPARE(rows.size(), std::size_t(3));
+        const QDateTime planted = m_clock.now();
+        const int hours[] = {37, 53, 69};
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows[i].playerid, QStringLiteral("自己"));
+            QCOMPARE(rows[i].gsname, QStringLiteral("橙子"));
+            QCOMPARE(rows[i].tqtime, planted.addSecs(hours[i] * 3600));
+            QCOMPARE(rows[i].alltime, 10000);
+        }
+
+        // Picking another kind takes the forecast off the screen: nothing more to add.
+        pick(child<QComboBox>(QStringLiteral("ComboBox1")), QStringLiteral("鸡"));
+        add->click();
+        QCOMPARE(m_dialogs.shown().last().text, QStringLiteral("还未计算时间！"));
+        QCOMPARE(storedRows().size(), std::size_t(3));
+    }
+
+    void addStealResultToList() {
+        auto* add = child<QPushButton>(QStringLiteral("Button8"));
+        calculateStealTime(QStringLiteral("樱桃"), QStringLiteral("阿明 'x'); --"));
+        QVERIFY(add->isEnabled());
+        trigger(QStringLiteral("N2"));
+        add->click();
+        QCOMPARE(m_dialogs.texts(QStringLiteral("information")), QStringList{"加入列表成功！"});
+        QVERIFY(!add->isEnabled());
+        std::vector<ListRow> rows = storedRows();
+        QCOMPARE(rows.size(), std::size_t(1));
+        QCOMPARE(rows[0].playerid, QStringLiteral("阿明 'x'); --"));
+        QCOMPARE(rows[0].gsname, QStringLiteral("樱桃"));
+        QCOMPARE(rows[0].tqtime, m_clock.now().addSecs(60 * 3600));
+
+        // A tag emptied after the calculation is refused, and the result can still be added.
+        trigger(QStringLiteral("N1"));
+        calculateStealTime(QStringLiteral("草莓"), QStringLiteral("小红"));
+        child<QComboBox>(QStringLiteral("ComboBox3"))->setEditText(QString());
+        add->click();
+        QCOMPARE(caption(QStringLiteral("Label27")), QStringLiteral("请输入玩家标记"));
+        QVERIFY(add->isEnabled());
+        QCOMPARE(storedRows().size(), std::size_t(1));
     }
 
     void minimisesWithoutATray() {
