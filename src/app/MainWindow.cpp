@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "alarm/AlarmTab.h"
 #include "app/AboutTab.h"
 #include "app/NoticeWindow.h"
 #include "app/Settings.h"
@@ -36,13 +37,6 @@ namespace {
 const QColor linkColour(0x80, 0x00, 0x80);
 const QColor linkHoverColour(0xff, 0x00, 0x00);
 
-// A tab whose own issue has not filled it yet.
-QWidget* emptyPage(const QString& objectName) {
-    auto* page = new QWidget;
-    page->setObjectName(objectName);
-    return page;
-}
-
 } // namespace
 
 MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
@@ -66,7 +60,8 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     addPage(m_stealTime, StealTimeTab::caption());
     addPage(new StealListTab(services.database, services.clock, services.dialogs),
             QStringLiteral("偷取顺序表"));
-    addPage(emptyPage(QStringLiteral("TabSheet4")), QStringLiteral("闹钟设置"));
+    addPage(new AlarmTab(services.database, services.clock, services.dialogs),
+            QStringLiteral("闹钟设置"));
     addPage(new AboutTab, QStringLiteral("关于"));
     m_ui->PageControl1->setCurrentIndex(0);
 
