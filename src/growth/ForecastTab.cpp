@@ -3,6 +3,7 @@
 #include "common/Clock.h"
 #include "common/DateTimeText.h"
 #include "common/Dialogs.h"
+#include "common/EnterKey.h"
 #include "common/Guarded.h"
 #include "ui_ForecastTab.h"
 
@@ -32,6 +33,7 @@ ForecastTab::ForecastTab(const Clock& clock, Dialogs& dialogs, QWidget* parent)
     m_ui->DateTimePicker2->setTime(now.time());
 
     connect(m_ui->Button4, &QPushButton::clicked, this, &ForecastTab::computeForecast);
+    clickOnEnter(this, m_ui->Button4);
     connect(m_ui->Button1, &QPushButton::clicked, this, &ForecastTab::useCurrentTime);
     connect(m_ui->Button3, &QPushButton::clicked, this, &ForecastTab::clearFirstRows);
     connect(m_ui->Button2, &QPushButton::clicked, this, &ForecastTab::addToListRequested);
@@ -53,9 +55,19 @@ void ForecastTab::setDataMode(DataMode mode) {
     m_ui->Label2->setText(farm ? QStringLiteral("输入种植时间：")
                                : QStringLiteral("输入饲养时间："));
     m_ui->GroupBox1->setTitle(farm ? QStringLiteral("作物成熟表") : QStringLiteral("动物收获表"));
+    // The pickers' meaning sits in the labels beside them, which a screen reader cannot tie to
+    // them; a value label keeps its own text as its name and says what it is in its description.
+    m_ui->ComboBox1->setAccessibleName(farm ? QStringLiteral("种植作物")
+                                            : QStringLiteral("饲养动物"));
+    m_ui->DateTimePicker1->setAccessibleName(farm ? QStringLiteral("种植日期")
+                                                  : QStringLiteral("饲养日期"));
+    m_ui->DateTimePicker2->setAccessibleName(farm ? QStringLiteral("种植时间")
+                                                  : QStringLiteral("饲养时间"));
     const QStringList captions = forecastCaptions(mode);
-    for (std::size_t row = 0; row < m_captions.size(); ++row)
+    for (std::size_t row = 0; row < m_captions.size(); ++row) {
         m_captions[row]->setText(captions.value(qsizetype(row)));
+        m_values[row]->setAccessibleDescription(captions.value(qsizetype(row)));
+    }
     m_ui->ComboBox1->clear();
     m_ui->ComboBox1->addItems(farm ? FarmKinds() : PastureKinds());
     m_ui->ComboBox1->setCurrentIndex(-1);

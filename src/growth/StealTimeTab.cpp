@@ -1,6 +1,7 @@
 #include "growth/StealTimeTab.h"
 
 #include "common/Clock.h"
+#include "common/EnterKey.h"
 #include "common/Guarded.h"
 #include "growth/GrowthStage.h"
 #include "growth/StealTime.h"
@@ -62,6 +63,7 @@ StealTimeTab::StealTimeTab(const Clock& clock, Dialogs& dialogs, QWidget* parent
     for (std::size_t season = 1; season < m_seasons.size(); ++season)
         connect(m_seasons[season], &QRadioButton::clicked, this, &StealTimeTab::closeEarlyStages);
     connect(m_ui->Button5, &QPushButton::clicked, this, &StealTimeTab::computeResult);
+    clickOnEnter(this, m_ui->Button5);
     connect(m_ui->Button8, &QPushButton::clicked, this, &StealTimeTab::addToListRequested);
 }
 
@@ -75,6 +77,8 @@ void StealTimeTab::setDataMode(DataMode mode) {
     const bool farm = mode == DataMode::Farm;
     m_ui->Label21->setText(farm ? QStringLiteral("选择好友（或自己）种植的种类：")
                                 : QStringLiteral("选择好友（或自己）饲养的种类："));
+    m_ui->ComboBox2->setAccessibleName(farm ? QStringLiteral("好友种植的种类")
+                                            : QStringLiteral("好友饲养的种类"));
     m_ui->GroupBox2->setTitle(farm ? QStringLiteral("季别选择：") : QString());
     m_ui->GroupBox4->setTitle(farm ? QStringLiteral("阶段选择：")
                                    : QStringLiteral("所处阶段选择："));
