@@ -60,8 +60,8 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     addPage(m_stealTime, StealTimeTab::caption());
     addPage(new StealListTab(services.database, services.clock, services.dialogs),
             QStringLiteral("偷取顺序表"));
-    addPage(new AlarmTab(services.database, services.clock, services.dialogs),
-            QStringLiteral("闹钟设置"));
+    auto* alarm = new AlarmTab(services.database, services.clock, services.dialogs);
+    addPage(alarm, QStringLiteral("闹钟设置"));
     addPage(new AboutTab, QStringLiteral("关于"));
     m_ui->PageControl1->setCurrentIndex(0);
 
@@ -72,6 +72,8 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     m_tray->setToolTip(QStringLiteral("Tendrilov2.5"));
     m_tray->show();
     connect(m_tray, &QSystemTrayIcon::activated, this, &MainWindow::showFromTray);
+    // The pop-up may sit under another window; the tray's notice is seen anyway.
+    connect(alarm, &AlarmTab::fired, this, &MainWindow::notifyFromTray);
 
     TagPicker::attach(m_stealTime->findChild<QComboBox*>(QStringLiteral("ComboBox3")),
                       services.database, services.dialogs);
@@ -234,6 +236,11 @@ void MainWindow::addStealResultToList() {
         m_stealTime->markResultAdded();
         m_dialogs.information(StealList::noticeTitle(), result.notice);
     });
+}
+
+void MainWindow::notifyFromTray(const QString& text) {
+    if (QSystemTrayIcon::isSystemTrayAvailable() && m_tray->isVisible())
+        m_tray->showMessage(QStringLiteral("闹钟提示"), text, windowIcon());
 }
 
 void MainWindow::showFromTray(QSystemTrayIcon::ActivationReason reason) {

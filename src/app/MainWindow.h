@@ -48,6 +48,7 @@ private slots:
     void openForum();
     void showNotice();
     void showFromTray(QSystemTrayIcon::ActivationReason reason);
+    void notifyFromTray(const QString& text);
     void openFriendEditor();
     void addForecastToList();
     void addStealResultToList();

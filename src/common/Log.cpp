@@ -1,3 +1,4 @@
 #include "common/Log.h"
 
-Q_LOGGING_CATEGORY(lcTendrilo, "tendrilo")
+// Warnings only by default; QT_LOGGING_RULES="tendrilo.info=true" shows the alarm's timing.
+Q_LOGGING_CATEGORY(lcTendrilo, "tendrilo", QtWarningMsg)
