@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -94,6 +95,8 @@ void addSampleRows(const Database& database, const Clock& clock) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The program's texts are Chinese; so are the dates and weekday names in the pictures.
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2) {
         std::fprintf(stderr, "usage: tendrilo_screenshots OUTPUT_FOLDER [--windows]\n");
