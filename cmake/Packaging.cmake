@@ -15,7 +15,16 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Plugins that Qt loads at run time do not show up in the binary's own links.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-qpa-plugins, libqt6svg6")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_STRIP_FILES ON)
+# Plugins that Qt loads at run time do not show up in the binary's own links: the SQLite driver
+# is named here. The rest come with libraries that the program or its sound module link, which
+# dpkg-shlibdeps finds: the xcb and offscreen platforms with libqt6gui6, the sound backends with
+# libqt6multimedia6, the SVG image and icon engines with libqt6svg6. The windows are Chinese
+# throughout, so they want a CJK font; Wayland sessions get a native window with qt6-wayland
+# and XWayland without it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk | fonts-wqy-microhei, qt6-wayland")
+# A source package holds the sources, not the build trees beside them.
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build[^/]*/")
 include(CPack)

@@ -25,9 +25,13 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const tendrilo::cli::GlobalOptions options = tendrilo::cli::parseGlobalOptions(arguments);
+    // Names the user's data folder (~/.local/share/Tendrilo) whatever the program file is called.
+    QCoreApplication::setApplicationName(QStringLiteral("Tendrilo"));
 
     if (options.command.isEmpty()) {
         QApplication app(argc, argv);
+        // Lets a Wayland desktop match the window to tendrilo.desktop and its icon.
+        QGuiApplication::setDesktopFileName(QStringLiteral("tendrilo"));
         chooseLocale();
         return tendrilo::runWindow(options.databasePath);
     }

@@ -6,11 +6,11 @@
 #include "alarm/QtSoundPlayer.h"
 #include "common/Clock.h"
 #include "common/Dialogs.h"
+#include "common/InstallLayout.h"
 #include "store/Database.h"
 #include "ui_AlarmTab.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QPointer>
 #include <QRegularExpressionValidator>
 
@@ -58,11 +58,9 @@ AlarmTab::AlarmTab(const Database& database, const Clock& clock, Dialogs& dialog
 AlarmTab::~AlarmTab() = default;
 
 QString AlarmTab::mediaFolder() {
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    const QString beside = programFolder.filePath(QStringLiteral("media"));
-    const QString installed =
-        QDir::cleanPath(programFolder.filePath(QStringLiteral("../share/tendrilo/media")));
-    return !QDir(beside).exists() && QDir(installed).exists() ? installed : beside;
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString installed = installedDataFolder(programFolder);
+    return (installed.isEmpty() ? programFolder : installed) + QStringLiteral("/media");
 }
 
 void AlarmTab::enableSettings(bool enabled) {

@@ -1,6 +1,7 @@
 #include "store/Database.h"
 
 #include "common/DateTimeText.h"
+#include "common/InstallLayout.h"
 #include "common/Log.h"
 
 #include <QAtomicInteger>
@@ -67,9 +68,18 @@ Database::~Database() {
 }
 
 QString Database::defaultPath() {
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/database");
-    if (usableFolder(beside))
-        return beside + QLatin1Char('/') + fileName;
+    return defaultPathFor(QCoreApplication::applicationDirPath());
+}
+
+// An installed program never writes beside itself: its folder is /usr/bin or the like, shared by
+// every user and writable only by root, who would otherwise leave a /usr/bin/database behind.
+// Only a build tree or a portable copy keeps its database in `database/` beside the program.
+QString Database::defaultPathFor(const QString& programFolder) {
+    if (installedDataFolder(programFolder).isEmpty()) {
+        const QString beside = programFolder + QStringLiteral("/database");
+        if (usableFolder(beside))
+            return beside + QLatin1Char('/') + fileName;
+    }
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(data);
     return data + QLatin1Char('/') + fileName;

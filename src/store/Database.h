@@ -35,9 +35,12 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // `database/dbtou.db` beside the program when that folder exists or can be made there
-    // and is writable; otherwise the same name under the user's application data folder.
+    // `database/dbtou.db` beside the program when the program is not installed and that folder
+    // exists or can be made there and is writable; otherwise the same name under the user's
+    // application data folder.
     static QString defaultPath();
+    // The same for a program in `programFolder`.
+    static QString defaultPathFor(const QString& programFolder);
 
     bool isOpen() const { return m_openError.isEmpty(); }
     const QString& openError() const { return m_openError; }
