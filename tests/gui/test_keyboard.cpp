@@ -161,6 +161,24 @@ private slots:
                                        "Edit8", "ComboBox3", "Button5", "Button8"}));
     }
 
+    // A read-only text is no trap: Tab leaves it like any other control.
+    void tabLeavesReadOnlyTexts_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("memo");
+        QTest::newRow("alarm instructions") << 3 << "Memo1";
+        QTest::newRow("about text") << 4 << "Memo2";
+    }
+    void tabLeavesReadOnlyTexts() {
+        QFETCH(int, tab);
+        QFETCH(QString, memo);
+        showTab(tab);
+        QWidget* text = child<QWidget>(memo);
+        text->setFocus();
+        QCOMPARE(QApplication::focusWidget(), text);
+        QTest::keyClick(text, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != text);
+    }
+
     void accessibleNames_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
