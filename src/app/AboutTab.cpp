@@ -1,10 +1,7 @@
 #include "app/AboutTab.h"
 
+#include "common/Picture.h"
 #include "ui_AboutTab.h"
-
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
 
 namespace tendrilo {
 
@@ -14,12 +11,7 @@ namespace {
 constexpr QSize pictureSize(227, 170);
 
 QPixmap aboutPicture() {
-    QPixmap picture(pictureSize);
-    picture.fill(Qt::white);
-    QSvgRenderer renderer(QStringLiteral(":/pictures/about.svg"));
-    QPainter painter(&picture);
-    renderer.render(&painter);
-    return picture;
+    return svgPicture(QStringLiteral(":/pictures/about.svg"), pictureSize, Qt::white);
 }
 
 } // namespace

@@ -3,14 +3,13 @@
 #include "app/Settings.h"
 #include "common/Dialogs.h"
 #include "common/Guarded.h"
+#include "common/Picture.h"
 #include "ui_FriendEditor.h"
 
 #include <QDesktopServices>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QUrl>
 
 namespace tendrilo {
@@ -21,12 +20,7 @@ namespace {
 constexpr QSize pictureSize(208, 162);
 
 QPixmap farmPicture(const QColor& background) {
-    QPixmap picture(pictureSize);
-    picture.fill(background);
-    QSvgRenderer renderer(QStringLiteral(":/pictures/farm.svg"));
-    QPainter painter(&picture);
-    renderer.render(&painter);
-    return picture;
+    return svgPicture(QStringLiteral(":/pictures/farm.svg"), pictureSize, background);
 }
 
 } // namespace
