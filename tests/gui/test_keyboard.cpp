@@ -1,6 +1,7 @@
 #include "FakeClock.h"
 #include "FakeDialogs.h"
 #include "GuiTestHelpers.h"
+#include "alarm/AlarmPopup.h"
 #include "app/MainWindow.h"
 #include "friends/FriendEditor.h"
 #include "friends/FriendList.h"
@@ -177,6 +178,26 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), text);
         QTest::keyClick(text, Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != text);
+    }
+
+    // The pop-up's one button has the focus, so Enter closes it as Escape does.
+    void keysCloseTheAlarmPopup_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Return") << Qt::Key_Return << int(QDialog::Accepted);
+        QTest::newRow("Escape") << Qt::Key_Escape << int(QDialog::Rejected);
+    }
+    void keysCloseTheAlarmPopup() {
+        QFETCH(Qt::Key, key);
+        QFETCH(int, result);
+        AlarmPopup popup(QStringLiteral("120秒钟后，有好友的果实要成熟了！"));
+        popup.show();
+        QVERIFY(QTest::qWaitForWindowActive(&popup));
+        QCOMPARE(QApplication::focusWidget(),
+                 namedChild<QWidget>(&popup, QStringLiteral("Button1")));
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QVERIFY(!popup.isVisible());
+        QCOMPARE(popup.result(), result);
     }
 
     void accessibleNames_data() {
