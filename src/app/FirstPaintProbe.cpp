@@ -6,17 +6,24 @@
 
 namespace tendrilo {
 
-void FirstPaintProbe::install(QObject* window)
-{
-    window->installEventFilter(new FirstPaintProbe(window));
+FirstPaintProbe::FirstPaintProbe(QObject* window, std::function<void()> action)
+    : QObject(window)
+    , m_action(std::move(action)) {}
+
+void FirstPaintProbe::install(QObject* window, std::function<void()> action) {
+    window->installEventFilter(new FirstPaintProbe(window, std::move(action)));
 }
 
-bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event)
-{
+void FirstPaintProbe::install(QObject* window) {
+    install(window, &QCoreApplication::quit);
+}
+
+bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
         // Queued, so the paint that is under way completes first.
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QTimer::singleShot(0, watched, std::move(m_action));
+        deleteLater();
     }
     return false;
 }

@@ -2,21 +2,28 @@
 
 #include <QObject>
 
+#include <functional>
+
 namespace tendrilo {
 
-// Quits the application right after a window's first paint. The start-up benchmark runs the
-// program with it, so the process's lifetime is the time to the first shown frame.
+// Runs an action right after a window's first paint, once that paint is complete. Work that
+// the first frame does not need waits for it; the start-up benchmark quits there, so the
+// process's lifetime is the time to the first shown frame.
 class FirstPaintProbe final : public QObject {
     Q_OBJECT
 
 public:
+    static void install(QObject* window, std::function<void()> action);
+    // Quits the application right after the first paint.
     static void install(QObject* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using QObject::QObject;
+    FirstPaintProbe(QObject* window, std::function<void()> action);
+
+    std::function<void()> m_action;
 };
 
 } // namespace tendrilo

@@ -7,7 +7,6 @@
 #include "store/Database.h"
 
 #include <QApplication>
-#include <QTimer>
 
 namespace tendrilo {
 
@@ -22,10 +21,13 @@ int runWindow(const QString& databasePath) {
     if (QCoreApplication::arguments().contains(QStringLiteral("--quit-after-first-paint")))
         FirstPaintProbe::install(&window);
     window.show();
-    // A database that cannot be opened is reported once, over the window; every list
-    // operation then reports it again when tried.
-    if (!database.isOpen())
-        QTimer::singleShot(0, &window, [&] { dialogs.error(database.openError()); });
+    // The file opens once the first frame is shown, not before it. A database that cannot be
+    // opened is reported once, over the window; every list operation then reports it again
+    // when tried.
+    FirstPaintProbe::install(&window, [&] {
+        if (!database.isOpen())
+            dialogs.error(database.openError());
+    });
     return QApplication::exec();
 }
 

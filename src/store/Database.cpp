@@ -53,7 +53,18 @@ bool usableFolder(const QString& folder) {
 
 Database::Database(const QString& path)
     : m_path(path)
-    , m_connectionName(connectionNameForNewDatabase()) {
+    , m_connectionName(connectionNameForNewDatabase()) {}
+
+const QString& Database::openError() const {
+    ensureOpen();
+    return m_openError;
+}
+
+void Database::ensureOpen() const {
+    if (m_openTried)
+        return;
+    // Set first: open() runs statements through prepare(), which comes back here.
+    m_openTried = true;
     try {
         open();
     } catch (const DbError& error) {
@@ -85,7 +96,7 @@ QString Database::defaultPathFor(const QString& programFolder) {
     return data + QLatin1Char('/') + fileName;
 }
 
-void Database::open() {
+void Database::open() const {
     const auto fail = [this](const QString& reason) {
         throw DbError(QStringLiteral("无法打开数据库 %1：%2").arg(m_path, reason));
     };
@@ -124,7 +135,7 @@ void Database::open() {
     run(QStringLiteral("PRAGMA cache_size = -65536"));
 }
 
-void Database::createSchema() {
+void Database::createSchema() const {
     Transaction transaction(*this);
     run(QStringLiteral("CREATE TABLE tqls (id INTEGER PRIMARY KEY AUTOINCREMENT, "
                        "playerid TEXT NOT NULL, gsname TEXT NOT NULL, tqtime TEXT NOT NULL, "
@@ -138,11 +149,12 @@ void Database::createSchema() {
 }
 
 QSqlDatabase Database::connection() const {
+    ensureOpen();
     return QSqlDatabase::database(m_connectionName, false);
 }
 
 QSqlQuery Database::prepare(const QString& statement) const {
-    if (!m_openError.isEmpty())
+    if (!openError().isEmpty())
         throw DbError(m_openError);
     QSqlQuery query(connection());
     query.setForwardOnly(true);

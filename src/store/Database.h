@@ -22,10 +22,11 @@ private:
     QString m_message;
 };
 
-// The program's one SQLite file, opened through its own named connection. Construction never
-// throws: a file that cannot be opened, or is not a database of this program, is left
-// untouched, isOpen() is false, and every later statement throws DbError with openError(),
-// so each operation reports the same reason.
+// The program's one SQLite file, opened through its own named connection. The file is opened
+// on first use, not on construction, so the window shows before the driver and the file are
+// loaded. Nothing throws on opening: a file that cannot be opened, or is not a database of this
+// program, is left untouched, isOpen() is false, and every later statement throws DbError with
+// openError(), so each operation reports the same reason.
 class Database {
 public:
     static constexpr int schemaVersion = 1;
@@ -42,8 +43,9 @@ public:
     // The same for a program in `programFolder`.
     static QString defaultPathFor(const QString& programFolder);
 
-    bool isOpen() const { return m_openError.isEmpty(); }
-    const QString& openError() const { return m_openError; }
+    // Both open the file if nothing has yet.
+    bool isOpen() const { return openError().isEmpty(); }
+    const QString& openError() const;
     const QString& path() const { return m_path; }
 
     // A statement ready for binding (named parameters such as :sid).
@@ -56,12 +58,14 @@ public:
     QSqlDatabase connection() const;
 
 private:
-    void open();
-    void createSchema();
+    void ensureOpen() const;
+    void open() const;
+    void createSchema() const;
 
     QString m_path;
     QString m_connectionName;
-    QString m_openError;
+    mutable bool m_openTried = false;
+    mutable QString m_openError;
 };
 
 // Rolls back unless commit() ran, so an exception or an early return leaves the tables as

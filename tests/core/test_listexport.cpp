@@ -112,6 +112,7 @@ private slots:
         const QString database = dir.filePath(QStringLiteral("dbtou.db"));
         {
             const Database store(database);
+            QVERIFY2(store.isOpen(), qPrintable(store.openError()));
             if (withRows)
                 StealList(store).addFromStealTime(QStringLiteral("老王"), QStringLiteral("草莓"),
                                                   QDateTime(QDate(2024, 3, 3), QTime(7, 3)));

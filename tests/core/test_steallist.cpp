@@ -72,6 +72,17 @@ private slots:
             QCOMPARE(count(QLatin1String(table)), 0);
     }
 
+    // The window shows before the file is touched: the database opens with its first use.
+    void opensOnFirstUse() {
+        const QString later = m_dir->filePath(QStringLiteral("later.db"));
+        const Database database(later);
+        QVERIFY(!QFile::exists(later));
+        QSqlQuery rows = database.run(QStringLiteral("select count(*) from tqls"));
+        QVERIFY(rows.next());
+        QCOMPARE(rows.value(0).toInt(), 0);
+        QVERIFY(QFile::exists(later));
+    }
+
     void rowsSurviveReopening() {
         add(QStringLiteral("甲"), noon);
         m_database = std::make_unique<Database>(path());
