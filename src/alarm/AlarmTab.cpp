@@ -3,7 +3,7 @@
 #include "alarm/AlarmPlanner.h"
 #include "alarm/AlarmPopup.h"
 #include "alarm/ListRipenings.h"
-#include "alarm/QtSoundPlayer.h"
+#include "alarm/LazySoundPlayer.h"
 #include "common/Clock.h"
 #include "common/Dialogs.h"
 #include "common/InstallLayout.h"
@@ -17,7 +17,7 @@
 namespace tendrilo {
 
 AlarmTab::AlarmTab(const Database& database, const Clock& clock, Dialogs& dialogs, QWidget* parent)
-    : AlarmTab(database, clock, dialogs, std::make_unique<QtSoundPlayer>(),
+    : AlarmTab(database, clock, dialogs, std::make_unique<LazySoundPlayer>(),
                std::make_unique<PopupNotifier>(), parent) {}
 
 AlarmTab::AlarmTab(const Database& database, const Clock& clock, Dialogs& dialogs,

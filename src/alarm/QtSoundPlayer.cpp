@@ -56,3 +56,8 @@ void QtSoundPlayer::play(const QString& path) {
 }
 
 } // namespace tendrilo
+
+// The module's one entry point, looked up by name when the first sound plays.
+extern "C" Q_DECL_EXPORT tendrilo::SoundPlayer* tendrilo_createSoundPlayer() {
+    return new tendrilo::QtSoundPlayer;
+}
