@@ -20,7 +20,13 @@ AboutTab::AboutTab(QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::AboutTab>()) {
     m_ui->setupUi(this);
-    m_ui->Image2->setPixmap(aboutPicture());
+}
+
+// Drawing the picture waits for the tab to be shown, so it costs nothing at start-up.
+void AboutTab::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_ui->Image2->pixmap().isNull())
+        m_ui->Image2->setPixmap(aboutPicture());
 }
 
 AboutTab::~AboutTab() = default;

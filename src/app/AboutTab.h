@@ -18,6 +18,9 @@ public:
     explicit AboutTab(QWidget* parent = nullptr);
     ~AboutTab() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     std::unique_ptr<Ui::AboutTab> m_ui;
 };

@@ -2,6 +2,7 @@
 
 #include "alarm/AlarmTab.h"
 #include "app/AboutTab.h"
+#include "app/FirstPaintProbe.h"
 #include "app/NoticeWindow.h"
 #include "app/Settings.h"
 #include "common/Clock.h"
@@ -45,24 +46,30 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     , m_dialogs(services.dialogs)
     , m_database(services.database) {
     initResources();
+    // The font comes before any child, and every tab is made inside the tab widget: a widget
+    // made with another font would measure its texts twice, loading font sizes it never shows.
+    // Chinese text needs no shaping; skipping it spares loading the CJK fonts' large layout
+    // tables.
+    QFont base = font();
+    base.setPixelSize(11);
+    base.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(base);
     m_ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QStringLiteral(":/icons/tendrilo.svg")));
-    QFont base = font();
-    base.setPixelSize(11);
-    setFont(base);
 
-    m_forecast = new ForecastTab(services.clock, services.dialogs);
+    QTabWidget* tabs = m_ui->PageControl1;
+    m_forecast = new ForecastTab(services.clock, services.dialogs, tabs);
     addPage(m_forecast, ForecastTab::caption(DataMode::Farm));
-    m_stealTime = new StealTimeTab(services.clock, services.dialogs);
+    m_stealTime = new StealTimeTab(services.clock, services.dialogs, tabs);
     addPage(m_stealTime, StealTimeTab::caption());
-    addPage(new StealListTab(services.database, services.clock, services.dialogs),
+    addPage(new StealListTab(services.database, services.clock, services.dialogs, tabs),
             QStringLiteral("偷取顺序表"));
-    auto* alarm = new AlarmTab(services.database, services.clock, services.dialogs);
+    auto* alarm = new AlarmTab(services.database, services.clock, services.dialogs, tabs);
     addPage(alarm, QStringLiteral("闹钟设置"));
-    addPage(new AboutTab, QStringLiteral("关于"));
+    addPage(new AboutTab(tabs), QStringLiteral("关于"));
     m_ui->PageControl1->setCurrentIndex(0);
 
     setUpStatusBar(services.clock);
@@ -70,7 +77,9 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
 
     m_tray = new QSystemTrayIcon(windowIcon(), this);
     m_tray->setToolTip(QStringLiteral("Tendrilov2.5"));
-    m_tray->show();
+    // Putting the icon in the tray asks the desktop over D-Bus and draws the icon: that waits
+    // for the window's first frame.
+    FirstPaintProbe::install(this, [this] { m_tray->show(); });
     connect(m_tray, &QSystemTrayIcon::activated, this, &MainWindow::showFromTray);
     // The pop-up may sit under another window; the tray's notice is seen anyway.
     connect(alarm, &AlarmTab::fired, this, &MainWindow::notifyFromTray);
@@ -125,6 +134,10 @@ void MainWindow::setUpLinkLabel() {
     link->setCursor(Qt::PointingHandCursor);
     link->setMouseTracking(true);
     link->installEventFilter(this);
+    // Keyboard users reach the link too. It comes after the tabs' controls, so the window still
+    // opens with the focus on the first tab; Enter or Space opens the page.
+    link->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(m_ui->PageControl1, link);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -133,13 +146,22 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     QPalette palette = m_ui->Label32->palette();
     switch (event->type()) {
     case QEvent::MouseMove:
+    case QEvent::FocusIn:
         palette.setColor(QPalette::WindowText, linkHoverColour);
         m_ui->Label32->setPalette(palette);
         break;
     case QEvent::Leave:
+    case QEvent::FocusOut:
         palette.setColor(QPalette::WindowText, linkColour);
         m_ui->Label32->setPalette(palette);
         break;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)
+            break;
+        openPersonalPage();
+        return true;
+    }
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton &&
