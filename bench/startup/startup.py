@@ -3,7 +3,9 @@
 
 Each process quits right after its first paint, so its wall time from exec to exit is the time
 to the first shown frame; its peak resident memory comes from wait4().
-Usage: startup.py TENDRILO BARE [RUNS]
+The bare program shows an empty window. A second yardstick, BARE_CJK, shows one line of Chinese
+text: every window of Tendrilo loads a CJK font, which the empty window never does.
+Usage: startup.py TENDRILO BARE [RUNS [BARE_CJK]]
 """
 import os
 import statistics
@@ -30,12 +32,15 @@ def run_once(argv, env):
 def main():
     tendrilo, bare = sys.argv[1], sys.argv[2]
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 20
+    bare_cjk = sys.argv[4] if len(sys.argv) > 4 else None
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     database = os.path.join(tempfile.mkdtemp(), "bench.db")
     programs = {
         "tendrilo": [tendrilo, "--database", database, "--quit-after-first-paint"],
         "bare": [bare],
     }
+    if bare_cjk:
+        programs["bare_cjk"] = [bare_cjk]
     times = {name: [] for name in programs}
     memory = {name: [] for name in programs}
     for name, argv in programs.items():  # warm the page cache once, unmeasured
@@ -48,9 +53,13 @@ def main():
     for name in programs:
         print(f"{name:9s} median {statistics.median(times[name]) * 1000:7.1f} ms  "
               f"peak RSS median {statistics.median(memory[name]) / 1024:6.1f} MiB")
-    time_ratio = statistics.median(times["tendrilo"]) / statistics.median(times["bare"])
-    memory_ratio = statistics.median(memory["tendrilo"]) / statistics.median(memory["bare"])
-    print(f"time ratio {time_ratio:.2f} (goal <= 1.30), memory ratio {memory_ratio:.2f} (goal <= 1.50)")
+    for yardstick in programs:
+        if yardstick == "tendrilo":
+            continue
+        time_ratio = statistics.median(times["tendrilo"]) / statistics.median(times[yardstick])
+        memory_ratio = statistics.median(memory["tendrilo"]) / statistics.median(memory[yardstick])
+        print(f"against {yardstick}: time ratio {time_ratio:.2f} (goal <= 1.30), "
+              f"memory ratio {memory_ratio:.2f} (goal <= 1.50)")
 
 
 if __name__ == "__main__":
