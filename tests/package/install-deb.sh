@@ -30,7 +30,7 @@ is_installed() {
 cleanup() {
   if [ "$installed" -eq 1 ]; then
     echo "removing the package after a failure"
-    "${apt_get[@]}" remove tendrilo >/dev/null 2>&1 || dpkg --purge tendrilo || true
+    "${apt_get[@]}" purge tendrilo >/dev/null 2>&1 || dpkg --purge tendrilo || true
   fi
   rm -rf "$work"
 }
@@ -119,4 +119,6 @@ for file in /usr/bin/tendrilo /usr/share/applications/tendrilo.desktop \
   /usr/share/icons/hicolor/scalable/apps/tendrilo.svg /usr/share/tendrilo; do
   [ ! -e "$file" ] || fail "$file is left after removal"
 done
+# The package's ldconfig hook keeps a record of it until it is purged.
+dpkg --purge tendrilo >/dev/null
 echo "package removed"
