@@ -134,10 +134,10 @@ void MainWindow::setUpLinkLabel() {
     link->setCursor(Qt::PointingHandCursor);
     link->setMouseTracking(true);
     link->installEventFilter(this);
-    // Keyboard users reach the link too. It comes after the tabs' controls, so the window still
-    // opens with the focus on the first tab; Enter or Space opens the page.
+    // Keyboard users reach the link too: Enter or Space opens the page. Being first in the tab
+    // order, it would take the focus when the window opens; the tabs take it instead.
     link->setFocusPolicy(Qt::TabFocus);
-    setTabOrder(m_ui->PageControl1, link);
+    m_ui->PageControl1->setFocus();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -162,6 +162,18 @@ private slots:
                                        "Edit8", "ComboBox3", "Button5", "Button8"}));
     }
 
+    // The window opens with the focus on the tabs; the link label above them comes before.
+    void linkLabelBeforeTheTabs() {
+        auto* tabBar = child<QTabWidget>(QStringLiteral("PageControl1"))->tabBar();
+        QCOMPARE(QApplication::focusWidget(), tabBar);
+        QTest::keyClick(tabBar, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(QStringLiteral("Label32")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), tabBar);
+        QTest::keyClick(tabBar, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(QStringLiteral("ComboBox1")));
+    }
+
     // A read-only text is no trap: Tab leaves it like any other control.
     void tabLeavesReadOnlyTexts_data() {
         QTest::addColumn<int>("tab");

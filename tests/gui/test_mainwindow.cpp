@@ -330,10 +330,13 @@ private slots:
         QTest::mouseClick(link, Qt::LeftButton);
         trigger(QStringLiteral("N6"));
         trigger(QStringLiteral("N7"));
+        // The keyboard opens it as well.
+        QTest::keyClick(link, Qt::Key_Space);
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QCOMPARE(pages.urls,
-                 (QList<QUrl>{QUrl(settings::PersonalPageAddress),
-                              QUrl(settings::UpdatePageAddress), QUrl(settings::ForumAddress)}));
+        QCOMPARE(
+            pages.urls,
+            (QList<QUrl>{QUrl(settings::PersonalPageAddress), QUrl(settings::UpdatePageAddress),
+                         QUrl(settings::ForumAddress), QUrl(settings::PersonalPageAddress)}));
     }
 
     void noticeWindows() {
