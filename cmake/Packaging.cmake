@@ -12,6 +12,7 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Harvest forecasts, steal-time calculations, a steal order list with an alarm and export to a workbook, and a friend list.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -11,16 +11,14 @@ namespace {
 
 // Every text of the program is Chinese; dates and weekday names follow suit unless the user's
 // own locale is already a Chinese one.
-void chooseLocale()
-{
+void chooseLocale() {
     if (QLocale::system().language() != QLocale::Chinese)
         QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
 }
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

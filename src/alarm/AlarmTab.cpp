@@ -2,8 +2,8 @@
 
 #include "alarm/AlarmPlanner.h"
 #include "alarm/AlarmPopup.h"
-#include "alarm/ListRipenings.h"
 #include "alarm/LazySoundPlayer.h"
+#include "alarm/ListRipenings.h"
 #include "common/Clock.h"
 #include "common/Dialogs.h"
 #include "common/InstallLayout.h"

@@ -6,17 +6,13 @@
 namespace tendrilo::cli {
 
 Arguments::Arguments(QStringList words)
-    : m_words(std::move(words))
-{
-}
+    : m_words(std::move(words)) {}
 
-bool Arguments::takeFlag(const QString& name)
-{
+bool Arguments::takeFlag(const QString& name) {
     return m_words.removeAll(name) > 0;
 }
 
-std::optional<QString> Arguments::takeValue(const QString& name)
-{
+std::optional<QString> Arguments::takeValue(const QString& name) {
     const qsizetype at = m_words.indexOf(name);
     if (at < 0)
         return std::nullopt;
@@ -27,8 +23,7 @@ std::optional<QString> Arguments::takeValue(const QString& name)
     return value;
 }
 
-int Arguments::takeInt(const QString& name, int fallback)
-{
+int Arguments::takeInt(const QString& name, int fallback) {
     const std::optional<QString> text = takeValue(name);
     if (!text)
         return fallback;
@@ -39,8 +34,7 @@ int Arguments::takeInt(const QString& name, int fallback)
     return value;
 }
 
-QDateTime Arguments::takeMoment(const Clock& clock)
-{
+QDateTime Arguments::takeMoment(const Clock& clock) {
     const std::optional<QString> text = takeValue(QStringLiteral("--at"));
     if (!text)
         return clock.now();
@@ -51,8 +45,7 @@ QDateTime Arguments::takeMoment(const Clock& clock)
     return *moment;
 }
 
-QStringList Arguments::takePositionals(qsizetype count, const QString& usage)
-{
+QStringList Arguments::takePositionals(qsizetype count, const QString& usage) {
     for (const QString& word : std::as_const(m_words)) {
         if (word.startsWith(QLatin1String("--")))
             throw CommandError(QStringLiteral("未知选项：%1\n用法：%2").arg(word, usage));
@@ -64,8 +57,7 @@ QStringList Arguments::takePositionals(qsizetype count, const QString& usage)
     return result;
 }
 
-void Arguments::expectEnd(const QString& usage)
-{
+void Arguments::expectEnd(const QString& usage) {
     takePositionals(0, usage);
 }
 

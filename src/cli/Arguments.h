@@ -18,9 +18,7 @@ class CommandError : public std::runtime_error {
 public:
     explicit CommandError(const QString& message)
         : std::runtime_error(message.toStdString())
-        , m_message(message)
-    {
-    }
+        , m_message(message) {}
     const QString& message() const { return m_message; }
 
 private:

@@ -12,23 +12,25 @@ namespace {
 
 using Runner = int (*)(Context&);
 
+int runHelp(Context& context) {
+    context.args.expectEnd(usage());
+    context.out << usage();
+    return 0;
+}
+
 struct Command {
     const char* name;
     Runner run;
 };
 
 constexpr Command commands[] = {
-    {"forecast", runForecast},
-    {"steal", runSteal},
-    {"list", runList},
-    {"friends", runFriends},
-    {"export", runExport},
+    {"forecast", runForecast}, {"steal", runSteal},   {"list", runList},
+    {"friends", runFriends},   {"export", runExport}, {"help", runHelp},
 };
 
 } // namespace
 
-bool isCommand(const QString& word)
-{
+bool isCommand(const QString& word) {
     for (const Command& command : commands) {
         if (word == QLatin1String(command.name))
             return true;
@@ -36,8 +38,7 @@ bool isCommand(const QString& word)
     return false;
 }
 
-QString usage()
-{
+QString usage() {
     return QStringLiteral(
         "用法：tendrilo [--database FILE] COMMAND …\n"
         "  tendrilo forecast [--pasture] KIND [--at WHEN]\n"
@@ -47,17 +48,20 @@ QString usage()
         "  tendrilo list --delete ID | --clear\n"
         "  tendrilo friends [--add TAG | --delete ID | --clear]\n"
         "  tendrilo export FILE\n"
+        "  tendrilo --help\n"
         "WHEN: \"YYYY-MM-DD HH:MM:SS\"（本地时间）\n"
         "不带 COMMAND 时打开窗口。\n");
 }
 
-GlobalOptions parseGlobalOptions(const QStringList& arguments)
-{
+GlobalOptions parseGlobalOptions(const QStringList& arguments) {
     GlobalOptions options;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& word = arguments.at(i);
         if (word == QLatin1String("--database") && i + 1 < arguments.size()) {
             options.databasePath = arguments.at(++i);
+        } else if (word == QLatin1String("--help") || word == QLatin1String("-h")) {
+            options.command = QStringList{QStringLiteral("help")};
+            break;
         } else if (isCommand(word)) {
             options.command = arguments.mid(i);
             break;
@@ -66,8 +70,7 @@ GlobalOptions parseGlobalOptions(const QStringList& arguments)
     return options;
 }
 
-int runCommand(const GlobalOptions& options, const Clock& clock)
-{
+int runCommand(const GlobalOptions& options, const Clock& clock) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QString name = options.command.value(0);

@@ -8,8 +8,7 @@ namespace tendrilo {
 namespace {
 
 // The long time format of some locales carries the zone ("t"); the list shows none.
-QString longTimeFormatWithoutZone(const QLocale& locale)
-{
+QString longTimeFormatWithoutZone(const QLocale& locale) {
     QString format = locale.timeFormat(QLocale::LongFormat);
     static const QRegularExpression zone(QStringLiteral("\\s*t+\\s*"));
     format.replace(zone, QStringLiteral(" "));
@@ -18,22 +17,20 @@ QString longTimeFormatWithoutZone(const QLocale& locale)
 
 } // namespace
 
-QString dateTimeText(const QDateTime& moment)
-{
+QString dateTimeText(const QDateTime& moment) {
     const QLocale locale;
     const QString date = locale.toString(moment.date(), QLocale::ShortFormat);
     if (moment.time() == QTime(0, 0))
         return date;
-    return date + QLatin1Char(' ') + locale.toString(moment.time(), longTimeFormatWithoutZone(locale));
+    return date + QLatin1Char(' ') +
+           locale.toString(moment.time(), longTimeFormatWithoutZone(locale));
 }
 
-QString weekdayText(const QDateTime& moment)
-{
+QString weekdayText(const QDateTime& moment) {
     return QLocale().toString(moment.date(), QStringLiteral("ddd"));
 }
 
-qint64 remainingMinutes(const QDateTime& ripening, const QDateTime& now)
-{
+qint64 remainingMinutes(const QDateTime& ripening, const QDateTime& now) {
     const qint64 ms = now.msecsTo(ripening);
     constexpr qint64 minute = 60000;
     qint64 quotient = ms / minute;
@@ -48,8 +45,7 @@ qint64 remainingMinutes(const QDateTime& ripening, const QDateTime& now)
     return quotient;
 }
 
-std::optional<QDateTime> parseLocalDateTime(const QString& text)
-{
+std::optional<QDateTime> parseLocalDateTime(const QString& text) {
     const QDateTime parsed =
         QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!parsed.isValid())
@@ -57,13 +53,11 @@ std::optional<QDateTime> parseLocalDateTime(const QString& text)
     return parsed;
 }
 
-QDateTime toWholeSeconds(const QDateTime& moment)
-{
+QDateTime toWholeSeconds(const QDateTime& moment) {
     return moment.addMSecs(-moment.time().msec());
 }
 
-bool isShowableDateTime(const QDateTime& moment)
-{
+bool isShowableDateTime(const QDateTime& moment) {
     return moment.isValid() && moment.date() >= QDate(1, 1, 1) &&
            moment.date() <= QDate(9999, 12, 31);
 }

@@ -6,36 +6,29 @@
 namespace tendrilo {
 
 WidgetDialogs::WidgetDialogs(QWidget* parent)
-    : m_parent(parent)
-{
-}
+    : m_parent(parent) {}
 
-void WidgetDialogs::information(const QString& title, const QString& text)
-{
+void WidgetDialogs::information(const QString& title, const QString& text) {
     QMessageBox::information(m_parent, title, text, QMessageBox::Ok);
 }
 
-void WidgetDialogs::error(const QString& text)
-{
+void WidgetDialogs::error(const QString& text) {
     QMessageBox::critical(m_parent, QStringLiteral("Tendrilo"), text, QMessageBox::Ok);
 }
 
-bool WidgetDialogs::confirm(const QString& text)
-{
+bool WidgetDialogs::confirm(const QString& text) {
     return QMessageBox::warning(m_parent, QStringLiteral("Warning"), text,
-                                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
-           == QMessageBox::Ok;
+                                QMessageBox::Ok | QMessageBox::Cancel,
+                                QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 QString WidgetDialogs::saveFileName(const QString& caption, const QString& directory,
-                                    const QString& filter)
-{
+                                    const QString& filter) {
     return QFileDialog::getSaveFileName(m_parent, caption, directory, filter);
 }
 
 QString WidgetDialogs::openFileName(const QString& caption, const QString& directory,
-                                    const QString& filter)
-{
+                                    const QString& filter) {
     return QFileDialog::getOpenFileName(m_parent, caption, directory, filter);
 }
 

@@ -11,35 +11,31 @@ class TestDateTimeText : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China)); }
 
-    void text_data()
-    {
+    void text_data() {
         QTest::addColumn<QDateTime>("moment");
         QTest::addColumn<QString>("expected");
         QTest::newRow("morning") << QDateTime(QDate(2024, 3, 2), QTime(9, 15, 30))
                                  << QStringLiteral("2024/3/2 09:15:30");
-        QTest::newRow("midnight drops the time") << QDateTime(QDate(2024, 3, 3), QTime(0, 0))
-                                                 << QStringLiteral("2024/3/3");
-        QTest::newRow("one second past midnight")
-            << QDateTime(QDate(2024, 12, 31), QTime(0, 0, 1)) << QStringLiteral("2024/12/31 00:00:01");
+        QTest::newRow("midnight drops the time")
+            << QDateTime(QDate(2024, 3, 3), QTime(0, 0)) << QStringLiteral("2024/3/3");
+        QTest::newRow("one second past midnight") << QDateTime(QDate(2024, 12, 31), QTime(0, 0, 1))
+                                                  << QStringLiteral("2024/12/31 00:00:01");
         QTest::newRow("milliseconds are not shown")
             << QDateTime(QDate(2024, 3, 2), QTime(23, 59, 59, 999))
             << QStringLiteral("2024/3/2 23:59:59");
     }
-    void text()
-    {
+    void text() {
         QFETCH(QDateTime, moment);
         QFETCH(QString, expected);
         QCOMPARE(dateTimeText(moment), expected);
     }
 
-    void weekday()
-    {
+    void weekday() {
         QCOMPARE(weekdayText(QDateTime(QDate(2024, 3, 2), QTime(9, 0))), QStringLiteral("周六"));
         QCOMPARE(weekdayText(QDateTime(QDate(2024, 3, 3), QTime(0, 0))), QStringLiteral("周日"));
     }
 
-    void remaining_data()
-    {
+    void remaining_data() {
         QTest::addColumn<qint64>("offsetMs");
         QTest::addColumn<qint64>("expected");
         QTest::newRow("exactly zero") << qint64(0) << qint64(0);
@@ -52,24 +48,21 @@ private slots:
         QTest::newRow("two and a half ago goes to even -2") << qint64(-150000) << qint64(-2);
         QTest::newRow("a day") << qint64(86400000) << qint64(1440);
     }
-    void remaining()
-    {
+    void remaining() {
         QFETCH(qint64, offsetMs);
         QFETCH(qint64, expected);
         const QDateTime now(QDate(2024, 3, 1), QTime(12, 0));
         QCOMPARE(remainingMinutes(now.addMSecs(offsetMs), now), expected);
     }
 
-    void parse()
-    {
+    void parse() {
         QCOMPARE(parseLocalDateTime(QStringLiteral("2024-03-01 09:15:30")),
                  std::optional(QDateTime(QDate(2024, 3, 1), QTime(9, 15, 30))));
         QVERIFY(!parseLocalDateTime(QStringLiteral("2024-02-30 09:15:30")));
         QVERIFY(!parseLocalDateTime(QStringLiteral("yesterday")));
     }
 
-    void wholeSeconds()
-    {
+    void wholeSeconds() {
         const QDateTime moment(QDate(2024, 3, 1), QTime(10, 0, 0, 900));
         QCOMPARE(toWholeSeconds(moment), QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
     }

@@ -162,6 +162,13 @@ private slots:
         QVERIFY(process.waitForFinished());
         QCOMPARE(process.exitCode(), 2);
         QVERIFY(QString::fromUtf8(process.readAllStandardError()).contains(u"--pasture"_s));
+
+        // --help answers on the command line instead of opening a window.
+        process.start(binary, {u"--help"_s}, QIODevice::ReadOnly);
+        QVERIFY(process.waitForFinished());
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(
+            QString::fromUtf8(process.readAllStandardOutput()).contains(u"tendrilo forecast"_s));
     }
 };
 

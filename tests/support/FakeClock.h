@@ -8,9 +8,7 @@ namespace tendrilo::test {
 class FakeClock final : public Clock {
 public:
     explicit FakeClock(QDateTime start = QDateTime(QDate(2024, 3, 1), QTime(9, 15, 30)))
-        : m_now(std::move(start))
-    {
-    }
+        : m_now(std::move(start)) {}
     QDateTime now() const override { return m_now; }
     void set(const QDateTime& moment) { m_now = moment; }
     void advanceSecs(qint64 seconds) { m_now = m_now.addSecs(seconds); }

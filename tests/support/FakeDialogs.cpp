@@ -4,18 +4,15 @@
 
 namespace tendrilo::test {
 
-void FakeDialogs::information(const QString& title, const QString& text)
-{
+void FakeDialogs::information(const QString& title, const QString& text) {
     m_shown.append({QStringLiteral("information"), title, text});
 }
 
-void FakeDialogs::error(const QString& text)
-{
+void FakeDialogs::error(const QString& text) {
     m_shown.append({QStringLiteral("error"), QString(), text});
 }
 
-bool FakeDialogs::confirm(const QString& text)
-{
+bool FakeDialogs::confirm(const QString& text) {
     m_shown.append({QStringLiteral("confirm"), QStringLiteral("Warning"), text});
     if (m_confirms.isEmpty()) {
         QTest::qFail("confirmation asked without a queued answer", __FILE__, __LINE__);
@@ -25,20 +22,17 @@ bool FakeDialogs::confirm(const QString& text)
 }
 
 QString FakeDialogs::saveFileName(const QString& caption, const QString& directory,
-                                  const QString& filter)
-{
+                                  const QString& filter) {
     return nextFileName(QStringLiteral("save"), caption, directory, filter);
 }
 
 QString FakeDialogs::openFileName(const QString& caption, const QString& directory,
-                                  const QString& filter)
-{
+                                  const QString& filter) {
     return nextFileName(QStringLiteral("open"), caption, directory, filter);
 }
 
 QString FakeDialogs::nextFileName(const QString& kind, const QString& caption,
-                                  const QString& directory, const QString& filter)
-{
+                                  const QString& directory, const QString& filter) {
     m_shown.append({kind, caption, QString()});
     m_lastDirectory = directory;
     m_lastFilter = filter;
@@ -49,8 +43,7 @@ QString FakeDialogs::nextFileName(const QString& kind, const QString& caption,
     return m_fileNames.dequeue();
 }
 
-QStringList FakeDialogs::texts(const QString& kind) const
-{
+QStringList FakeDialogs::texts(const QString& kind) const {
     QStringList result;
     for (const Shown& box : m_shown) {
         if (box.kind == kind)
@@ -59,8 +52,7 @@ QStringList FakeDialogs::texts(const QString& kind) const
     return result;
 }
 
-void FakeDialogs::clear()
-{
+void FakeDialogs::clear() {
     m_shown.clear();
     m_confirms.clear();
     m_fileNames.clear();
