@@ -1,6 +1,4 @@
-#include "FakeClock.h"
-#include "FakeDialogs.h"
-#include "GuiTestHelpers.h"
+#include "WindowTestBase.h"
 #include "alarm/AlarmPopup.h"
 #include "app/MainWindow.h"
 #include "friends/FriendEditor.h"
@@ -29,19 +27,10 @@ QString accessibleText(QWidget* widget, QAccessible::Text role) {
 } // namespace
 
 // Keyboard use and screen reader names over the whole window, with the tag picker attached.
-class TestKeyboard : public QObject {
+class TestKeyboard : public WindowTestBase {
     Q_OBJECT
 
 private:
-    FakeClock m_clock;
-    FakeDialogs m_dialogs;
-    QTemporaryDir m_folder;
-    std::unique_ptr<Database> m_database;
-    std::unique_ptr<MainWindow> m_window;
-
-    template <typename T> T* child(const QString& name) {
-        return namedChild<T>(m_window.get(), name);
-    }
     QString text(const char* label) { return child<QLabel>(QString::fromLatin1(label))->text(); }
     void showTab(int index) {
         child<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(index);
@@ -66,15 +55,8 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China)); }
 
     void init() {
-        m_clock.set(QDateTime(QDate(2024, 3, 1), QTime(9, 15, 30)));
-        m_dialogs.clear();
-        m_window.reset();
-        m_database.reset();
-        QFile::remove(m_folder.filePath(QStringLiteral("list.db")));
-        m_database = std::make_unique<Database>(m_folder.filePath(QStringLiteral("list.db")));
-        FriendList(*m_database).add(QStringLiteral("amy"));
-        m_window =
-            std::make_unique<MainWindow>(MainWindowServices{m_clock, m_dialogs, *m_database});
+        openWindow(
+            [](const Database& database) { FriendList(database).add(QStringLiteral("amy")); });
         m_window->show();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     }

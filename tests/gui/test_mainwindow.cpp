@@ -1,6 +1,4 @@
-#include "FakeClock.h"
-#include "FakeDialogs.h"
-#include "GuiTestHelpers.h"
+#include "WindowTestBase.h"
 #include "app/MainWindow.h"
 #include "app/NoticeWindow.h"
 #include "app/Settings.h"
@@ -39,16 +37,10 @@ public slots:
     void open(const QUrl& url) { urls.append(url); }
 };
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public WindowTestBase {
     Q_OBJECT
 
 private:
-    FakeClock m_clock;
-    FakeDialogs m_dialogs;
-    QTemporaryDir m_folder;
-    std::unique_ptr<Database> m_database;
-    std::unique_ptr<MainWindow> m_window;
-
     std::vector<ListRow> storedRows() const { return StealList(*m_database).storeRows(); }
     void calculateStealTime(const QString& kind, const QString& tag) {
         pick(child<QComboBox>(QStringLiteral("ComboBox2")), kind);
@@ -57,9 +49,6 @@ private:
         child<QPushButton>(QStringLiteral("Button5"))->click();
     }
 
-    template <typename T> T* child(const QString& name) {
-        return namedChild<T>(m_window.get(), name);
-    }
     QString caption(const QString& name) { return captionOf(child<QWidget>(name)); }
     void trigger(const QString& action) { child<QAction>(action)->trigger(); }
     QTabWidget* tabs() { return child<QTabWidget>(QStringLiteral("PageControl1")); }
@@ -132,16 +121,7 @@ private:
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China)); }
 
-    void init() {
-        m_clock.set(QDateTime(QDate(2024, 3, 1), QTime(9, 15, 30)));
-        m_dialogs.clear();
-        m_window.reset();
-        m_database.reset();
-        QFile::remove(m_folder.filePath(QStringLiteral("list.db")));
-        m_database = std::make_unique<Database>(m_folder.filePath(QStringLiteral("list.db")));
-        m_window =
-            std::make_unique<MainWindow>(MainWindowServices{m_clock, m_dialogs, *m_database});
-    }
+    void init() { openWindow(); }
 
     void cleanup() {
         m_window.reset();
