@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """Start-up of Tendrilo beside a bare Qt Widgets program, alternating, in one run.
 
-Each process quits right after its first paint, so its wall time from exec to exit is the time
-to the first shown frame; its peak resident memory comes from wait4().
+Each program prints "first-frame NS KIB" right after its first paint and quits: the steady
+clock's reading and its peak resident memory (VmHWM) at that moment. The time to the first
+shown frame is that reading minus the clock's reading just before exec; work a program defers
+until after its first frame is not counted, nor is its exit.
 The bare program shows an empty window. A second yardstick, BARE_CJK, shows one line of Chinese
 text: every window of Tendrilo loads a CJK font, which the empty window never does.
 Usage: startup.py TENDRILO BARE [RUNS [BARE_CJK]]
@@ -15,18 +17,25 @@ import time
 
 
 def run_once(argv, env):
-    start = time.perf_counter()
+    read_end, write_end = os.pipe()
+    start = time.monotonic_ns()
     pid = os.fork()
     if pid == 0:
         devnull = os.open(os.devnull, os.O_WRONLY)
-        os.dup2(devnull, 1)
+        os.dup2(write_end, 1)
         os.dup2(devnull, 2)
         os.execve(argv[0], argv, env)
-    _, status, usage = os.wait4(pid, 0)
-    elapsed = time.perf_counter() - start
+    os.close(write_end)
+    with os.fdopen(read_end) as output:
+        lines = output.read().split("\n")
+    _, status, _ = os.wait4(pid, 0)
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit(f"{argv[0]} failed with status {status}")
-    return elapsed, usage.ru_maxrss
+    for line in lines:
+        words = line.split()
+        if len(words) == 3 and words[0] == "first-frame":
+            return (int(words[1]) - start) / 1e9, int(words[2])
+    sys.exit(f"{argv[0]} did not report its first frame")
 
 
 def main():
@@ -51,7 +60,7 @@ def main():
             times[name].append(elapsed)
             memory[name].append(rss)
     for name in programs:
-        print(f"{name:9s} median {statistics.median(times[name]) * 1000:7.1f} ms  "
+        print(f"{name:9s} first frame after {statistics.median(times[name]) * 1000:7.1f} ms  "
               f"peak RSS median {statistics.median(memory[name]) / 1024:6.1f} MiB")
     for yardstick in programs:
         if yardstick == "tendrilo":

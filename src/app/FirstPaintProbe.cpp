@@ -2,7 +2,12 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTimer>
+
+#include <chrono>
+#include <cstdio>
 
 namespace tendrilo {
 
@@ -14,8 +19,30 @@ void FirstPaintProbe::install(QObject* window, std::function<void()> action) {
     window->installEventFilter(new FirstPaintProbe(window, std::move(action)));
 }
 
+namespace {
+
+// VmHWM of /proc/self/status: the most resident memory the process has had.
+long long peakResidentKib() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression peak(QStringLiteral("VmHWM:\\s*(\\d+)"));
+    const QRegularExpressionMatch match = peak.match(QString::fromLatin1(status.readAll()));
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
+
+} // namespace
+
 void FirstPaintProbe::install(QObject* window) {
-    install(window, &QCoreApplication::quit);
+    install(window, [] {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::printf("first-frame %lld %lld\n",
+                    static_cast<long long>(
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                    peakResidentKib());
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    });
 }
 
 bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event) {

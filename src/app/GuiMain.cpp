@@ -17,9 +17,6 @@ int runWindow(const QString& databasePath) {
     MainWindow window({clock, dialogs, database});
     dialogs.setParentWindow(&window);
     QApplication::setWindowIcon(window.windowIcon());
-    // The start-up benchmark measures the time to the first shown frame.
-    if (QCoreApplication::arguments().contains(QStringLiteral("--quit-after-first-paint")))
-        FirstPaintProbe::install(&window);
     window.show();
     // The file opens once the first frame is shown, not before it. A database that cannot be
     // opened is reported once, over the window; every list operation then reports it again
@@ -28,6 +25,9 @@ int runWindow(const QString& databasePath) {
         if (!database.isOpen())
             dialogs.error(database.openError());
     });
+    // The start-up benchmark measures the time to the first shown frame.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--quit-after-first-paint")))
+        FirstPaintProbe::install(&window);
     return QApplication::exec();
 }
 
