@@ -1,9 +1,9 @@
+#include "XlrdReader.h"
 #include "store/WorkbookWriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
 #include <QProcess>
@@ -20,6 +20,7 @@
 #include <memory>
 
 using namespace tendrilo;
+using tendrilo::test::readWithXlrd;
 
 Q_DECLARE_METATYPE(tendrilo::Sheet)
 
@@ -363,31 +364,6 @@ Cells cellsOf(const QList<QStringList>& rows) {
     return cells;
 }
 
-// Reads every given workbook with xlrd; per file the rows of cell texts, or an error text.
-const char* xlrdScript = R"(
-import json, sys, xlrd
-out = {}
-for path in sys.argv[1:]:
-    try:
-        book = xlrd.open_workbook(path)
-        if book.nsheets != 1:
-            raise ValueError("%d sheets" % book.nsheets)
-        sheet = book.sheet_by_index(0)
-        rows = []
-        for r in range(sheet.nrows):
-            row = []
-            for c in range(sheet.ncols):
-                cell = sheet.cell(r, c)
-                if cell.ctype not in (xlrd.XL_CELL_TEXT, xlrd.XL_CELL_EMPTY):
-                    raise ValueError("cell %d,%d has type %d" % (r, c, cell.ctype))
-                row.append(cell.value)
-            rows.append(row)
-        out[path] = rows
-    except Exception as error:
-        out[path] = "%s: %s" % (type(error).__name__, error)
-sys.stdout.write(json.dumps(out))
-)";
-
 } // namespace
 
 class TestWorkbookWriter : public QObject {
@@ -430,12 +406,8 @@ private slots:
         QVERIFY2(QFile::exists(python) && !soffice.isEmpty(),
                  "python3 with xlrd and LibreOffice are needed: run scripts/install-deps");
 
-        QProcess xlrd;
-        xlrd.start(python,
-                   QStringList{QStringLiteral("-c"), QString::fromUtf8(xlrdScript)} + paths);
-        QVERIFY(xlrd.waitForFinished(120000));
-        QVERIFY2(xlrd.exitCode() == 0, xlrd.readAllStandardError().constData());
-        m_xlrd = QJsonDocument::fromJson(xlrd.readAllStandardOutput()).object();
+        m_xlrd = readWithXlrd(paths);
+        QCOMPARE(m_xlrd.size(), paths.size());
 
         // A profile of its own, so that parallel runs and a running LibreOffice do not clash.
         m_csvDir = m_dir.filePath(QStringLiteral("csv"));

@@ -1,5 +1,6 @@
 #include "FakeClock.h"
 #include "FakeDialogs.h"
+#include "GuiTestHelpers.h"
 #include "alarm/AlarmPlanner.h"
 #include "alarm/AlarmPopup.h"
 #include "alarm/AlarmTab.h"
@@ -68,10 +69,7 @@ private:
     std::unique_ptr<AlarmTab> m_tab;
 
     template <typename T> T* control(const char* name) const {
-        T* widget = m_tab->findChild<T*>(QString::fromLatin1(name));
-        if (widget == nullptr)
-            qFatal("no control %s", name);
-        return widget;
+        return namedChild<T>(m_tab.get(), QString::fromLatin1(name));
     }
     QTimer* timer(const char* name) const { return control<QTimer>(name); }
     QString label3() const { return control<QLabel>("Label3")->text(); }

@@ -1,4 +1,5 @@
 #include "FakeDialogs.h"
+#include "GuiTestHelpers.h"
 #include "friends/FriendEditor.h"
 #include "friends/TagPicker.h"
 
@@ -37,10 +38,7 @@ private:
     std::unique_ptr<FriendEditor> m_editor;
 
     template <typename T> T* control(const char* name) const {
-        T* widget = m_editor->findChild<T*>(QString::fromLatin1(name));
-        if (widget == nullptr)
-            qFatal("no control %s", name);
-        return widget;
+        return namedChild<T>(m_editor.get(), QString::fromLatin1(name));
     }
     QTableWidget* grid() const { return control<QTableWidget>("DBGrid1"); }
     QLineEdit* entry() const { return control<QLineEdit>("Edit1"); }

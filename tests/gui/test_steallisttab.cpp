@@ -1,5 +1,7 @@
 #include "FakeClock.h"
 #include "FakeDialogs.h"
+#include "GuiTestHelpers.h"
+#include "XlrdReader.h"
 #include "common/DateTimeText.h"
 #include "store/StealList.h"
 #include "store/StealListTab.h"
@@ -7,10 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -25,24 +24,6 @@ namespace {
 
 const QString exported = QStringLiteral("数据成功导出到Excel文件中!");
 
-// The sheet of a workbook as xlrd reads it: one list of cell texts per row.
-QList<QStringList> readWithXlrd(const QString& path) {
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import json, sys, xlrd\n"
-                                 "sheet = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
-                                 "print(json.dumps([[c.value for c in sheet.row(r)]"
-                                 " for r in range(sheet.nrows)]))"),
-                  path});
-    if (!python.waitForFinished(60000) || python.exitCode() != 0)
-        qWarning() << "xlrd failed:" << python.readAllStandardError();
-    QList<QStringList> rows;
-    for (const QJsonValue& row : QJsonDocument::fromJson(python.readAllStandardOutput()).array())
-        rows.append(row.toVariant().toStringList());
-    return rows;
-}
-
 } // namespace
 
 class TestStealListTab : public QObject {
@@ -56,10 +37,7 @@ private:
     std::unique_ptr<StealListTab> m_tab;
 
     template <typename T> T* control(const char* name) const {
-        T* widget = m_tab->findChild<T*>(QString::fromLatin1(name));
-        if (widget == nullptr)
-            qFatal("no control %s", name);
-        return widget;
+        return namedChild<T>(m_tab.get(), QString::fromLatin1(name));
     }
     QTableView* grid() const { return control<QTableView>("DBGrid1"); }
     QString status() const { return control<QLabel>("Label29")->text(); }
