@@ -2,6 +2,7 @@
 
 #include "app/FirstPaintProbe.h"
 #include "app/MainWindow.h"
+#include "app/ProgramFont.h"
 #include "common/Clock.h"
 #include "common/WidgetDialogs.h"
 #include "store/Database.h"
@@ -11,6 +12,7 @@
 namespace tendrilo {
 
 int runWindow(const QString& databasePath) {
+    useProgramFont();
     const SystemClock clock;
     WidgetDialogs dialogs(nullptr);
     const Database database(databasePath.isEmpty() ? Database::defaultPath() : databasePath);

@@ -8,6 +8,7 @@
 #include "alarm/AlarmPopup.h"
 #include "app/MainWindow.h"
 #include "app/NoticeWindow.h"
+#include "app/ProgramFont.h"
 #include "common/Clock.h"
 #include "common/Dialogs.h"
 #include "friends/FriendEditor.h"
@@ -97,6 +98,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // The program's texts are Chinese; so are the dates and weekday names in the pictures.
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    useProgramFont();
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2) {
         std::fprintf(stderr, "usage: tendrilo_screenshots OUTPUT_FOLDER [--windows]\n");
