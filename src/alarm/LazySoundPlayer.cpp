@@ -1,10 +1,9 @@
 #include "alarm/LazySoundPlayer.h"
 
 #include "common/Log.h"
+#include "common/Module.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLibrary>
 
 namespace tendrilo {
 
@@ -12,21 +11,11 @@ namespace {
 
 using CreatePlayer = SoundPlayer* (*)();
 
-// Beside the program in a build tree or a portable copy; in its own library folder when
-// installed (the relative path comes from the build).
 std::unique_ptr<SoundPlayer> loadPlayer() {
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    const QStringList folders{programFolder.path(),
-                              programFolder.filePath(QStringLiteral(TENDRILO_MODULE_DIR))};
     QString failures;
-    for (const QString& folder : folders) {
-        QLibrary module(QDir(folder).filePath(QStringLiteral("tendrilo_sound")));
-        // The module is never unloaded: the player's code lives in it.
-        if (const auto create =
-                reinterpret_cast<CreatePlayer>(module.resolve("tendrilo_createSoundPlayer")))
-            return std::unique_ptr<SoundPlayer>(create());
-        failures += QLatin1Char('\n') + module.errorString();
-    }
+    if (const auto create = reinterpret_cast<CreatePlayer>(resolveModuleSymbol(
+            QStringLiteral("tendrilo_sound"), "tendrilo_createSoundPlayer", failures)))
+        return std::unique_ptr<SoundPlayer>(create());
     qCWarning(lcTendrilo).noquote() << "no sound module, beeping instead:" << failures;
     return nullptr;
 }

@@ -1,18 +1,12 @@
 #include "store/WorkbookWriter.h"
 
+#include "common/Module.h"
+#include "store/CompoundFile.h"
+
 #include <QDir>
 #include <QHash>
 #include <QSaveFile>
 
-#include <gsf/gsf-outfile-msole.h>
-#include <gsf/gsf-outfile.h>
-#include <gsf/gsf-output-stdio.h>
-#include <gsf/gsf-utils.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <memory>
 #include <utility>
 
 namespace tendrilo {
@@ -375,46 +369,16 @@ QByteArray workbookStream(const Sheet& sheet) {
     return out.data();
 }
 
-struct GObjectUnref {
-    void operator()(gpointer object) const { g_object_unref(object); }
-};
-template <typename T> using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
-
-QString outputError(GsfOutput* output) {
-    const GError* error = gsf_output_error(output);
-    return error ? QString::fromUtf8(error->message) : QStringLiteral("未知错误");
-}
-
-// Writes the compound file holding the Workbook stream through `descriptor`, an open file.
-// Straight to the file: libgsf's memory output grows in fixed steps, which makes a large
-// workbook quadratic. Returns the reason on failure.
+// Through `descriptor`, an open file. Returns the reason on failure.
 std::optional<QString> writeCompoundFile(int descriptor, const QByteArray& workbook) {
-    static const bool initialised = [] {
-        gsf_init();
-        return true;
-    }();
-    Q_UNUSED(initialised);
-
-    const int own = dup(descriptor);
-    FILE* stdio = own < 0 ? nullptr : fdopen(own, "wb");
-    if (!stdio) {
-        const QString reason = qt_error_string(errno);
-        if (own >= 0)
-            close(own);
+    QString failures;
+    const auto write = reinterpret_cast<WriteCompoundFile>(resolveModuleSymbol(
+        QStringLiteral("tendrilo_xls"), "tendrilo_writeCompoundFile", failures));
+    if (!write)
+        return QStringLiteral("找不到导出模块 tendrilo_xls：") + failures.trimmed();
+    QString reason;
+    if (!write(descriptor, workbook, reason))
         return reason;
-    }
-    // The sink closes `stdio` when it is closed.
-    const GObjectPtr<GsfOutput> sink(gsf_output_stdio_new_FILE("Workbook", stdio, FALSE));
-    const GObjectPtr<GsfOutfile> container(gsf_outfile_msole_new(sink.get()));
-    const GObjectPtr<GsfOutput> stream(gsf_outfile_new_child(container.get(), "Workbook", FALSE));
-    if (!gsf_output_write(stream.get(), size_t(workbook.size()),
-                          reinterpret_cast<const guint8*>(workbook.constData())) ||
-        !gsf_output_close(stream.get()))
-        return outputError(stream.get());
-    if (!gsf_output_close(GSF_OUTPUT(container.get())))
-        return outputError(GSF_OUTPUT(container.get()));
-    if (!gsf_output_is_closed(sink.get()) && !gsf_output_close(sink.get()))
-        return outputError(sink.get());
     return std::nullopt;
 }
 

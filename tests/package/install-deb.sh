@@ -98,6 +98,14 @@ grep -q $'^1\t甲$' <<<"$out" || fail "friends --add printed: $out"
 [ ! -e /usr/bin/database ] || fail "the installed program made /usr/bin/database"
 echo "database in the user's data folder"
 
+# Export loads the workbook module from the installed module folder.
+/usr/bin/tendrilo steal 草莓 --hours 1 --minutes 5 --add >/dev/null ||
+  fail "the installed tendrilo steal --add failed"
+/usr/bin/tendrilo export "$work/list.xls" || fail "the installed tendrilo export failed"
+[ "$(head -c 8 "$work/list.xls" | od -An -tx1 | tr -d ' ')" = d0cf11e0a1b11ae1 ] ||
+  fail "the exported file is not a compound file"
+echo "export wrote a workbook"
+
 # The window too starts from the installed files and closes after its first frame.
 timeout 120 /usr/bin/tendrilo --quit-after-first-paint ||
   fail "the installed window did not start and close"
