@@ -22,9 +22,12 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
+
+#include <array>
 
 // Outside the namespace: the resource initialiser is a global function of the static library.
 static void initResources() {
@@ -43,6 +46,7 @@ const QColor linkHoverColour(0xff, 0x00, 0x00);
 MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::MainWindow>())
+    , m_clock(services.clock)
     , m_dialogs(services.dialogs)
     , m_database(services.database) {
     initResources();
@@ -63,14 +67,18 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     QTabWidget* tabs = m_ui->PageControl1;
     m_forecast = new ForecastTab(services.clock, services.dialogs, tabs);
     addPage(m_forecast, ForecastTab::caption(DataMode::Farm));
-    m_stealTime = new StealTimeTab(services.clock, services.dialogs, tabs);
-    addPage(m_stealTime, StealTimeTab::caption());
-    addPage(new StealListTab(services.database, services.clock, services.dialogs, tabs),
-            QStringLiteral("偷取顺序表"));
-    auto* alarm = new AlarmTab(services.database, services.clock, services.dialogs, tabs);
-    addPage(alarm, QStringLiteral("闹钟设置"));
-    addPage(new AboutTab(tabs), QStringLiteral("关于"));
+    // The first frame shows the forecast tab alone; the other four are built right after it
+    // (about a twentieth of the start-up), or as soon as something needs them. Until then
+    // their pages are empty.
+    const QStringList laterCaptions{StealTimeTab::caption(), QStringLiteral("偷取顺序表"),
+                                    QStringLiteral("闹钟设置"), QStringLiteral("关于")};
+    for (const QString& caption : laterCaptions) {
+        auto* page = new QWidget(tabs);
+        page->setObjectName(QStringLiteral("TabSheet%1").arg(tabs->count() + 1));
+        addPage(page, caption);
+    }
     m_ui->PageControl1->setCurrentIndex(0);
+    connect(tabs, &QTabWidget::currentChanged, this, &MainWindow::buildRemainingTabs);
 
     setUpStatusBar(services.clock);
     setUpLinkLabel();
@@ -79,16 +87,12 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     m_tray->setToolTip(QStringLiteral("Tendrilov2.5"));
     // Putting the icon in the tray asks the desktop over D-Bus and draws the icon: that waits
     // for the window's first frame.
-    FirstPaintProbe::install(this, [this] { m_tray->show(); });
+    FirstPaintProbe::install(this, [this] {
+        m_tray->show();
+        buildRemainingTabs();
+    });
     connect(m_tray, &QSystemTrayIcon::activated, this, &MainWindow::showFromTray);
-    // The pop-up may sit under another window; the tray's notice is seen anyway.
-    connect(alarm, &AlarmTab::fired, this, &MainWindow::notifyFromTray);
-
-    TagPicker::attach(m_stealTime->findChild<QComboBox*>(QStringLiteral("ComboBox3")),
-                      services.database, services.dialogs);
     connect(m_forecast, &ForecastTab::addToListRequested, this, &MainWindow::addForecastToList);
-    connect(m_stealTime, &StealTimeTab::addToListRequested, this,
-            &MainWindow::addStealResultToList);
 
     connect(m_ui->N1, &QAction::triggered, this, &MainWindow::switchToFarm);
     connect(m_ui->N2, &QAction::triggered, this, &MainWindow::switchToPasture);
@@ -104,6 +108,38 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::buildRemainingTabs() {
+    if (m_stealTime)
+        return;
+    // Each tab is made inside the tab widget, so it measures its texts in the window's font
+    // once.
+    QTabWidget* tabs = m_ui->PageControl1;
+    m_stealTime = new StealTimeTab(m_clock, m_dialogs, tabs);
+    auto* alarm = new AlarmTab(m_database, m_clock, m_dialogs, tabs);
+    const std::array<QWidget*, 4> built{m_stealTime,
+                                        new StealListTab(m_database, m_clock, m_dialogs, tabs),
+                                        alarm, new AboutTab(tabs)};
+    // Swapping the pages is no change of tab for the user.
+    const int current = tabs->currentIndex();
+    const QSignalBlocker quiet(tabs);
+    for (int index = 1; QWidget * tab : built) {
+        QWidget* emptyPage = tabs->widget(index);
+        const QString caption = tabs->tabText(index);
+        tabs->removeTab(index);
+        tabs->insertTab(index, tab, caption);
+        delete emptyPage;
+        ++index;
+    }
+    tabs->setCurrentIndex(current);
+
+    // The pop-up may sit under another window; the tray's notice is seen anyway.
+    connect(alarm, &AlarmTab::fired, this, &MainWindow::notifyFromTray);
+    TagPicker::attach(m_stealTime->findChild<QComboBox*>(QStringLiteral("ComboBox3")), m_database,
+                      m_dialogs);
+    connect(m_stealTime, &StealTimeTab::addToListRequested, this,
+            &MainWindow::addStealResultToList);
+}
 
 void MainWindow::addPage(QWidget* page, const QString& caption) {
     m_ui->PageControl1->addTab(page, caption);
@@ -185,6 +221,7 @@ void MainWindow::switchToPasture() {
 
 void MainWindow::applyDataMode(DataMode mode) {
     runGuarded(m_dialogs, [&] {
+        buildRemainingTabs();
         m_ui->PageControl1->setCurrentIndex(0);
         m_ui->PageControl1->setTabText(0, ForecastTab::caption(mode));
         m_ui->PageControl1->setTabText(1, StealTimeTab::caption());

@@ -36,6 +36,11 @@ public:
     explicit MainWindow(const MainWindowServices& services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // Builds the four tabs the first frame does not show. The window does so itself right
+    // after its first frame, or when a tab or a mode switch needs them first; tests that never
+    // show the window call it. Does nothing the second time.
+    void buildRemainingTabs();
+
 protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +66,7 @@ private:
     void openPage(const QString& address);
 
     std::unique_ptr<Ui::MainWindow> m_ui;
+    const Clock& m_clock;
     Dialogs& m_dialogs;
     const Database& m_database;
     ForecastTab* m_forecast = nullptr;

@@ -38,6 +38,8 @@ protected:
             seed(*m_database);
         m_window =
             std::make_unique<MainWindow>(MainWindowServices{m_clock, m_dialogs, *m_database});
+        // The window is never shown, so its first frame does not build the later tabs.
+        m_window->buildRemainingTabs();
     }
 
     template <typename T> T* child(const QString& name) {

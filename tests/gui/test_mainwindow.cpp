@@ -153,6 +153,47 @@ private slots:
         verifyMode(true);
     }
 
+    // Only the forecast tab is built before the first frame; the others follow it, or come as
+    // soon as a tab switch or a mode switch needs them, in the window's current mode.
+    void laterTabs_data() {
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("first frame") << "paint";
+        QTest::newRow("tab switch") << "tab";
+        QTest::newRow("pasture switch") << "N2";
+    }
+
+    void laterTabs() {
+        QFETCH(QString, cause);
+        m_window =
+            std::make_unique<MainWindow>(MainWindowServices{m_clock, m_dialogs, *m_database});
+        QVERIFY(!m_window->findChild<QComboBox*>(QStringLiteral("ComboBox2")));
+        QCOMPARE(tabs()->count(), 5);
+        QCOMPARE(tabs()->widget(1)->objectName(), QStringLiteral("TabSheet2"));
+        if (cause == QStringLiteral("paint")) {
+            m_window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+            QTRY_VERIFY(m_window->findChild<QComboBox*>(QStringLiteral("ComboBox2")));
+            QCOMPARE(tabs()->currentIndex(), 0);
+        } else if (cause == QStringLiteral("tab")) {
+            tabs()->setCurrentIndex(2);
+            QCOMPARE(tabs()->currentIndex(), 2);
+            QVERIFY(tabs()->currentWidget()->findChild<QWidget*>(QStringLiteral("DBGrid1")));
+            tabs()->setCurrentIndex(0);
+        } else {
+            trigger(cause);
+        }
+        verifyMode(cause != QStringLiteral("N2"));
+        const QStringList captions{"偷取时间计算", "偷取顺序表", "闹钟设置", "关于"};
+        for (int page = 1; page < tabs()->count(); ++page) {
+            QCOMPARE(tabs()->tabText(page), captions.at(page - 1));
+            QCOMPARE(tabs()->widget(page)->objectName(),
+                     QStringLiteral("TabSheet%1").arg(page + 1));
+            QVERIFY(tabs()->widget(page)->findChild<QWidget*>());
+        }
+        m_window->buildRemainingTabs(); // a second call changes nothing
+        QCOMPARE(m_window->findChildren<QComboBox*>(QStringLiteral("ComboBox2")).size(), 1);
+    }
+
     void greeting_data() {
         QTest::addColumn<QDate>("today");
         QTest::addColumn<QString>("greeting");

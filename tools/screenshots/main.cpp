@@ -115,6 +115,7 @@ int main(int argc, char* argv[]) {
     addSampleRows(database, clock);
 
     MainWindow window({clock, dialogs, database});
+    window.buildRemainingTabs();
     window.show();
     auto* tabs = named<QTabWidget>(&window, "PageControl1");
 
