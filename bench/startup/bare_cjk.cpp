@@ -1,5 +1,6 @@
-// A second yardstick beside the bare program: the same window with one line of Chinese text,
-// so it loads a CJK font as any window of Tendrilo must.
+// A second yardstick beside the bare program: the same window with one line of Chinese text in
+// the system's CJK font, so it reads the font configuration and opens a font before its first
+// frame, as any window that shows Chinese must.
 #include "app/FirstPaintProbe.h"
 
 #include <QApplication>

@@ -5,8 +5,9 @@ Each program prints "first-frame NS KIB" right after its first paint and quits: 
 clock's reading and its peak resident memory (VmHWM) at that moment. The time to the first
 shown frame is that reading minus the clock's reading just before exec; work a program defers
 until after its first frame is not counted, nor is its exit.
-The bare program shows an empty window. A second yardstick, BARE_CJK, shows one line of Chinese
-text: every window of Tendrilo loads a CJK font, which the empty window never does.
+The bare program shows an empty window. With no text to draw, it reads the font configuration
+only after its first frame and opens no font file at all. A second yardstick, BARE_CJK, shows one
+line of Chinese text in the system's CJK font: the least any window that shows Chinese costs.
 Usage: startup.py TENDRILO BARE [RUNS [BARE_CJK]]
 """
 import os
