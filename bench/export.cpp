@@ -1,7 +1,7 @@
 // Export of the steal order list to a .xls workbook at 1,000 / 10,000 / 65,535 rows, from the
 // rows in memory to the file on disk. A .xls worksheet holds 65,535 rows below its header, so
 // 65,535 is the largest list the export writes; a longer one is refused.
-#include "store/ListExport.h"
+#include "export/ListExport.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -4,7 +4,7 @@
 #include "common/DateTimeText.h"
 #include "common/Dialogs.h"
 #include "common/Guarded.h"
-#include "store/ListExport.h"
+#include "export/ListExport.h"
 #include "ui_StealListTab.h"
 
 #include <QAbstractTableModel>

@@ -1,5 +1,5 @@
 #include "XlrdReader.h"
-#include "store/WorkbookWriter.h"
+#include "export/WorkbookWriter.h"
 
 #include <QDir>
 #include <QFile>

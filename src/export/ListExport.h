@@ -1,7 +1,7 @@
 #pragma once
 
+#include "export/WorkbookWriter.h"
 #include "store/StealList.h"
-#include "store/WorkbookWriter.h"
 
 #include <optional>
 #include <vector>

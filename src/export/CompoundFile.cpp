@@ -1,4 +1,4 @@
-#include "store/CompoundFile.h"
+#include "export/CompoundFile.h"
 
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-outfile.h>

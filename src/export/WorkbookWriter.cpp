@@ -1,7 +1,7 @@
-#include "store/WorkbookWriter.h"
+#include "export/WorkbookWriter.h"
 
 #include "common/Module.h"
-#include "store/CompoundFile.h"
+#include "export/CompoundFile.h"
 
 #include <QDir>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "store/ListExport.h"
+#include "export/ListExport.h"
 
 #include "common/DateTimeText.h"
 
