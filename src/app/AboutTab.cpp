@@ -1,7 +1,7 @@
 #include "app/AboutTab.h"
 
-#include "common/Picture.h"
 #include "ui_AboutTab.h"
+#include "widgets/Picture.h"
 
 namespace tendrilo {
 

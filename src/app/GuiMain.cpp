@@ -4,8 +4,8 @@
 #include "app/MainWindow.h"
 #include "app/ProgramFont.h"
 #include "common/Clock.h"
-#include "common/WidgetDialogs.h"
 #include "store/Database.h"
+#include "widgets/WidgetDialogs.h"
 
 #include <QApplication>
 

@@ -4,10 +4,10 @@
 #include "app/AboutTab.h"
 #include "app/FirstPaintProbe.h"
 #include "app/NoticeWindow.h"
-#include "app/Settings.h"
 #include "common/Clock.h"
 #include "common/DateTimeText.h"
 #include "common/Guarded.h"
+#include "common/Links.h"
 #include "friends/FriendEditor.h"
 #include "friends/TagPicker.h"
 #include "growth/ForecastTab.h"
@@ -150,7 +150,7 @@ void MainWindow::setUpStatusBar(const Clock& clock) {
                                 weekdayText(clock.now()) + QStringLiteral("，祝你快乐每一天"));
     greeting->setObjectName(QStringLiteral("StatusPanel1"));
     greeting->setFixedWidth(300);
-    auto* contact = new QLabel(QStringLiteral("软件使用交流群：") + settings::UserGroupNumber);
+    auto* contact = new QLabel(QStringLiteral("软件使用交流群：") + links::UserGroupNumber);
     contact->setObjectName(QStringLiteral("StatusPanel2"));
     contact->setFixedWidth(200);
     m_ui->StatusBar1->addWidget(greeting);
@@ -236,15 +236,15 @@ void MainWindow::openPage(const QString& address) {
 }
 
 void MainWindow::openPersonalPage() {
-    openPage(settings::PersonalPageAddress);
+    openPage(links::PersonalPageAddress);
 }
 
 void MainWindow::openUpdatePage() {
-    openPage(settings::UpdatePageAddress);
+    openPage(links::UpdatePageAddress);
 }
 
 void MainWindow::openForum() {
-    openPage(settings::ForumAddress);
+    openPage(links::ForumAddress);
 }
 
 void MainWindow::showNotice() {

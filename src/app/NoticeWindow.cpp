@@ -1,6 +1,6 @@
 #include "app/NoticeWindow.h"
 
-#include "app/Settings.h"
+#include "common/Links.h"
 #include "ui_NoticeWindow.h"
 
 #include <QTimer>
@@ -17,7 +17,7 @@ NoticeWindow::NoticeWindow(std::chrono::milliseconds lifetime)
     setAttribute(Qt::WA_DeleteOnClose);
     // A note left open must not keep the program alive after the main window closed.
     setAttribute(Qt::WA_QuitOnClose, false);
-    m_ui->Label1->setText(m_ui->Label1->text() + settings::UserGroupNumber);
+    m_ui->Label1->setText(m_ui->Label1->text() + links::UserGroupNumber);
     // Counted from creation, not from showing; precise so it closes on the second.
     QTimer::singleShot(lifetime, Qt::PreciseTimer, this, &QWidget::close);
 }

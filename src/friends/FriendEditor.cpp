@@ -1,10 +1,10 @@
 #include "friends/FriendEditor.h"
 
-#include "app/Settings.h"
 #include "common/Dialogs.h"
 #include "common/Guarded.h"
-#include "common/Picture.h"
+#include "common/Links.h"
 #include "ui_FriendEditor.h"
+#include "widgets/Picture.h"
 
 #include <QDesktopServices>
 #include <QFocusEvent>
@@ -67,7 +67,7 @@ FriendEditor::FriendEditor(const Database& database, Dialogs& dialogs, QWidget* 
 FriendEditor::~FriendEditor() = default;
 
 QUrl FriendEditor::boardAddress() {
-    return QUrl(QString(settings::ForumHost))
+    return QUrl(QString(links::ForumHost))
         .resolved(QUrl(QStringLiteral("thread.php?fid-107.html")));
 }
 

@@ -3,9 +3,9 @@
 #include "common/Clock.h"
 #include "common/DateTimeText.h"
 #include "common/Dialogs.h"
-#include "common/EnterKey.h"
 #include "common/Guarded.h"
 #include "ui_ForecastTab.h"
+#include "widgets/EnterKey.h"
 
 namespace tendrilo {
 

@@ -1,11 +1,11 @@
 #include "growth/StealTimeTab.h"
 
 #include "common/Clock.h"
-#include "common/EnterKey.h"
 #include "common/Guarded.h"
 #include "growth/GrowthStage.h"
 #include "growth/StealTime.h"
 #include "ui_StealTimeTab.h"
+#include "widgets/EnterKey.h"
 
 #include <QKeyEvent>
 

@@ -1,7 +1,7 @@
 #include "WindowTestBase.h"
 #include "app/MainWindow.h"
 #include "app/NoticeWindow.h"
-#include "app/Settings.h"
+#include "common/Links.h"
 #include "growth/ForecastTab.h"
 #include "growth/StealTimeTab.h"
 #include "store/Database.h"
@@ -354,10 +354,9 @@ private slots:
         // The keyboard opens it as well.
         QTest::keyClick(link, Qt::Key_Space);
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QCOMPARE(
-            pages.urls,
-            (QList<QUrl>{QUrl(settings::PersonalPageAddress), QUrl(settings::UpdatePageAddress),
-                         QUrl(settings::ForumAddress), QUrl(settings::PersonalPageAddress)}));
+        QCOMPARE(pages.urls,
+                 (QList<QUrl>{QUrl(links::PersonalPageAddress), QUrl(links::UpdatePageAddress),
+                              QUrl(links::ForumAddress), QUrl(links::PersonalPageAddress)}));
     }
 
     void noticeWindows() {
@@ -372,7 +371,7 @@ private slots:
             QVERIFY(notice->windowFlags().testFlag(Qt::FramelessWindowHint));
             QVERIFY(notice->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
             QCOMPARE(notice->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
-                     QStringLiteral("软件使用交流群：") + settings::UserGroupNumber);
+                     QStringLiteral("软件使用交流群：") + links::UserGroupNumber);
         }
         // The main window stays usable while they are up.
         QVERIFY(!notices.first()->isModal());

@@ -1,4 +1,4 @@
-#include "common/EnterKey.h"
+#include "widgets/EnterKey.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "common/Picture.h"
+#include "widgets/Picture.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -2,9 +2,9 @@
 
 #include <QLatin1String>
 
-// Fixed settings of the build: the pages the links open and the group the notice window
-// names. Nothing reads them from outside the program.
-namespace tendrilo::settings {
+// Where the program points its users: the pages the links open and the group the notice window
+// names. Fixed in the build; nothing reads them from outside the program.
+namespace tendrilo::links {
 
 inline constexpr QLatin1String PersonalPageAddress("https://www.fenwold.example/space/tendrilo");
 inline constexpr QLatin1String UpdatePageAddress("https://www.fenwold.example/tendrilo/update");
@@ -13,4 +13,4 @@ inline constexpr QLatin1String ForumHost("https://bbs.fenwold.example/");
 inline constexpr QLatin1String ForumAddress = ForumHost;
 inline constexpr QLatin1String UserGroupNumber("80412276");
 
-} // namespace tendrilo::settings
+} // namespace tendrilo::links

@@ -1,4 +1,4 @@
-#include "common/WidgetDialogs.h"
+#include "widgets/WidgetDialogs.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
