@@ -2,51 +2,44 @@
 
 #include "common/Log.h"
 #include "ui_AlarmPopup.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QScreen>
 
 namespace tendrilo {
 
 AlarmPopup::AlarmPopup(const QString& text, QWidget* parent)
-    : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    , m_ui(std::make_unique<Ui::AlarmPopup>()) {
-    m_ui->setupUi(this);
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    Ui::AlarmPopup ui;
+    ui.setupUi(this);
+    m_message = ui.Label1;
     setFixedSize(size());
     // "黑体" is the classic Chinese bold face; the Noto CJK fonts stand in where it is missing.
-    QFont font = m_ui->Label1->font();
+    QFont font = m_message->font();
     font.setFamilies(
         {QStringLiteral("黑体"), QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC")});
     font.setPixelSize(21);
-    m_ui->Label1->setFont(font);
-    QPalette palette = m_ui->Label1->palette();
+    m_message->setFont(font);
+    QPalette palette = m_message->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     palette.setColor(QPalette::WindowText, palette.color(QPalette::Shadow));
-    m_ui->Label1->setPalette(palette);
-    m_ui->Label1->setText(text);
-    connect(m_ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
+    m_message->setPalette(palette);
+    m_message->setText(text);
+    connect(ui.Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-AlarmPopup::~AlarmPopup() = default;
-
 QString AlarmPopup::text() const {
-    return m_ui->Label1->text();
+    return m_message->text();
 }
 
 void AlarmPopup::showEvent(QShowEvent* event) {
-    moveToScreenCorner();
+    // The whole screen, not its free area: the pop-up covers a task bar rather than hiding
+    // behind it.
+    if (const QScreen* screen = this->screen())
+        placeAtBottomRight(*this, screen->geometry());
     QDialog::showEvent(event);
     // With QT_MESSAGE_PATTERN carrying %{time}, this line tells how punctual the alarm was.
     qCInfo(lcTendrilo) << "alarm pop-up shown";
-}
-
-// The whole screen, not its free area: the pop-up covers a task bar rather than hiding
-// behind it.
-void AlarmPopup::moveToScreenCorner() {
-    const QScreen* screen = this->screen();
-    if (screen == nullptr)
-        return;
-    const QRect area = screen->geometry();
-    move(area.x() + area.width() - width(), area.y() + area.height() - height());
 }
 
 void PopupNotifier::showAlarm(const QString& text) {

@@ -4,11 +4,7 @@
 
 #include <QDialog>
 
-#include <memory>
-
-namespace Ui {
-class AlarmPopup;
-}
+class QLabel;
 
 namespace tendrilo {
 
@@ -19,7 +15,6 @@ class AlarmPopup : public QDialog {
 
 public:
     explicit AlarmPopup(const QString& text, QWidget* parent = nullptr);
-    ~AlarmPopup() override;
 
     QString text() const;
 
@@ -27,9 +22,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void moveToScreenCorner();
-
-    std::unique_ptr<Ui::AlarmPopup> m_ui;
+    QLabel* m_message = nullptr;
 };
 
 // Every alarm gets a new pop-up, shown modally: the main window waits until it is closed.

@@ -24,7 +24,6 @@ AlarmTab::AlarmTab(const Database& database, const Clock& clock, Dialogs& dialog
                    std::unique_ptr<SoundPlayer> sound, std::unique_ptr<AlarmNotifier> notifier,
                    QWidget* parent)
     : QWidget(parent)
-    , m_ui(std::make_unique<Ui::AlarmTab>())
     , m_database(database)
     , m_clock(clock)
     , m_dialogs(dialogs)
@@ -32,12 +31,21 @@ AlarmTab::AlarmTab(const Database& database, const Clock& clock, Dialogs& dialog
     , m_notifier(std::move(notifier))
     , m_armingTimer(this)
     , m_countdownTimer(this) {
-    m_ui->setupUi(this);
-    QFont statusFont = m_ui->Label3->font();
+    Ui::AlarmTab ui;
+    ui.setupUi(this);
+    m_alarmSwitch = ui.CheckBox1;
+    m_warningBox = ui.Edit10;
+    m_soundFileBox = ui.Edit11;
+    m_chooseButton = ui.Button11;
+    m_playButton = ui.Button15;
+    m_finishButton = ui.Button12;
+    m_cancelButton = ui.Button13;
+    m_status = ui.Label3;
+    QFont statusFont = m_status->font();
     statusFont.setPixelSize(13);
-    m_ui->Label3->setFont(statusFont);
-    m_ui->Edit10->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]*")), m_ui->Edit10));
+    m_status->setFont(statusFont);
+    m_warningBox->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]*")), m_warningBox));
 
     m_armingTimer.setObjectName(QStringLiteral("Timer1"));
     m_armingTimer.setSingleShot(true);
@@ -48,14 +56,12 @@ AlarmTab::AlarmTab(const Database& database, const Clock& clock, Dialogs& dialog
 
     connect(&m_armingTimer, &QTimer::timeout, this, &AlarmTab::armAlarm);
     connect(&m_countdownTimer, &QTimer::timeout, this, &AlarmTab::countDown);
-    connect(m_ui->CheckBox1, &QCheckBox::toggled, this, &AlarmTab::enableSettings);
-    connect(m_ui->Button11, &QPushButton::clicked, this, &AlarmTab::chooseSoundFile);
-    connect(m_ui->Button15, &QPushButton::clicked, this, &AlarmTab::playSoundFile);
-    connect(m_ui->Button12, &QPushButton::clicked, this, &AlarmTab::finishSettings);
-    connect(m_ui->Button13, &QPushButton::clicked, this, &AlarmTab::cancelAlarm);
+    connect(m_alarmSwitch, &QCheckBox::toggled, this, &AlarmTab::enableSettings);
+    connect(m_chooseButton, &QPushButton::clicked, this, &AlarmTab::chooseSoundFile);
+    connect(m_playButton, &QPushButton::clicked, this, &AlarmTab::playSoundFile);
+    connect(m_finishButton, &QPushButton::clicked, this, &AlarmTab::finishSettings);
+    connect(m_cancelButton, &QPushButton::clicked, this, &AlarmTab::cancelAlarm);
 }
-
-AlarmTab::~AlarmTab() = default;
 
 QString AlarmTab::mediaFolder() {
     const QString programFolder = QCoreApplication::applicationDirPath();
@@ -64,9 +70,9 @@ QString AlarmTab::mediaFolder() {
 }
 
 void AlarmTab::enableSettings(bool enabled) {
-    m_ui->Edit10->setEnabled(enabled);
-    m_ui->Edit11->setEnabled(enabled);
-    m_ui->Button11->setEnabled(enabled);
+    m_warningBox->setEnabled(enabled);
+    m_soundFileBox->setEnabled(enabled);
+    m_chooseButton->setEnabled(enabled);
 }
 
 void AlarmTab::chooseSoundFile() {
@@ -75,9 +81,9 @@ void AlarmTab::chooseSoundFile() {
     if (path.isEmpty())
         return;
     m_soundFile = path;
-    m_ui->Edit11->setText(path);
-    m_ui->Button12->setEnabled(true);
-    m_ui->Button15->setEnabled(true);
+    m_soundFileBox->setText(path);
+    m_finishButton->setEnabled(true);
+    m_playButton->setEnabled(true);
 }
 
 void AlarmTab::playSoundFile() {
@@ -85,30 +91,29 @@ void AlarmTab::playSoundFile() {
 }
 
 void AlarmTab::finishSettings() {
-    const std::optional<qint32> warning = parseWarningSeconds(m_ui->Edit10->text());
+    const std::optional<qint32> warning = parseWarningSeconds(m_warningBox->text());
     if (!warning) {
-        m_ui->Label3->setText(QStringLiteral("请输入正确的提前秒数！"));
+        m_status->setText(QStringLiteral("请输入正确的提前秒数！"));
         return;
     }
     m_warningSeconds = *warning;
-    m_warningText = m_ui->Edit10->text();
+    m_warningText = m_warningBox->text();
     m_armed = true;
     m_armingTimer.start();
-    const std::initializer_list<QWidget*> settings = {m_ui->CheckBox1, m_ui->Edit10,
-                                                      m_ui->Edit11,    m_ui->Button11,
-                                                      m_ui->Button12,  m_ui->Button15};
+    const std::initializer_list<QWidget*> settings = {
+        m_alarmSwitch, m_warningBox, m_soundFileBox, m_chooseButton, m_finishButton, m_playButton};
     for (QWidget* control : settings)
         control->setEnabled(false);
-    m_ui->Button13->setEnabled(true);
+    m_cancelButton->setEnabled(true);
 }
 
 void AlarmTab::cancelAlarm() {
     m_armed = false;
     m_armingTimer.stop();
     m_countdownTimer.stop();
-    m_ui->CheckBox1->setEnabled(true);
-    m_ui->CheckBox1->setChecked(false);
-    m_ui->Label3->setText(QStringLiteral("闹钟已关闭..."));
+    m_alarmSwitch->setEnabled(true);
+    m_alarmSwitch->setChecked(false);
+    m_status->setText(QStringLiteral("闹钟已关闭..."));
 }
 
 void AlarmTab::armAlarm() {
@@ -124,7 +129,7 @@ void AlarmTab::armAlarm() {
         return;
     }
     if (!plan) {
-        m_ui->Label3->setText(QStringLiteral("记录全部过期，无法开启闹钟"));
+        m_status->setText(QStringLiteral("记录全部过期，无法开启闹钟"));
         return;
     }
     m_alarmInstant = plan->alarmInstant;
@@ -133,7 +138,7 @@ void AlarmTab::armAlarm() {
 
 void AlarmTab::countDown() {
     const QDateTime now = m_clock.now();
-    m_ui->Label3->setText(countdownText(secondsUntil(m_alarmInstant, now)));
+    m_status->setText(countdownText(secondsUntil(m_alarmInstant, now)));
     scheduleCountdownTick();
     if (!m_ringing && now >= m_alarmInstant)
         ring();
@@ -162,10 +167,10 @@ void AlarmTab::ring() {
 
 // After a failed arming the user can change the settings and try again.
 void AlarmTab::unlockSettings() {
-    m_ui->CheckBox1->setEnabled(true);
-    enableSettings(m_ui->CheckBox1->isChecked());
-    m_ui->Button12->setEnabled(true);
-    m_ui->Button15->setEnabled(true);
+    m_alarmSwitch->setEnabled(true);
+    enableSettings(m_alarmSwitch->isChecked());
+    m_finishButton->setEnabled(true);
+    m_playButton->setEnabled(true);
 }
 
 } // namespace tendrilo

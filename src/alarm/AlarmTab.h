@@ -9,9 +9,10 @@
 
 #include <memory>
 
-namespace Ui {
-class AlarmTab;
-}
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace tendrilo {
 
@@ -33,7 +34,6 @@ public:
     AlarmTab(const Database& database, const Clock& clock, Dialogs& dialogs,
              std::unique_ptr<SoundPlayer> sound, std::unique_ptr<AlarmNotifier> notifier,
              QWidget* parent = nullptr);
-    ~AlarmTab() override;
 
     // The `media` folder where the sound picker starts: beside the program, else the
     // installed one.
@@ -61,7 +61,6 @@ private:
     void unlockSettings();
     void scheduleCountdownTick();
 
-    std::unique_ptr<Ui::AlarmTab> m_ui;
     const Database& m_database;
     const Clock& m_clock;
     Dialogs& m_dialogs;
@@ -69,6 +68,14 @@ private:
     std::unique_ptr<AlarmNotifier> m_notifier;
     QTimer m_armingTimer;
     QTimer m_countdownTimer;
+    QCheckBox* m_alarmSwitch = nullptr;
+    QLineEdit* m_warningBox = nullptr;
+    QLineEdit* m_soundFileBox = nullptr;
+    QPushButton* m_chooseButton = nullptr;
+    QPushButton* m_playButton = nullptr;
+    QPushButton* m_finishButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    QLabel* m_status = nullptr;
 
     QString m_soundFile;
     qint32 m_warningSeconds = 0;

@@ -17,18 +17,17 @@ QPixmap aboutPicture() {
 } // namespace
 
 AboutTab::AboutTab(QWidget* parent)
-    : QWidget(parent)
-    , m_ui(std::make_unique<Ui::AboutTab>()) {
-    m_ui->setupUi(this);
+    : QWidget(parent) {
+    Ui::AboutTab ui;
+    ui.setupUi(this);
+    m_picture = ui.Image2;
 }
 
 // Drawing the picture waits for the tab to be shown, so it costs nothing at start-up.
 void AboutTab::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (m_ui->Image2->pixmap().isNull())
-        m_ui->Image2->setPixmap(aboutPicture());
+    if (m_picture->pixmap().isNull())
+        m_picture->setPixmap(aboutPicture());
 }
-
-AboutTab::~AboutTab() = default;
 
 } // namespace tendrilo

@@ -2,11 +2,7 @@
 
 #include <QWidget>
 
-#include <memory>
-
-namespace Ui {
-class AboutTab;
-}
+class QLabel;
 
 namespace tendrilo {
 
@@ -16,13 +12,12 @@ class AboutTab final : public QWidget {
 
 public:
     explicit AboutTab(QWidget* parent = nullptr);
-    ~AboutTab() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    std::unique_ptr<Ui::AboutTab> m_ui;
+    QLabel* m_picture = nullptr;
 };
 
 } // namespace tendrilo

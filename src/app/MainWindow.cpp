@@ -8,6 +8,7 @@
 #include "common/DateTimeText.h"
 #include "common/Guarded.h"
 #include "common/Links.h"
+#include "common/Messages.h"
 #include "friends/FriendEditor.h"
 #include "friends/TagPicker.h"
 #include "growth/ForecastTab.h"
@@ -15,8 +16,8 @@
 #include "growth/StealTimeTab.h"
 #include "store/StealListTab.h"
 #include "ui_MainWindow.h"
+#include "widgets/WindowPlacement.h"
 
-#include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLayout>
@@ -45,7 +46,6 @@ const QColor linkHoverColour(0xff, 0x00, 0x00);
 
 MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     : QMainWindow(parent)
-    , m_ui(std::make_unique<Ui::MainWindow>())
     , m_clock(services.clock)
     , m_dialogs(services.dialogs)
     , m_database(services.database) {
@@ -58,14 +58,16 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     base.setPixelSize(11);
     base.setStyleStrategy(QFont::PreferNoShaping);
     setFont(base);
-    m_ui->setupUi(this);
+    Ui::MainWindow ui;
+    ui.setupUi(this);
+    m_tabs = ui.PageControl1;
+    m_link = ui.Label32;
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QStringLiteral(":/icons/tendrilo.svg")));
 
-    QTabWidget* tabs = m_ui->PageControl1;
-    m_forecast = new ForecastTab(services.clock, services.dialogs, tabs);
+    m_forecast = new ForecastTab(services.clock, services.dialogs, m_tabs);
     addPage(m_forecast, ForecastTab::caption(DataMode::Farm));
     // The first frame shows the forecast tab alone; the other four are built right after it
     // (about a twentieth of the start-up), or as soon as something needs them. Until then
@@ -73,12 +75,12 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     const QStringList laterCaptions{StealTimeTab::caption(), QStringLiteral("偷取顺序表"),
                                     QStringLiteral("闹钟设置"), QStringLiteral("关于")};
     for (const QString& caption : laterCaptions) {
-        auto* page = new QWidget(tabs);
-        page->setObjectName(QStringLiteral("TabSheet%1").arg(tabs->count() + 1));
+        auto* page = new QWidget(m_tabs);
+        page->setObjectName(QStringLiteral("TabSheet%1").arg(m_tabs->count() + 1));
         addPage(page, caption);
     }
-    m_ui->PageControl1->setCurrentIndex(0);
-    connect(tabs, &QTabWidget::currentChanged, this, &MainWindow::buildRemainingTabs);
+    m_tabs->setCurrentIndex(0);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::buildRemainingTabs);
 
     setUpStatusBar(services.clock);
     setUpLinkLabel();
@@ -94,12 +96,12 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     connect(m_tray, &QSystemTrayIcon::activated, this, &MainWindow::showFromTray);
     connect(m_forecast, &ForecastTab::addToListRequested, this, &MainWindow::addForecastToList);
 
-    connect(m_ui->N1, &QAction::triggered, this, &MainWindow::switchToFarm);
-    connect(m_ui->N2, &QAction::triggered, this, &MainWindow::switchToPasture);
-    connect(m_ui->N4, &QAction::triggered, this, &MainWindow::openFriendEditor);
-    connect(m_ui->N6, &QAction::triggered, this, &MainWindow::openUpdatePage);
-    connect(m_ui->N7, &QAction::triggered, this, &MainWindow::openForum);
-    connect(m_ui->N8, &QAction::triggered, this, &MainWindow::showNotice);
+    connect(ui.N1, &QAction::triggered, this, &MainWindow::switchToFarm);
+    connect(ui.N2, &QAction::triggered, this, &MainWindow::switchToPasture);
+    connect(ui.N4, &QAction::triggered, this, &MainWindow::openFriendEditor);
+    connect(ui.N6, &QAction::triggered, this, &MainWindow::openUpdatePage);
+    connect(ui.N7, &QAction::triggered, this, &MainWindow::openForum);
+    connect(ui.N8, &QAction::triggered, this, &MainWindow::showNotice);
 
     // The tabs are laid out at fixed positions, so the window keeps one size.
     centralWidget()->setFixedSize(621, 498);
@@ -107,42 +109,38 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     move(302, 134);
 }
 
-MainWindow::~MainWindow() = default;
-
 void MainWindow::buildRemainingTabs() {
     if (m_stealTime)
         return;
     // Each tab is made inside the tab widget, so it measures its texts in the window's font
     // once.
-    QTabWidget* tabs = m_ui->PageControl1;
-    m_stealTime = new StealTimeTab(m_clock, m_dialogs, tabs);
-    auto* alarm = new AlarmTab(m_database, m_clock, m_dialogs, tabs);
+    m_stealTime = new StealTimeTab(m_clock, m_dialogs, m_tabs);
+    auto* alarm = new AlarmTab(m_database, m_clock, m_dialogs, m_tabs);
     const std::array<QWidget*, 4> built{m_stealTime,
-                                        new StealListTab(m_database, m_clock, m_dialogs, tabs),
-                                        alarm, new AboutTab(tabs)};
+                                        new StealListTab(m_database, m_clock, m_dialogs, m_tabs),
+                                        alarm, new AboutTab(m_tabs)};
     // Swapping the pages is no change of tab for the user.
-    const int current = tabs->currentIndex();
-    const QSignalBlocker quiet(tabs);
+    const int current = m_tabs->currentIndex();
+    const QSignalBlocker quiet(m_tabs);
     for (int index = 1; QWidget * tab : built) {
-        QWidget* emptyPage = tabs->widget(index);
-        const QString caption = tabs->tabText(index);
-        tabs->removeTab(index);
-        tabs->insertTab(index, tab, caption);
+        QWidget* emptyPage = m_tabs->widget(index);
+        const QString caption = m_tabs->tabText(index);
+        m_tabs->removeTab(index);
+        m_tabs->insertTab(index, tab, caption);
         delete emptyPage;
         ++index;
     }
-    tabs->setCurrentIndex(current);
+    m_tabs->setCurrentIndex(current);
 
     // The pop-up may sit under another window; the tray's notice is seen anyway.
     connect(alarm, &AlarmTab::fired, this, &MainWindow::notifyFromTray);
-    TagPicker::attach(m_stealTime->findChild<QComboBox*>(QStringLiteral("ComboBox3")), m_database,
-                      m_dialogs);
+    TagPicker::attach(m_stealTime->tagBox(), m_database, m_dialogs);
     connect(m_stealTime, &StealTimeTab::addToListRequested, this,
             &MainWindow::addStealResultToList);
 }
 
 void MainWindow::addPage(QWidget* page, const QString& caption) {
-    m_ui->PageControl1->addTab(page, caption);
+    m_tabs->addTab(page, caption);
 }
 
 void MainWindow::setUpStatusBar(const Clock& clock) {
@@ -153,43 +151,42 @@ void MainWindow::setUpStatusBar(const Clock& clock) {
     auto* contact = new QLabel(QStringLiteral("软件使用交流群：") + links::UserGroupNumber);
     contact->setObjectName(QStringLiteral("StatusPanel2"));
     contact->setFixedWidth(200);
-    m_ui->StatusBar1->addWidget(greeting);
-    m_ui->StatusBar1->addWidget(contact);
-    m_ui->StatusBar1->setFixedHeight(19);
+    statusBar()->addWidget(greeting);
+    statusBar()->addWidget(contact);
+    statusBar()->setFixedHeight(19);
 }
 
 void MainWindow::setUpLinkLabel() {
-    QLabel* link = m_ui->Label32;
-    QFont font = link->font();
+    QFont font = m_link->font();
     font.setPixelSize(13);
     font.setBold(true);
-    link->setFont(font);
-    QPalette palette = link->palette();
+    m_link->setFont(font);
+    QPalette palette = m_link->palette();
     palette.setColor(QPalette::WindowText, linkColour);
-    link->setPalette(palette);
-    link->setCursor(Qt::PointingHandCursor);
-    link->setMouseTracking(true);
-    link->installEventFilter(this);
+    m_link->setPalette(palette);
+    m_link->setCursor(Qt::PointingHandCursor);
+    m_link->setMouseTracking(true);
+    m_link->installEventFilter(this);
     // Keyboard users reach the link too: Enter or Space opens the page. Being first in the tab
     // order, it would take the focus when the window opens; the tabs take it instead.
-    link->setFocusPolicy(Qt::TabFocus);
-    m_ui->PageControl1->setFocus();
+    m_link->setFocusPolicy(Qt::TabFocus);
+    m_tabs->setFocus();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_ui->Label32)
+    if (watched != m_link)
         return QMainWindow::eventFilter(watched, event);
-    QPalette palette = m_ui->Label32->palette();
+    QPalette palette = m_link->palette();
     switch (event->type()) {
     case QEvent::MouseMove:
     case QEvent::FocusIn:
         palette.setColor(QPalette::WindowText, linkHoverColour);
-        m_ui->Label32->setPalette(palette);
+        m_link->setPalette(palette);
         break;
     case QEvent::Leave:
     case QEvent::FocusOut:
         palette.setColor(QPalette::WindowText, linkColour);
-        m_ui->Label32->setPalette(palette);
+        m_link->setPalette(palette);
         break;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -201,7 +198,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton &&
-            m_ui->Label32->rect().contains(mouse->position().toPoint()))
+            m_link->rect().contains(mouse->position().toPoint()))
             openPersonalPage();
         break;
     }
@@ -222,9 +219,9 @@ void MainWindow::switchToPasture() {
 void MainWindow::applyDataMode(DataMode mode) {
     runGuarded(m_dialogs, [&] {
         buildRemainingTabs();
-        m_ui->PageControl1->setCurrentIndex(0);
-        m_ui->PageControl1->setTabText(0, ForecastTab::caption(mode));
-        m_ui->PageControl1->setTabText(1, StealTimeTab::caption());
+        m_tabs->setCurrentIndex(0);
+        m_tabs->setTabText(0, ForecastTab::caption(mode));
+        m_tabs->setTabText(1, StealTimeTab::caption());
         m_forecast->setDataMode(mode);
         m_stealTime->setDataMode(mode);
     });
@@ -250,7 +247,7 @@ void MainWindow::openForum() {
 void MainWindow::showNotice() {
     runGuarded(m_dialogs, [&] {
         auto* notice = new NoticeWindow;
-        notice->placeAtBottomRight(screen()->geometry());
+        placeAtBottomRight(*notice, screen()->geometry());
         notice->show();
     });
 }
@@ -276,7 +273,7 @@ void MainWindow::addForecastToList() {
             }
         }
         const ListResult result = StealList(m_database).addFromForecast(kind, harvests);
-        m_dialogs.information(StealList::noticeTitle(), result.notice);
+        m_dialogs.information(messages::noticeTitle(), result.notice);
     });
 }
 
@@ -293,7 +290,7 @@ void MainWindow::addStealResultToList() {
         const ListResult result =
             StealList(m_database).addFromStealTime(tag, computed->kind, computed->ripening);
         m_stealTime->markResultAdded();
-        m_dialogs.information(StealList::noticeTitle(), result.notice);
+        m_dialogs.information(messages::noticeTitle(), result.notice);
     });
 }
 

@@ -5,11 +5,8 @@
 #include <QMainWindow>
 #include <QSystemTrayIcon>
 
-#include <memory>
-
-namespace Ui {
-class MainWindow;
-}
+class QLabel;
+class QTabWidget;
 
 namespace tendrilo {
 
@@ -34,7 +31,6 @@ class MainWindow final : public QMainWindow {
 
 public:
     explicit MainWindow(const MainWindowServices& services, QWidget* parent = nullptr);
-    ~MainWindow() override;
 
     // Builds the four tabs the first frame does not show. The window does so itself right
     // after its first frame, or when a tab or a mode switch needs them first; tests that never
@@ -65,13 +61,14 @@ private:
     void setUpLinkLabel();
     void openPage(const QString& address);
 
-    std::unique_ptr<Ui::MainWindow> m_ui;
     const Clock& m_clock;
     Dialogs& m_dialogs;
     const Database& m_database;
     ForecastTab* m_forecast = nullptr;
     StealTimeTab* m_stealTime = nullptr;
     QSystemTrayIcon* m_tray = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    QLabel* m_link = nullptr;
 };
 
 } // namespace tendrilo

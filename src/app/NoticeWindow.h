@@ -3,11 +3,6 @@
 #include <QWidget>
 
 #include <chrono>
-#include <memory>
-
-namespace Ui {
-class NoticeWindow;
-}
 
 namespace tendrilo {
 
@@ -19,13 +14,6 @@ class NoticeWindow final : public QWidget {
 
 public:
     explicit NoticeWindow(std::chrono::milliseconds lifetime = std::chrono::seconds(15));
-    ~NoticeWindow() override;
-
-    // Flush with the bottom-right corner of `area` (a whole screen, task bar included).
-    void placeAtBottomRight(const QRect& area);
-
-private:
-    std::unique_ptr<Ui::NoticeWindow> m_ui;
 };
 
 } // namespace tendrilo

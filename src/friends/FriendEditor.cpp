@@ -3,11 +3,13 @@
 #include "common/Dialogs.h"
 #include "common/Guarded.h"
 #include "common/Links.h"
+#include "common/Messages.h"
 #include "ui_FriendEditor.h"
+#include "widgets/FocusEntry.h"
+#include "widgets/GridLook.h"
 #include "widgets/Picture.h"
 
 #include <QDesktopServices>
-#include <QFocusEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QUrl>
@@ -27,10 +29,15 @@ QPixmap farmPicture(const QColor& background) {
 
 FriendEditor::FriendEditor(const Database& database, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent)
-    , m_ui(std::make_unique<Ui::FriendEditor>())
     , m_friends(database)
     , m_dialogs(dialogs) {
-    m_ui->setupUi(this);
+    Ui::FriendEditor ui;
+    ui.setupUi(this);
+    m_grid = ui.DBGrid1;
+    m_picture = ui.Image1;
+    m_tagEntry = ui.Edit1;
+    m_status = ui.Label3;
+    m_count = ui.Label4;
     setModal(true);
     QFont base = font();
     base.setPixelSize(11);
@@ -42,29 +49,21 @@ FriendEditor::FriendEditor(const Database& database, Dialogs& dialogs, QWidget* 
     setPalette(background);
     setAutoFillBackground(true);
 
-    QTableWidget* grid = m_ui->DBGrid1;
-    grid->verticalHeader()->hide();
-    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->horizontalHeader()->setHighlightSections(false);
-    QFont titleFont = grid->horizontalHeader()->font();
-    titleFont.setBold(true);
-    grid->horizontalHeader()->setFont(titleFont);
+    applyGridLook(*m_grid);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
 
-    m_ui->Image1->setPixmap(farmPicture(background.color(QPalette::Window)));
-    m_ui->Image1->installEventFilter(this);
-    m_ui->Edit1->installEventFilter(this);
+    m_picture->setPixmap(farmPicture(background.color(QPalette::Window)));
+    m_picture->installEventFilter(this);
+    m_tagEntry->installEventFilter(this);
 
-    connect(m_ui->Button1, &QPushButton::clicked, this, &FriendEditor::addTag);
-    connect(m_ui->Button2, &QPushButton::clicked, this, &FriendEditor::deleteSelected);
-    connect(m_ui->Button4, &QPushButton::clicked, this, &FriendEditor::deleteAll);
-    connect(grid, &QTableWidget::cellClicked, this, &FriendEditor::selectRow);
-    connect(grid, &QTableWidget::itemChanged, this, &FriendEditor::renameTag);
+    connect(ui.Button1, &QPushButton::clicked, this, &FriendEditor::addTag);
+    connect(ui.Button2, &QPushButton::clicked, this, &FriendEditor::deleteSelected);
+    connect(ui.Button4, &QPushButton::clicked, this, &FriendEditor::deleteAll);
+    connect(m_grid, &QTableWidget::cellClicked, this, &FriendEditor::selectRow);
+    connect(m_grid, &QTableWidget::itemChanged, this, &FriendEditor::renameTag);
 
     run([this] { return m_friends.open(); });
 }
-
-FriendEditor::~FriendEditor() = default;
 
 QUrl FriendEditor::boardAddress() {
     return QUrl(QString(links::ForumHost))
@@ -72,16 +71,12 @@ QUrl FriendEditor::boardAddress() {
 }
 
 bool FriendEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_ui->Edit1) {
+    if (watched == m_tagEntry) {
         // Touching the entry means a new tag is on its way: the clicked row no longer
-        // stands for it. Coming back from another window is not touching it.
-        const bool entered =
-            event->type() == QEvent::FocusIn &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
-        if (entered || event->type() == QEvent::KeyPress)
+        // stands for it.
+        if (entersAnew(*event) || event->type() == QEvent::KeyPress)
             m_selectedId.reset();
-    } else if (watched == m_ui->Image1 && event->type() == QEvent::MouseButtonRelease &&
+    } else if (watched == m_picture && event->type() == QEvent::MouseButtonRelease &&
                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         QDesktopServices::openUrl(boardAddress());
         return true;
@@ -95,29 +90,28 @@ template <typename Action> void FriendEditor::run(Action&& action) {
 
 void FriendEditor::apply(const FriendResult& result) {
     if (!result.status.isEmpty())
-        m_ui->Label3->setText(result.status);
+        m_status->setText(result.status);
     if (!result.count.isEmpty())
-        m_ui->Label4->setText(result.count);
+        m_count->setText(result.count);
     if (result.rows)
         showRows(*result.rows);
     if (result.forgetSelection)
         m_selectedId.reset();
     if (result.clearEntry)
-        m_ui->Edit1->clear();
+        m_tagEntry->clear();
 }
 
 void FriendEditor::showRows(const std::vector<Friend>& rows) {
     m_rows = rows;
-    QTableWidget* grid = m_ui->DBGrid1;
-    const QSignalBlocker filling(grid);
-    grid->clearContents();
-    grid->setRowCount(int(m_rows.size()));
+    const QSignalBlocker filling(m_grid);
+    m_grid->clearContents();
+    m_grid->setRowCount(int(m_rows.size()));
     for (size_t row = 0; row < m_rows.size(); ++row)
-        grid->setItem(int(row), 0, new QTableWidgetItem(m_rows[row].player));
+        m_grid->setItem(int(row), 0, new QTableWidgetItem(m_rows[row].player));
 }
 
 void FriendEditor::addTag() {
-    run([this] { return m_friends.add(m_ui->Edit1->text()); });
+    run([this] { return m_friends.add(m_tagEntry->text()); });
 }
 
 void FriendEditor::deleteSelected() {
@@ -127,14 +121,14 @@ void FriendEditor::deleteSelected() {
 }
 
 void FriendEditor::deleteAll() {
-    if (!m_dialogs.confirm(QStringLiteral("确定要删除所有记录吗？")))
+    if (!m_dialogs.confirm(messages::deleteAllQuestion()))
         return;
     run([this] { return m_friends.removeAll(); });
 }
 
 void FriendEditor::selectRow(int row) {
     m_selectedId = m_rows[size_t(row)].id;
-    m_ui->Edit1->setText(m_rows[size_t(row)].player);
+    m_tagEntry->setText(m_rows[size_t(row)].player);
 }
 
 void FriendEditor::renameTag(QTableWidgetItem* item) {

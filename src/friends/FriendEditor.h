@@ -5,14 +5,12 @@
 #include <QDialog>
 #include <QUrl>
 
-#include <memory>
 #include <optional>
 
+class QLabel;
+class QLineEdit;
+class QTableWidget;
 class QTableWidgetItem;
-
-namespace Ui {
-class FriendEditor;
-}
 
 namespace tendrilo {
 
@@ -27,7 +25,6 @@ class FriendEditor : public QDialog {
 
 public:
     FriendEditor(const Database& database, Dialogs& dialogs, QWidget* parent = nullptr);
-    ~FriendEditor() override;
 
     // The web page the picture opens: the forum's board for this program.
     static QUrl boardAddress();
@@ -50,11 +47,15 @@ private:
     void showRows(const std::vector<Friend>& rows);
     template <typename Action> void run(Action&& action);
 
-    std::unique_ptr<Ui::FriendEditor> m_ui;
     FriendList m_friends;
     Dialogs& m_dialogs;
     std::vector<Friend> m_rows;
     std::optional<qint64> m_selectedId;
+    QTableWidget* m_grid = nullptr;
+    QLabel* m_picture = nullptr;
+    QLineEdit* m_tagEntry = nullptr;
+    QLabel* m_status = nullptr;
+    QLabel* m_count = nullptr;
 };
 
 } // namespace tendrilo

@@ -1,5 +1,7 @@
 #include "friends/FriendList.h"
 
+#include "common/Messages.h"
+
 #include <QVariant>
 
 namespace tendrilo {
@@ -8,10 +10,6 @@ namespace {
 
 QString emptyTagText() {
     return QStringLiteral("请输入玩家标记！");
-}
-
-QString vanishedText() {
-    return QStringLiteral("该记录已不存在，请重新选择！");
 }
 
 FriendResult refusal(const QString& status) {
@@ -64,7 +62,7 @@ FriendResult FriendList::remove(std::optional<qint64> id) const {
         result.status = QStringLiteral("删除记录成功！");
         result.clearEntry = true;
     } else {
-        result.status = vanishedText();
+        result.status = messages::staleRowMessage();
         result.refused = true;
     }
     return result;
@@ -96,7 +94,7 @@ FriendResult FriendList::rename(qint64 id, const QString& tag) const {
     FriendResult result;
     result.rows = rows();
     if (!changed) {
-        result.status = vanishedText();
+        result.status = messages::staleRowMessage();
         result.forgetSelection = true;
         result.refused = true;
     }

@@ -18,11 +18,11 @@ struct Friend {
 
 // The outcome of one friend editor action, for the editor to apply.
 struct FriendResult {
-    QString status;                          // new text of Label3; empty: it keeps its text
-    QString count;                           // new text of Label4; empty: it keeps its text
+    QString status;                          // new text of the status line; empty: it stays
+    QString count;                           // new text of the player count; empty: it stays
     std::optional<std::vector<Friend>> rows; // what the grid shows now; nullopt: unchanged
     bool forgetSelection = false;            // the selected id is to be dropped
-    bool clearEntry = false;                 // Edit1 is to be emptied
+    bool clearEntry = false;                 // the tag entry is to be emptied
     bool refused = false;                    // nothing was changed; status says why
 };
 

@@ -1,9 +1,9 @@
 #include "friends/TagPicker.h"
 
 #include "common/Dialogs.h"
+#include "widgets/FocusEntry.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -41,13 +41,10 @@ TagPicker* TagPicker::attach(QComboBox* combo, const Database& database, Dialogs
 bool TagPicker::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_combo) {
         switch (event->type()) {
-        case QEvent::FocusIn: {
-            // Coming back from another window or from the box's own list is no new entry.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        case QEvent::FocusIn:
+            if (entersAnew(*event))
                 refill();
             break;
-        }
         case QEvent::KeyPress:
             if (refillsOn(*static_cast<QKeyEvent*>(event)))
                 refill();

@@ -4,6 +4,7 @@
 #include "common/DateTimeText.h"
 #include "common/Dialogs.h"
 #include "common/Guarded.h"
+#include "common/Messages.h"
 #include "ui_ForecastTab.h"
 #include "widgets/EnterKey.h"
 
@@ -18,30 +19,34 @@ constexpr std::size_t firstRows = 5;
 
 ForecastTab::ForecastTab(const Clock& clock, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent)
-    , m_ui(std::make_unique<Ui::ForecastTab>())
     , m_clock(clock)
     , m_dialogs(dialogs) {
-    m_ui->setupUi(this);
-    m_captions = {m_ui->Label7,  m_ui->Label8, m_ui->Label9, m_ui->Label10,
-                  m_ui->Label11, m_ui->Label4, m_ui->Label5, m_ui->Label6};
-    m_values = {m_ui->Label12, m_ui->Label13, m_ui->Label14, m_ui->Label15,
-                m_ui->Label16, m_ui->Label18, m_ui->Label19, m_ui->Label20};
+    Ui::ForecastTab ui;
+    ui.setupUi(this);
+    m_kindPrompt = ui.Label1;
+    m_kindBox = ui.ComboBox1;
+    m_plantingPrompt = ui.Label2;
+    m_plantingDate = ui.DateTimePicker1;
+    m_plantingTime = ui.DateTimePicker2;
+    m_table = ui.GroupBox1;
+    m_captions = {ui.Label7,  ui.Label8, ui.Label9, ui.Label10,
+                  ui.Label11, ui.Label4, ui.Label5, ui.Label6};
+    m_values = {ui.Label12, ui.Label13, ui.Label14, ui.Label15,
+                ui.Label16, ui.Label18, ui.Label19, ui.Label20};
     setDataMode(DataMode::Farm);
 
     const QDateTime now = m_clock.now();
-    m_ui->DateTimePicker1->setDate(now.date());
-    m_ui->DateTimePicker2->setTime(now.time());
+    m_plantingDate->setDate(now.date());
+    m_plantingTime->setTime(now.time());
 
-    connect(m_ui->Button4, &QPushButton::clicked, this, &ForecastTab::computeForecast);
-    clickOnEnter(this, m_ui->Button4);
-    connect(m_ui->Button1, &QPushButton::clicked, this, &ForecastTab::useCurrentTime);
-    connect(m_ui->Button3, &QPushButton::clicked, this, &ForecastTab::clearFirstRows);
-    connect(m_ui->Button2, &QPushButton::clicked, this, &ForecastTab::addToListRequested);
+    connect(ui.Button4, &QPushButton::clicked, this, &ForecastTab::computeForecast);
+    clickOnEnter(this, ui.Button4);
+    connect(ui.Button1, &QPushButton::clicked, this, &ForecastTab::useCurrentTime);
+    connect(ui.Button3, &QPushButton::clicked, this, &ForecastTab::clearFirstRows);
+    connect(ui.Button2, &QPushButton::clicked, this, &ForecastTab::addToListRequested);
     // Only a pick by the user clears the rows; refilling the list does not.
-    connect(m_ui->ComboBox1, &QComboBox::activated, this, &ForecastTab::clearAllRows);
+    connect(m_kindBox, &QComboBox::activated, this, &ForecastTab::clearAllRows);
 }
-
-ForecastTab::~ForecastTab() = default;
 
 QString ForecastTab::caption(DataMode mode) {
     return mode == DataMode::Farm ? QStringLiteral("果实成熟预算") : QStringLiteral("动物收获预算");
@@ -50,27 +55,26 @@ QString ForecastTab::caption(DataMode mode) {
 void ForecastTab::setDataMode(DataMode mode) {
     const bool farm = mode == DataMode::Farm;
     m_mode = mode;
-    m_ui->Label1->setText(farm ? QStringLiteral("选择种植作物：")
+    m_kindPrompt->setText(farm ? QStringLiteral("选择种植作物：")
                                : QStringLiteral("选择饲养动物："));
-    m_ui->Label2->setText(farm ? QStringLiteral("输入种植时间：")
-                               : QStringLiteral("输入饲养时间："));
-    m_ui->GroupBox1->setTitle(farm ? QStringLiteral("作物成熟表") : QStringLiteral("动物收获表"));
+    m_plantingPrompt->setText(farm ? QStringLiteral("输入种植时间：")
+                                   : QStringLiteral("输入饲养时间："));
+    m_table->setTitle(farm ? QStringLiteral("作物成熟表") : QStringLiteral("动物收获表"));
     // The pickers' meaning sits in the labels beside them, which a screen reader cannot tie to
     // them; a value label keeps its own text as its name and says what it is in its description.
-    m_ui->ComboBox1->setAccessibleName(farm ? QStringLiteral("种植作物")
-                                            : QStringLiteral("饲养动物"));
-    m_ui->DateTimePicker1->setAccessibleName(farm ? QStringLiteral("种植日期")
-                                                  : QStringLiteral("饲养日期"));
-    m_ui->DateTimePicker2->setAccessibleName(farm ? QStringLiteral("种植时间")
-                                                  : QStringLiteral("饲养时间"));
+    m_kindBox->setAccessibleName(farm ? QStringLiteral("种植作物") : QStringLiteral("饲养动物"));
+    m_plantingDate->setAccessibleName(farm ? QStringLiteral("种植日期")
+                                           : QStringLiteral("饲养日期"));
+    m_plantingTime->setAccessibleName(farm ? QStringLiteral("种植时间")
+                                           : QStringLiteral("饲养时间"));
     const QStringList captions = forecastCaptions(mode);
     for (std::size_t row = 0; row < m_captions.size(); ++row) {
         m_captions[row]->setText(captions.value(qsizetype(row)));
         m_values[row]->setAccessibleDescription(captions.value(qsizetype(row)));
     }
-    m_ui->ComboBox1->clear();
-    m_ui->ComboBox1->addItems(farm ? FarmKinds() : PastureKinds());
-    m_ui->ComboBox1->setCurrentIndex(-1);
+    m_kindBox->clear();
+    m_kindBox->addItems(farm ? FarmKinds() : PastureKinds());
+    m_kindBox->setCurrentIndex(-1);
 }
 
 void ForecastTab::computeForecast() {
@@ -80,21 +84,21 @@ void ForecastTab::computeForecast() {
 void ForecastTab::useCurrentTime() {
     runGuarded(m_dialogs, [this] {
         const QDateTime now = toWholeSeconds(m_clock.now());
-        m_ui->DateTimePicker1->setDate(now.date());
-        m_ui->DateTimePicker2->setTime(now.time());
+        m_plantingDate->setDate(now.date());
+        m_plantingTime->setTime(now.time());
         forecast();
     });
 }
 
 void ForecastTab::forecast() {
-    const QString kind = m_ui->ComboBox1->currentText();
-    const QTime time = m_ui->DateTimePicker2->time();
-    const QDateTime planting(m_ui->DateTimePicker1->date(),
+    const QString kind = m_kindBox->currentText();
+    const QTime time = m_plantingTime->time();
+    const QDateTime planting(m_plantingDate->date(),
                              QTime(time.hour(), time.minute(), time.second()));
     std::optional<Forecast> forecast = forecastHarvests(m_mode, kind, planting);
     if (!forecast) {
         if (kind.isEmpty()) {
-            m_dialogs.information(QStringLiteral("友情提示"),
+            m_dialogs.information(messages::noticeTitle(),
                                   m_mode == DataMode::Farm
                                       ? QStringLiteral("请正确选择种植植物！")
                                       : QStringLiteral("请正确选择饲养动物！"));

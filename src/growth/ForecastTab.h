@@ -6,14 +6,13 @@
 #include <QWidget>
 
 #include <array>
-#include <memory>
 #include <optional>
 
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
 class QLabel;
-
-namespace Ui {
-class ForecastTab;
-}
+class QTimeEdit;
 
 namespace tendrilo {
 
@@ -27,7 +26,6 @@ class ForecastTab final : public QWidget {
 
 public:
     ForecastTab(const Clock& clock, Dialogs& dialogs, QWidget* parent = nullptr);
-    ~ForecastTab() override;
 
     static QString caption(DataMode mode);
 
@@ -56,10 +54,15 @@ private slots:
 private:
     void forecast();
 
-    std::unique_ptr<Ui::ForecastTab> m_ui;
     const Clock& m_clock;
     Dialogs& m_dialogs;
     DataMode m_mode = DataMode::Farm;
+    QLabel* m_kindPrompt = nullptr;
+    QComboBox* m_kindBox = nullptr;
+    QLabel* m_plantingPrompt = nullptr;
+    QDateEdit* m_plantingDate = nullptr;
+    QTimeEdit* m_plantingTime = nullptr;
+    QGroupBox* m_table = nullptr;
     std::array<QLabel*, 8> m_captions{};
     std::array<QLabel*, 8> m_values{};
     std::optional<Forecast> m_lastForecast;

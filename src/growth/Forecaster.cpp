@@ -11,16 +11,11 @@ constexpr int pastureYieldRows = 7;
 constexpr int lastHarvestRow = 8;
 constexpr qint64 secondsPerHour = 3600;
 
-QString noYield() {
-    return QStringLiteral("无");
-}
-
 ForecastRow yieldRow(const QDateTime& due) {
     // Only a planting moment close to the end of year 9999 gets here.
     if (!isShowableDateTime(due))
-        return {QStringLiteral("超出可显示的日期范围！"), noYield(), std::nullopt};
-    const QString text = dateTimeText(due);
-    return {text + QLatin1Char(' ') + weekdayText(due), text, due};
+        return {QStringLiteral("超出可显示的日期范围！"), std::nullopt};
+    return {dateTimeText(due) + QLatin1Char(' ') + weekdayText(due), due};
 }
 
 } // namespace
@@ -42,11 +37,11 @@ std::optional<Forecast> forecastHarvests(DataMode mode, const QString& kind,
         if (k <= schedule->count)
             row = yieldRow(after(schedule->offsetHours(k)));
         else
-            row = {countMessage(mode, schedule->count), noYield(), std::nullopt};
+            row = {countMessage(mode, schedule->count), std::nullopt};
     }
     // The farm leaves the texts beside its unused rows alone.
     for (int k = yieldRows + 1; k <= lastHarvestRow; ++k)
-        forecast.rows[std::size_t(k - 1)] = {std::nullopt, noYield(), std::nullopt};
+        forecast.rows[std::size_t(k - 1)] = {};
     if (mode == DataMode::Pasture)
         forecast.rows[lastHarvestRow - 1] = yieldRow(after(schedule->lastHarvest));
     return forecast;

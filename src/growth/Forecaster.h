@@ -16,8 +16,6 @@ struct ForecastRow {
     // The text beside the row's caption: date-time and weekday, or the kind's count message.
     // None means the shown text stays as it is (farm rows 6 to 8).
     std::optional<QString> shown;
-    // The plain date-time text of the yield, or "无" when the row has none.
-    QString hidden;
     // The moment of the yield, when the row has one.
     std::optional<QDateTime> due;
 };

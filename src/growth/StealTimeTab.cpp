@@ -13,10 +13,16 @@ namespace tendrilo {
 
 namespace {
 
-// Stages 1 to 3 lie before a crop's first ripening only; later seasons start at stage 4.
-constexpr std::size_t earlyStages = 3;
-constexpr std::size_t laterSeasonStage = 3;
+// Animals have four stages; the last choice keeps the caption the last crop gave it.
 constexpr std::size_t animalStages = 4;
+
+// What the choices offer before a kind is picked: a crop of every season with every growing
+// stage, or any animal.
+GrowthStageKind unpickedKind(DataMode mode) {
+    if (mode == DataMode::Farm)
+        return {QString(), mode, 5, CaptionSet::Standard, {0, 0, 0, 0}};
+    return {QString(), mode, 1, CaptionSet::Animal, {0}};
+}
 
 // A key that types a character. Keys that type none (arrows, Delete, shortcuts with Ctrl)
 // pass the filter unseen.
@@ -42,32 +48,44 @@ template <std::size_t N> int checkedNumber(const std::array<QRadioButton*, N>& b
 
 StealTimeTab::StealTimeTab(const Clock& clock, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent)
-    , m_ui(std::make_unique<Ui::StealTimeTab>())
     , m_clock(clock)
     , m_dialogs(dialogs) {
-    m_ui->setupUi(this);
-    m_seasons = {m_ui->RadioButton1, m_ui->RadioButton2, m_ui->RadioButton3, m_ui->RadioButton4,
-                 m_ui->RadioButton5};
-    m_stages = {m_ui->RadioButton6, m_ui->RadioButton7, m_ui->RadioButton8, m_ui->RadioButton9,
-                m_ui->RadioButton10};
+    Ui::StealTimeTab ui;
+    ui.setupUi(this);
+    m_kindPrompt = ui.Label21;
+    m_kindBox = ui.ComboBox2;
+    m_seasonGroup = ui.GroupBox2;
+    m_stageGroup = ui.GroupBox4;
+    m_seasons = {ui.RadioButton1, ui.RadioButton2, ui.RadioButton3, ui.RadioButton4,
+                 ui.RadioButton5};
+    m_stages = {ui.RadioButton6, ui.RadioButton7, ui.RadioButton8, ui.RadioButton9,
+                ui.RadioButton10};
+    m_timePrompt = ui.Label24;
+    m_hours = ui.Edit7;
+    m_minutes = ui.Edit8;
+    m_tagBox = ui.ComboBox3;
+    m_computeButton = ui.Button5;
+    m_ripeningLine = ui.Label22;
+    m_remainingLine = ui.Label23;
+    m_addButton = ui.Button8;
+    m_status = ui.Label27;
     setDataMode(DataMode::Farm);
 
-    for (QLineEdit* box : {m_ui->Edit7, m_ui->Edit8}) {
+    for (QLineEdit* box : {m_hours, m_minutes}) {
         box->installEventFilter(this);
         // Composed text would bypass the key filter.
         box->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
     // Only a pick by the user applies a kind; refilling the list does not.
-    connect(m_ui->ComboBox2, &QComboBox::activated, this, &StealTimeTab::applyKind);
-    connect(m_ui->RadioButton1, &QRadioButton::clicked, this, &StealTimeTab::openEarlyStages);
-    for (std::size_t season = 1; season < m_seasons.size(); ++season)
-        connect(m_seasons[season], &QRadioButton::clicked, this, &StealTimeTab::closeEarlyStages);
-    connect(m_ui->Button5, &QPushButton::clicked, this, &StealTimeTab::computeResult);
-    clickOnEnter(this, m_ui->Button5);
-    connect(m_ui->Button8, &QPushButton::clicked, this, &StealTimeTab::addToListRequested);
+    connect(m_kindBox, &QComboBox::activated, this, &StealTimeTab::applyKind);
+    for (std::size_t season = 0; season < m_seasons.size(); ++season) {
+        connect(m_seasons[season], &QRadioButton::clicked, this,
+                [this, season] { offerStagesOfSeason(int(season) + 1); });
+    }
+    connect(m_computeButton, &QPushButton::clicked, this, &StealTimeTab::computeResult);
+    clickOnEnter(this, m_computeButton);
+    connect(m_addButton, &QPushButton::clicked, this, &StealTimeTab::addToListRequested);
 }
-
-StealTimeTab::~StealTimeTab() = default;
 
 QString StealTimeTab::caption() {
     return QStringLiteral("偷取时间计算");
@@ -75,102 +93,103 @@ QString StealTimeTab::caption() {
 
 void StealTimeTab::setDataMode(DataMode mode) {
     const bool farm = mode == DataMode::Farm;
-    m_ui->Label21->setText(farm ? QStringLiteral("选择好友（或自己）种植的种类：")
-                                : QStringLiteral("选择好友（或自己）饲养的种类："));
-    m_ui->ComboBox2->setAccessibleName(farm ? QStringLiteral("好友种植的种类")
-                                            : QStringLiteral("好友饲养的种类"));
-    m_ui->GroupBox2->setTitle(farm ? QStringLiteral("季别选择：") : QString());
-    m_ui->GroupBox4->setTitle(farm ? QStringLiteral("阶段选择：")
-                                   : QStringLiteral("所处阶段选择："));
+    m_kindPrompt->setText(farm ? QStringLiteral("选择好友（或自己）种植的种类：")
+                               : QStringLiteral("选择好友（或自己）饲养的种类："));
+    m_kindBox->setAccessibleName(farm ? QStringLiteral("好友种植的种类")
+                                      : QStringLiteral("好友饲养的种类"));
+    m_seasonGroup->setTitle(farm ? QStringLiteral("季别选择：") : QString());
+    m_stageGroup->setTitle(farm ? QStringLiteral("阶段选择：") : QStringLiteral("所处阶段选择："));
     for (QRadioButton* season : m_seasons)
         season->setEnabled(farm);
+    enableStages(unpickedKind(mode), 1);
     const QStringList captions = stageCaptions(farm ? CaptionSet::Standard : CaptionSet::Animal);
-    // Animals have four stages; the last choice keeps the caption the last crop gave it.
-    for (std::size_t stage = 0; stage < animalStages; ++stage) {
-        m_stages[stage]->setEnabled(true);
+    for (std::size_t stage = 0; stage < animalStages; ++stage)
         m_stages[stage]->setText(captions.at(qsizetype(stage)));
+    m_timePrompt->setText(farm ? QStringLiteral("到达该阶段剩余时间：")
+                               : QStringLiteral("    该阶段剩余时间："));
+    m_kindBox->clear();
+    m_kindBox->addItems(farm ? StealTimeFarmKinds() : PastureKinds());
+    m_kindBox->setCurrentIndex(-1);
+}
+
+QRadioButton* StealTimeTab::enableStages(const GrowthStageKind& kind, int season) {
+    QRadioButton* first = nullptr;
+    for (std::size_t stage = 0; stage < m_stages.size(); ++stage) {
+        const bool offered = kind.offersPosition(season, int(stage) + 1);
+        m_stages[stage]->setEnabled(offered);
+        if (offered && first == nullptr)
+            first = m_stages[stage];
     }
-    m_stages[animalStages]->setEnabled(farm);
-    m_ui->Label24->setText(farm ? QStringLiteral("到达该阶段剩余时间：")
-                                : QStringLiteral("    该阶段剩余时间："));
-    m_ui->ComboBox2->clear();
-    m_ui->ComboBox2->addItems(farm ? StealTimeFarmKinds() : PastureKinds());
-    m_ui->ComboBox2->setCurrentIndex(-1);
+    return first;
+}
+
+void StealTimeTab::offerStagesOfSeason(int season) {
+    const GrowthStageKind* picked = findGrowthStageKind(m_kindBox->currentText());
+    const GrowthStageKind unpicked = unpickedKind(DataMode::Farm);
+    if (QRadioButton* first = enableStages(picked ? *picked : unpicked, season))
+        first->setChecked(true);
 }
 
 void StealTimeTab::applyKind() {
     runGuarded(m_dialogs, [this] {
-        const GrowthStageKind* kind = findGrowthStageKind(m_ui->ComboBox2->currentText());
+        const GrowthStageKind* kind = findGrowthStageKind(m_kindBox->currentText());
         // An animal keeps the choices and captions the switch to the pasture gave it.
         if (kind && kind->mode == DataMode::Farm) {
             for (std::size_t season = 0; season < m_seasons.size(); ++season)
                 m_seasons[season]->setEnabled(int(season) < kind->seasons);
+            enableStages(*kind, 1);
             const QStringList captions = stageCaptions(kind->captions);
-            for (std::size_t stage = 0; stage < m_stages.size(); ++stage) {
-                m_stages[stage]->setEnabled(kind->offersPosition(1, int(stage) + 1));
+            for (std::size_t stage = 0; stage < m_stages.size(); ++stage)
                 m_stages[stage]->setText(captions.at(qsizetype(stage)));
-            }
         }
         m_seasons[0]->setChecked(true);
         m_stages[0]->setChecked(true);
-        m_ui->Edit7->setText(QStringLiteral("0"));
-        m_ui->Edit8->setText(QStringLiteral("0"));
-        m_ui->Label22->clear();
-        m_ui->Label23->clear();
+        m_hours->setText(QStringLiteral("0"));
+        m_minutes->setText(QStringLiteral("0"));
+        m_ripeningLine->clear();
+        m_remainingLine->clear();
         m_result.reset();
-        m_ui->Button8->setEnabled(false);
+        m_addButton->setEnabled(false);
     });
-}
-
-void StealTimeTab::openEarlyStages() {
-    for (std::size_t stage = 0; stage < earlyStages; ++stage)
-        m_stages[stage]->setEnabled(true);
-    m_stages[0]->setChecked(true);
-}
-
-void StealTimeTab::closeEarlyStages() {
-    for (std::size_t stage = 0; stage < earlyStages; ++stage)
-        m_stages[stage]->setEnabled(false);
-    m_stages[laterSeasonStage]->setChecked(true);
 }
 
 void StealTimeTab::computeResult() {
     runGuarded(m_dialogs, [this] {
-        const QString kind = m_ui->ComboBox2->currentText();
+        const QString kind = m_kindBox->currentText();
         const StealOutcome outcome = computeStealTime(
-            {kind, checkedNumber(m_seasons), checkedNumber(m_stages), m_ui->Edit7->text(),
-             m_ui->Edit8->text(), m_ui->ComboBox3->currentText(), m_clock.now()});
+            {kind, checkedNumber(m_seasons), checkedNumber(m_stages), m_hours->text(),
+             m_minutes->text(), m_tagBox->currentText(), m_clock.now()});
         if (!outcome.result) {
-            m_ui->Label27->setText(outcome.message);
+            m_status->setText(outcome.message);
             return;
         }
         const StealResult& result = *outcome.result;
-        m_ui->Label22->setText(result.line1);
+        m_ripeningLine->setText(result.line1);
         // An animal has no second line; picking it left the label empty.
         if (!result.line2.isEmpty())
-            m_ui->Label23->setText(result.line2);
+            m_remainingLine->setText(result.line2);
         m_result = Result{kind, result.ripening, result.ripeningText};
-        m_ui->Button8->setEnabled(true);
+        m_addButton->setEnabled(true);
     });
 }
 
 QString StealTimeTab::tagText() const {
-    return m_ui->ComboBox3->currentText();
+    return m_tagBox->currentText();
 }
 
 void StealTimeTab::markResultAdded() {
-    m_ui->Button8->setEnabled(false);
+    m_addButton->setEnabled(false);
 }
 
 void StealTimeTab::showMessage(const QString& message) {
-    m_ui->Label27->setText(message);
+    m_status->setText(message);
 }
 
 bool StealTimeTab::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == m_ui->Edit7 || watched == m_ui->Edit8) && event->type() == QEvent::KeyPress) {
+    if ((watched == m_hours || watched == m_minutes) && event->type() == QEvent::KeyPress) {
         const QString text = static_cast<QKeyEvent*>(event)->text();
         if (typesCharacter(text)) {
-            m_ui->Label27->clear();
+            m_status->clear();
             return !keptInTimeBox(text);
         }
     }

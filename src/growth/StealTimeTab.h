@@ -6,19 +6,20 @@
 #include <QWidget>
 
 #include <array>
-#include <memory>
 #include <optional>
 
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class QRadioButton;
-
-namespace Ui {
-class StealTimeTab;
-}
 
 namespace tendrilo {
 
 class Clock;
 class Dialogs;
+struct GrowthStageKind;
 
 // The second tab: when a friend's crop ripens or animal next produces, from the stage the game
 // shows and the time it says is left.
@@ -35,7 +36,6 @@ public:
     };
 
     StealTimeTab(const Clock& clock, Dialogs& dialogs, QWidget* parent = nullptr);
-    ~StealTimeTab() override;
 
     static QString caption();
 
@@ -53,6 +53,8 @@ public:
     void markResultAdded();
     // An input message in the tab's status line.
     void showMessage(const QString& message);
+    // The editable box of the player tag, for the window to attach the tag picker to.
+    QComboBox* tagBox() const { return m_tagBox; }
 
 signals:
     // "加入列表" was clicked.
@@ -63,16 +65,30 @@ protected:
 
 private slots:
     void applyKind();
-    void openEarlyStages();
-    void closeEarlyStages();
     void computeResult();
 
 private:
-    std::unique_ptr<Ui::StealTimeTab> m_ui;
+    // Enables the stage choices that `kind` offers in `season`; the first of them.
+    QRadioButton* enableStages(const GrowthStageKind& kind, int season);
+    void offerStagesOfSeason(int season);
+
     const Clock& m_clock;
     Dialogs& m_dialogs;
+    QLabel* m_kindPrompt = nullptr;
+    QComboBox* m_kindBox = nullptr;
+    QGroupBox* m_seasonGroup = nullptr;
+    QGroupBox* m_stageGroup = nullptr;
     std::array<QRadioButton*, 5> m_seasons{};
     std::array<QRadioButton*, 5> m_stages{};
+    QLabel* m_timePrompt = nullptr;
+    QLineEdit* m_hours = nullptr;
+    QLineEdit* m_minutes = nullptr;
+    QComboBox* m_tagBox = nullptr;
+    QPushButton* m_computeButton = nullptr;
+    QLabel* m_ripeningLine = nullptr;
+    QLabel* m_remainingLine = nullptr;
+    QPushButton* m_addButton = nullptr;
+    QLabel* m_status = nullptr;
     std::optional<Result> m_result;
 };
 

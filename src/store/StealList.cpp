@@ -1,6 +1,7 @@
 #include "store/StealList.h"
 
 #include "common/DateTimeText.h"
+#include "common/Messages.h"
 
 #include <QSqlError>
 #include <QVariant>
@@ -44,10 +45,6 @@ QString noRowsText() {
 
 StealList::StealList(const Database& database)
     : m_database(database) {}
-
-QString StealList::noticeTitle() {
-    return QStringLiteral("友情提示");
-}
 
 ListResult StealList::addFromForecast(const QString& kind,
                                       const std::vector<QDateTime>& harvests) const {
@@ -163,8 +160,7 @@ ListResult StealList::deleteRow(std::optional<qint64> id) const {
     Database::exec(remove);
     const bool deleted = remove.numRowsAffected() > 0;
     remove.finish();
-    result.status =
-        deleted ? QStringLiteral("删除记录成功！") : QStringLiteral("该记录已不存在，请重新选择！");
+    result.status = deleted ? QStringLiteral("删除记录成功！") : messages::staleRowMessage();
     result.refused = !deleted;
     result.forgetSelection = true;
     result.view = ListView{ListOrder::Store, storeRows()};

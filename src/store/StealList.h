@@ -34,8 +34,8 @@ inline constexpr int placeholderMinutes = 10000;
 
 // The outcome of one list operation, for the list tab to apply.
 struct ListResult {
-    QString status;               // new text of Label29; empty: it keeps its text
-    QString notice;               // text of a message box titled noticeTitle(); empty: none
+    QString status; // new text of the status line; empty: it stays
+    QString notice; // text of a message box titled messages::noticeTitle(); empty: none
     std::optional<ListView> view; // what the grid shows now; nullopt: unchanged
     bool forgetSelection = false; // the remembered row id is to be dropped
     bool refused = false;         // nothing was changed; status or notice says why
@@ -48,15 +48,13 @@ class StealList {
 public:
     explicit StealList(const Database& database);
 
-    static QString noticeTitle(); // "友情提示"
-
     // One row per due date-time, first harvest first, tag "自己", alltime 10000; an empty
     // list (nothing computed) adds nothing and gives the notice "还未计算时间！".
     ListResult addFromForecast(const QString& kind, const std::vector<QDateTime>& harvests) const;
     // One row for a steal-time result under `tag`.
     ListResult addFromStealTime(const QString& tag, const QString& kind,
                                 const QDateTime& ripening) const;
-    // Every row in store order; Label29 keeps its text.
+    // Every row in store order; the status line keeps its text.
     ListResult show() const;
     // Remaining minutes of every row measured against `now`; sorted view; counts m < 0.
     ListResult refresh(const QDateTime& now) const;

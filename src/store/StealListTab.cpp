@@ -4,13 +4,14 @@
 #include "common/DateTimeText.h"
 #include "common/Dialogs.h"
 #include "common/Guarded.h"
+#include "common/Messages.h"
 #include "export/ListExport.h"
 #include "ui_StealListTab.h"
+#include "widgets/GridLook.h"
 
 #include <QAbstractTableModel>
 #include <QDir>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QShowEvent>
 
 #include <array>
@@ -95,34 +96,27 @@ private:
 StealListTab::StealListTab(const Database& database, const Clock& clock, Dialogs& dialogs,
                            QWidget* parent)
     : QWidget(parent)
-    , m_ui(std::make_unique<Ui::StealListTab>())
     , m_list(database)
     , m_clock(clock)
     , m_dialogs(dialogs)
     , m_model(new ListTableModel(this)) {
-    m_ui->setupUi(this);
+    Ui::StealListTab ui;
+    ui.setupUi(this);
+    m_grid = ui.DBGrid1;
+    m_status = ui.Label29;
 
-    QTableView* grid = m_ui->DBGrid1;
-    grid->setModel(m_model);
-    grid->verticalHeader()->hide();
-    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-    QHeaderView* titles = grid->horizontalHeader();
-    QFont titleFont = titles->font();
-    titleFont.setBold(true);
-    titles->setFont(titleFont);
-    titles->setHighlightSections(false);
+    m_grid->setModel(m_model);
+    applyGridLook(*m_grid);
     for (size_t i = 0; i < columns.size(); ++i)
-        grid->setColumnWidth(int(i), columns[i].width);
+        m_grid->setColumnWidth(int(i), columns[i].width);
 
-    connect(m_ui->Button6, &QPushButton::clicked, this, &StealListTab::refreshList);
-    connect(m_ui->Button14, &QPushButton::clicked, this, &StealListTab::pruneExpired);
-    connect(m_ui->Button10, &QPushButton::clicked, this, &StealListTab::deleteSelected);
-    connect(m_ui->Button7, &QPushButton::clicked, this, &StealListTab::clearList);
-    connect(m_ui->Button9, &QPushButton::clicked, this, &StealListTab::exportToWorkbook);
-    connect(grid, &QTableView::clicked, this, &StealListTab::rememberRow);
+    connect(ui.Button6, &QPushButton::clicked, this, &StealListTab::refreshList);
+    connect(ui.Button14, &QPushButton::clicked, this, &StealListTab::pruneExpired);
+    connect(ui.Button10, &QPushButton::clicked, this, &StealListTab::deleteSelected);
+    connect(ui.Button7, &QPushButton::clicked, this, &StealListTab::clearList);
+    connect(ui.Button9, &QPushButton::clicked, this, &StealListTab::exportToWorkbook);
+    connect(m_grid, &QTableView::clicked, this, &StealListTab::rememberRow);
 }
-
-StealListTab::~StealListTab() = default;
 
 void StealListTab::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -137,7 +131,7 @@ void StealListTab::showList() {
 
 void StealListTab::apply(const ListResult& result) {
     if (!result.status.isEmpty())
-        m_ui->Label29->setText(result.status);
+        m_status->setText(result.status);
     if (result.view)
         m_model->setView(*result.view);
     if (result.forgetSelection)
@@ -168,7 +162,7 @@ void StealListTab::deleteSelected() {
 }
 
 void StealListTab::clearList() {
-    if (!m_dialogs.confirm(QStringLiteral("确定要删除所有记录吗？")))
+    if (!m_dialogs.confirm(messages::deleteAllQuestion()))
         return;
     run([this] { return m_list.clear(); });
 }
@@ -183,7 +177,7 @@ void StealListTab::exportToWorkbook() {
     if (view.order == ListOrder::Closed)
         return;
     if (view.rows.empty()) {
-        m_ui->Label29->setText(nothingToExportText());
+        m_status->setText(nothingToExportText());
         return;
     }
     const QString chosen =
@@ -204,8 +198,8 @@ void StealListTab::exportToWorkbook() {
 
 void StealListTab::highlightLastRow() {
     const QModelIndex last = m_model->index(m_model->rowCount() - 1, 0);
-    m_ui->DBGrid1->setCurrentIndex(last);
-    m_ui->DBGrid1->scrollTo(last);
+    m_grid->setCurrentIndex(last);
+    m_grid->scrollTo(last);
 }
 
 } // namespace tendrilo

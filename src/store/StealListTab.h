@@ -4,12 +4,10 @@
 
 #include <QWidget>
 
-#include <memory>
 #include <optional>
 
-namespace Ui {
-class StealListTab;
-}
+class QLabel;
+class QTableView;
 
 namespace tendrilo {
 
@@ -26,7 +24,6 @@ class StealListTab : public QWidget {
 public:
     StealListTab(const Database& database, const Clock& clock, Dialogs& dialogs,
                  QWidget* parent = nullptr);
-    ~StealListTab() override;
 
     // The row the user last clicked, until a deletion uses it up.
     std::optional<qint64> selectedId() const { return m_selectedId; }
@@ -51,11 +48,12 @@ private:
     template <typename Operation> void run(Operation&& operation);
     void highlightLastRow();
 
-    std::unique_ptr<Ui::StealListTab> m_ui;
     StealList m_list;
     const Clock& m_clock;
     Dialogs& m_dialogs;
     ListTableModel* m_model;
+    QTableView* m_grid = nullptr;
+    QLabel* m_status = nullptr;
     std::optional<qint64> m_selectedId;
 };
 

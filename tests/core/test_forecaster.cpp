@@ -22,10 +22,11 @@ QStringList shownTexts(const Forecast& forecast) {
     return texts;
 }
 
-QStringList hiddenTexts(const Forecast& forecast) {
+// The date-time text of each row's yield, or "无" when the row has none.
+QStringList dueTexts(const Forecast& forecast) {
     QStringList texts;
     for (const ForecastRow& row : forecast.rows)
-        texts.append(row.hidden);
+        texts.append(row.due ? dateTimeText(*row.due) : u"无"_s);
     return texts;
 }
 
@@ -129,15 +130,14 @@ private slots:
         QCOMPARE(forecast->mode, mode);
         QCOMPARE(forecast->kind, kind);
         QCOMPARE(shownTexts(*forecast), shown);
-        // A row with a yield keeps its date-time text without the weekday and its moment;
-        // every other row keeps "无".
+        // A row with a yield keeps its moment, shown without the weekday; every other row has
+        // none.
         for (std::size_t row = 0; row < forecast->rows.size(); ++row) {
             const QString& text = shown.at(qsizetype(row));
             const bool dated = text.front().isDigit();
-            QCOMPARE(forecast->rows[row].hidden, dated ? text.section(u' ', 0, -2) : u"无"_s);
             QCOMPARE(forecast->rows[row].due.has_value(), dated);
             if (dated) {
-                QCOMPARE(dateTimeText(*forecast->rows[row].due), forecast->rows[row].hidden);
+                QCOMPARE(dateTimeText(*forecast->rows[row].due), text.section(u' ', 0, -2));
                 QCOMPARE(forecast->rows[row].due->time().msec(), 0);
             }
         }
@@ -172,7 +172,7 @@ private slots:
     // 30th the clock reads 13:00; in Shanghai it reads noon.
     void daylightSaving_data() {
         QTest::addColumn<QByteArray>("zone");
-        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<QStringList>("due");
         QTest::newRow("Asia/Shanghai")
             << QByteArray("Asia/Shanghai")
             << QStringList{u"2024/3/31 12:00:00"_s, u"2024/3/31 23:00:00"_s};
@@ -181,14 +181,14 @@ private slots:
     }
     void daylightSaving() {
         QFETCH(QByteArray, zone);
-        QFETCH(QStringList, hidden);
+        QFETCH(QStringList, due);
         const test::ScopedTimeZone timeZone(zone);
 
         const QDateTime planting = at(2024, 3, 30, 12);
         const std::optional<Forecast> forecast =
             forecastHarvests(DataMode::Farm, u"草莓"_s, planting);
         QVERIFY(forecast);
-        QCOMPARE(hiddenTexts(*forecast).mid(0, 2), hidden);
+        QCOMPARE(dueTexts(*forecast).mid(0, 2), due);
         QCOMPARE(planting.secsTo(*forecast->rows[1].due), 35 * 3600);
     }
 };

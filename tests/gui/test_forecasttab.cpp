@@ -1,6 +1,7 @@
 #include "FakeClock.h"
 #include "FakeDialogs.h"
 #include "GuiTestHelpers.h"
+#include "common/DateTimeText.h"
 #include "growth/ForecastTab.h"
 
 #include <QDateEdit>
@@ -34,10 +35,11 @@ private:
             rows.append(child<QLabel>(name)->text());
         return rows;
     }
-    QStringList hiddenRows() const {
+    // The date-time text of each yield of the last forecast, or "无" when a row has none.
+    QStringList dueRows() const {
         QStringList rows;
         for (const ForecastRow& row : m_tab->lastForecast()->rows)
-            rows.append(row.hidden);
+            rows.append(row.due ? dateTimeText(*row.due) : QStringLiteral("无"));
         return rows;
     }
     void plantAt(const QDateTime& moment) {
@@ -77,7 +79,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QDateTime>("planting");
         QTest::addColumn<QStringList>("shown");
-        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<QStringList>("due");
         const QString twoSeasons = QStringLiteral("本作物为二季作物！");
         const QString none = QStringLiteral("无");
         QTest::newRow("strawberry on the farm")
@@ -124,7 +126,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QDateTime, planting);
         QFETCH(QStringList, shown);
-        QFETCH(QStringList, hidden);
+        QFETCH(QStringList, due);
         if (pasture)
             m_tab->setDataMode(DataMode::Pasture);
         pickKind(kind);
@@ -133,7 +135,7 @@ private slots:
         QCOMPARE(shownRows(), shown);
         QVERIFY(m_tab->lastForecast());
         QCOMPARE(m_tab->lastForecast()->kind, kind);
-        QCOMPARE(hiddenRows(), hidden);
+        QCOMPARE(dueRows(), due);
         QVERIFY(m_tab->isForecastShown());
         QVERIFY(m_dialogs.shown().isEmpty());
     }
@@ -155,7 +157,7 @@ private slots:
         pickKind(QStringLiteral("羊"));
         QCOMPARE(shownRows(), QStringList(8, QString()));
         QCOMPARE(m_tab->lastForecast()->kind, QStringLiteral("猫"));
-        QVERIFY(!m_tab->lastForecast()->rows[7].hidden.isEmpty());
+        QVERIFY(m_tab->lastForecast()->rows[7].due);
 
         compute();
         const QString fourTimes = QStringLiteral("此动物只能生产4次");
