@@ -1,8 +1,10 @@
 #include "alarm/AlarmPopup.h"
 
+#include "common/DesignSize.h"
 #include "common/Log.h"
 #include "ui_AlarmPopup.h"
 
+#include <QApplication>
 #include <QScreen>
 
 namespace tendrilo {
@@ -11,7 +13,7 @@ AlarmPopup::AlarmPopup(const QString& text, QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_ui(std::make_unique<Ui::AlarmPopup>()) {
     m_ui->setupUi(this);
-    setFixedSize(size());
+    keepDesignSize(this, size());
     // "黑体" is the classic Chinese bold face; the Noto CJK fonts stand in where it is missing.
     QFont font = m_ui->Label1->font();
     font.setFamilies(
@@ -35,6 +37,11 @@ QString AlarmPopup::text() const {
 void AlarmPopup::showEvent(QShowEvent* event) {
     moveToScreenCorner();
     QDialog::showEvent(event);
+    // Where the window system keeps no window on top (native Wayland), the pop-up at least
+    // comes forward and asks for the user's attention.
+    raise();
+    activateWindow();
+    QApplication::alert(this);
     // With QT_MESSAGE_PATTERN carrying %{time}, this line tells how punctual the alarm was.
     qCInfo(lcTendrilo) << "alarm pop-up shown";
 }

@@ -7,6 +7,7 @@
 #include "app/Settings.h"
 #include "common/Clock.h"
 #include "common/DateTimeText.h"
+#include "common/DesignSize.h"
 #include "common/Guarded.h"
 #include "friends/FriendEditor.h"
 #include "friends/TagPicker.h"
@@ -18,6 +19,7 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
@@ -88,7 +90,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     // Putting the icon in the tray asks the desktop over D-Bus and draws the icon: that waits
     // for the window's first frame.
     FirstPaintProbe::install(this, [this] {
-        m_tray->show();
+        showTrayIcon();
         buildRemainingTabs();
     });
     connect(m_tray, &QSystemTrayIcon::activated, this, &MainWindow::showFromTray);
@@ -101,9 +103,10 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     connect(m_ui->N7, &QAction::triggered, this, &MainWindow::openForum);
     connect(m_ui->N8, &QAction::triggered, this, &MainWindow::showNotice);
 
-    // The tabs are laid out at fixed positions, so the window keeps one size.
-    centralWidget()->setFixedSize(621, 498);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The tabs are laid out at fixed positions, so the window keeps one size where it can.
+    keepDesignSize(centralWidget(), QSize(621, 498));
+    layout()->setSizeConstraint(compositorSetsWindowSize() ? QLayout::SetMinimumSize
+                                                           : QLayout::SetFixedSize);
     move(302, 134);
 }
 
@@ -133,8 +136,8 @@ void MainWindow::buildRemainingTabs() {
     }
     tabs->setCurrentIndex(current);
 
-    // The pop-up may sit under another window; the tray's notice is seen anyway.
-    connect(alarm, &AlarmTab::fired, this, &MainWindow::notifyFromTray);
+    // The pop-up may sit under another window; the notice is seen anyway.
+    connect(alarm, &AlarmTab::fired, this, &MainWindow::announceAlarm);
     TagPicker::attach(m_stealTime->findChild<QComboBox*>(QStringLiteral("ComboBox3")), m_database,
                       m_dialogs);
     connect(m_stealTime, &StealTimeTab::addToListRequested, this,
@@ -297,9 +300,20 @@ void MainWindow::addStealResultToList() {
     });
 }
 
-void MainWindow::notifyFromTray(const QString& text) {
+void MainWindow::showTrayIcon() {
+    // Qt's X11 tray icon watches for a tray that starts later. Elsewhere, with no tray, that
+    // watch is all showing would set up, and it only prints a warning.
+    if (QSystemTrayIcon::isSystemTrayAvailable() ||
+        QGuiApplication::platformName() == QLatin1String("xcb"))
+        m_tray->show();
+}
+
+void MainWindow::announceAlarm(const QString& text) {
+    const QString title = QStringLiteral("闹钟提示");
     if (QSystemTrayIcon::isSystemTrayAvailable() && m_tray->isVisible())
-        m_tray->showMessage(QStringLiteral("闹钟提示"), text, windowIcon());
+        m_tray->showMessage(title, text, windowIcon());
+    else
+        m_desktopNotifier.notify(title, text);
 }
 
 void MainWindow::showFromTray(QSystemTrayIcon::ActivationReason reason) {

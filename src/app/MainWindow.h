@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alarm/DesktopNotifier.h"
 #include "growth/HarvestSchedule.h"
 
 #include <QMainWindow>
@@ -53,7 +54,7 @@ private slots:
     void openForum();
     void showNotice();
     void showFromTray(QSystemTrayIcon::ActivationReason reason);
-    void notifyFromTray(const QString& text);
+    void announceAlarm(const QString& text);
     void openFriendEditor();
     void addForecastToList();
     void addStealResultToList();
@@ -64,6 +65,7 @@ private:
     void setUpStatusBar(const Clock& clock);
     void setUpLinkLabel();
     void openPage(const QString& address);
+    void showTrayIcon();
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     const Clock& m_clock;
@@ -72,6 +74,7 @@ private:
     ForecastTab* m_forecast = nullptr;
     StealTimeTab* m_stealTime = nullptr;
     QSystemTrayIcon* m_tray = nullptr;
+    DesktopNotifier m_desktopNotifier;
 };
 
 } // namespace tendrilo

@@ -1,6 +1,7 @@
 #include "friends/FriendEditor.h"
 
 #include "app/Settings.h"
+#include "common/DesignSize.h"
 #include "common/Dialogs.h"
 #include "common/Guarded.h"
 #include "common/Picture.h"
@@ -35,7 +36,7 @@ FriendEditor::FriendEditor(const Database& database, Dialogs& dialogs, QWidget* 
     QFont base = font();
     base.setPixelSize(11);
     setFont(base);
-    setFixedSize(size());
+    keepDesignSize(this, size());
     move(514, 272);
     QPalette background = palette();
     background.setColor(QPalette::Window, background.color(QPalette::ToolTipBase));
