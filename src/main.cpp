@@ -1,9 +1,11 @@
 #include "app/GuiMain.h"
 #include "cli/CommandLine.h"
 #include "common/Clock.h"
+#include "common/PlatformChoice.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QProcessEnvironment>
 
 #include <cstdio>
 
@@ -27,7 +29,14 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Tendrilo"));
 
     if (options.command.isEmpty()) {
+        const QString platform =
+            tendrilo::preferredPlatform(QProcessEnvironment::systemEnvironment(), arguments);
+        if (!platform.isEmpty())
+            qputenv("QT_QPA_PLATFORM", platform.toLatin1());
         QApplication app(argc, argv);
+        // Programs the window opens (the browser) inherit the user's own choice, not ours.
+        if (!platform.isEmpty())
+            qunsetenv("QT_QPA_PLATFORM");
         // Lets a Wayland desktop match the window to tendrilo.desktop and its icon.
         QGuiApplication::setDesktopFileName(QStringLiteral("tendrilo"));
         chooseLocale();

@@ -1,9 +1,11 @@
 #include "alarm/AlarmPopup.h"
 
+#include "widgets/DesignSize.h"
 #include "common/Log.h"
 #include "ui_AlarmPopup.h"
 #include "widgets/WindowPlacement.h"
 
+#include <QApplication>
 #include <QScreen>
 
 namespace tendrilo {
@@ -13,7 +15,7 @@ AlarmPopup::AlarmPopup(const QString& text, QWidget* parent)
     Ui::AlarmPopup ui;
     ui.setupUi(this);
     m_message = ui.Label1;
-    setFixedSize(size());
+    keepDesignSize(this, size());
     // "黑体" is the classic Chinese bold face; the Noto CJK fonts stand in where it is missing.
     QFont font = m_message->font();
     font.setFamilies(
@@ -38,6 +40,11 @@ void AlarmPopup::showEvent(QShowEvent* event) {
     if (const QScreen* screen = this->screen())
         placeAtBottomRight(*this, screen->geometry());
     QDialog::showEvent(event);
+    // Where the window system keeps no window on top (native Wayland), the pop-up at least
+    // comes forward and asks for the user's attention.
+    raise();
+    activateWindow();
+    QApplication::alert(this);
     // With QT_MESSAGE_PATTERN carrying %{time}, this line tells how punctual the alarm was.
     qCInfo(lcTendrilo) << "alarm pop-up shown";
 }

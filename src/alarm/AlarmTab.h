@@ -40,7 +40,7 @@ public:
     static QString mediaFolder();
 
 signals:
-    // The alarm rings; `text` is the pop-up's message (for a tray notification).
+    // The alarm rings; `text` is the pop-up's message (for the tray or the desktop's notice).
     void fired(const QString& text);
 
 public slots:

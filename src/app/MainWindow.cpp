@@ -6,6 +6,7 @@
 #include "app/NoticeWindow.h"
 #include "common/Clock.h"
 #include "common/DateTimeText.h"
+#include "widgets/DesignSize.h"
 #include "common/Guarded.h"
 #include "common/Links.h"
 #include "common/Messages.h"
@@ -19,6 +20,7 @@
 #include "widgets/WindowPlacement.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
@@ -90,7 +92,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     // Putting the icon in the tray asks the desktop over D-Bus and draws the icon: that waits
     // for the window's first frame.
     FirstPaintProbe::install(this, [this] {
-        m_tray->show();
+        showTrayIcon();
         buildRemainingTabs();
     });
     connect(m_tray, &QSystemTrayIcon::activated, this, &MainWindow::showFromTray);
@@ -103,9 +105,10 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     connect(ui.N7, &QAction::triggered, this, &MainWindow::openForum);
     connect(ui.N8, &QAction::triggered, this, &MainWindow::showNotice);
 
-    // The tabs are laid out at fixed positions, so the window keeps one size.
-    centralWidget()->setFixedSize(621, 498);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The tabs are laid out at fixed positions, so the window keeps one size where it can.
+    keepDesignSize(centralWidget(), QSize(621, 498));
+    layout()->setSizeConstraint(compositorSetsWindowSize() ? QLayout::SetMinimumSize
+                                                           : QLayout::SetFixedSize);
     move(302, 134);
 }
 
@@ -132,8 +135,8 @@ void MainWindow::buildRemainingTabs() {
     }
     m_tabs->setCurrentIndex(current);
 
-    // The pop-up may sit under another window; the tray's notice is seen anyway.
-    connect(alarm, &AlarmTab::fired, this, &MainWindow::notifyFromTray);
+    // The pop-up may sit under another window; the notice is seen anyway.
+    connect(alarm, &AlarmTab::fired, this, &MainWindow::announceAlarm);
     TagPicker::attach(m_stealTime->tagBox(), m_database, m_dialogs);
     connect(m_stealTime, &StealTimeTab::addToListRequested, this,
             &MainWindow::addStealResultToList);
@@ -294,9 +297,20 @@ void MainWindow::addStealResultToList() {
     });
 }
 
-void MainWindow::notifyFromTray(const QString& text) {
+void MainWindow::showTrayIcon() {
+    // Qt's X11 tray icon watches for a tray that starts later. Elsewhere, with no tray, that
+    // watch is all showing would set up, and it only prints a warning.
+    if (QSystemTrayIcon::isSystemTrayAvailable() ||
+        QGuiApplication::platformName() == QLatin1String("xcb"))
+        m_tray->show();
+}
+
+void MainWindow::announceAlarm(const QString& text) {
+    const QString title = QStringLiteral("闹钟提示");
     if (QSystemTrayIcon::isSystemTrayAvailable() && m_tray->isVisible())
-        m_tray->showMessage(QStringLiteral("闹钟提示"), text, windowIcon());
+        m_tray->showMessage(title, text, windowIcon());
+    else
+        m_desktopNotifier.notify(title, text);
 }
 
 void MainWindow::showFromTray(QSystemTrayIcon::ActivationReason reason) {

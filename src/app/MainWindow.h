@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alarm/DesktopNotifier.h"
 #include "growth/HarvestSchedule.h"
 
 #include <QMainWindow>
@@ -49,7 +50,7 @@ private slots:
     void openForum();
     void showNotice();
     void showFromTray(QSystemTrayIcon::ActivationReason reason);
-    void notifyFromTray(const QString& text);
+    void announceAlarm(const QString& text);
     void openFriendEditor();
     void addForecastToList();
     void addStealResultToList();
@@ -60,6 +61,7 @@ private:
     void setUpStatusBar(const Clock& clock);
     void setUpLinkLabel();
     void openPage(const QString& address);
+    void showTrayIcon();
 
     const Clock& m_clock;
     Dialogs& m_dialogs;
@@ -69,6 +71,7 @@ private:
     QSystemTrayIcon* m_tray = nullptr;
     QTabWidget* m_tabs = nullptr;
     QLabel* m_link = nullptr;
+    DesktopNotifier m_desktopNotifier;
 };
 
 } // namespace tendrilo

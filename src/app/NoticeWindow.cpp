@@ -1,6 +1,7 @@
 #include "app/NoticeWindow.h"
 
 #include "common/Links.h"
+#include "widgets/DesignSize.h"
 #include "ui_NoticeWindow.h"
 
 #include <QTimer>
@@ -11,7 +12,7 @@ NoticeWindow::NoticeWindow(std::chrono::milliseconds lifetime)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     Ui::NoticeWindow ui;
     ui.setupUi(this);
-    setFixedSize(size());
+    keepDesignSize(this, size());
     // Only the green note is painted; the margin around it shows what lies beneath.
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose);

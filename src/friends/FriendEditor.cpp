@@ -1,5 +1,6 @@
 #include "friends/FriendEditor.h"
 
+#include "widgets/DesignSize.h"
 #include "common/Dialogs.h"
 #include "common/Guarded.h"
 #include "common/Links.h"
@@ -42,7 +43,7 @@ FriendEditor::FriendEditor(const Database& database, Dialogs& dialogs, QWidget* 
     QFont base = font();
     base.setPixelSize(11);
     setFont(base);
-    setFixedSize(size());
+    keepDesignSize(this, size());
     move(514, 272);
     QPalette background = palette();
     background.setColor(QPalette::Window, background.color(QPalette::ToolTipBase));
