@@ -1,8 +1,8 @@
 #include "alarm/AlarmPopup.h"
 
-#include "widgets/DesignSize.h"
 #include "common/Log.h"
 #include "ui_AlarmPopup.h"
+#include "widgets/DesignSize.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QApplication>

@@ -6,7 +6,6 @@
 #include "app/NoticeWindow.h"
 #include "common/Clock.h"
 #include "common/DateTimeText.h"
-#include "widgets/DesignSize.h"
 #include "common/Guarded.h"
 #include "common/Links.h"
 #include "common/Messages.h"
@@ -17,6 +16,7 @@
 #include "growth/StealTimeTab.h"
 #include "store/StealListTab.h"
 #include "ui_MainWindow.h"
+#include "widgets/DesignSize.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QDesktopServices>

@@ -1,8 +1,8 @@
 #include "app/NoticeWindow.h"
 
 #include "common/Links.h"
-#include "widgets/DesignSize.h"
 #include "ui_NoticeWindow.h"
+#include "widgets/DesignSize.h"
 
 #include <QTimer>
 

@@ -1,11 +1,11 @@
 #include "friends/FriendEditor.h"
 
-#include "widgets/DesignSize.h"
 #include "common/Dialogs.h"
 #include "common/Guarded.h"
 #include "common/Links.h"
 #include "common/Messages.h"
 #include "ui_FriendEditor.h"
+#include "widgets/DesignSize.h"
 #include "widgets/FocusEntry.h"
 #include "widgets/GridLook.h"
 #include "widgets/Picture.h"
