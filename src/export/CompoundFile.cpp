@@ -61,8 +61,5 @@ std::optional<WriteFailure> writeCompoundFile(int descriptor, const QByteArray& 
 
 extern "C" Q_DECL_EXPORT bool tendrilo_writeCompoundFile(int descriptor, const QByteArray& workbook,
                                                          WriteFailure& failure) {
-    const std::optional<WriteFailure> problem = writeCompoundFile(descriptor, workbook);
-    if (problem)
-        failure = *problem;
-    return !problem;
+    return tendrilo::succeeded(writeCompoundFile(descriptor, workbook), failure);
 }

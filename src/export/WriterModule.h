@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <optional>
+
 // The parts of the workbook writers that use libgsf and libxlsxwriter, in the module
 // tendrilo_export: libgsf brings GIO and its dependencies along, which took about as long to
 // load as the rest of the program's start-up, for a feature most runs never use.
@@ -22,6 +24,15 @@ extern "C" bool tendrilo_writeXlsx(int descriptor, const tendrilo::Sheet& sheet,
                                    tendrilo::WriteFailure& failure);
 
 namespace tendrilo {
+
+// For the module's functions: true when there is no problem, otherwise false with the problem
+// in `failure`.
+inline bool succeeded(const std::optional<WriteFailure>& problem, WriteFailure& failure) {
+    if (problem)
+        failure = *problem;
+    return !problem;
+}
+
 using WriteCompoundFile = decltype(&tendrilo_writeCompoundFile);
 using WriteXlsx = decltype(&tendrilo_writeXlsx);
 } // namespace tendrilo

@@ -74,8 +74,5 @@ std::optional<WriteFailure> writeXlsx(int descriptor, const Sheet& sheet) {
 
 extern "C" Q_DECL_EXPORT bool tendrilo_writeXlsx(int descriptor, const Sheet& sheet,
                                                  WriteFailure& failure) {
-    const std::optional<WriteFailure> problem = writeXlsx(descriptor, sheet);
-    if (problem)
-        failure = *problem;
-    return !problem;
+    return tendrilo::succeeded(writeXlsx(descriptor, sheet), failure);
 }

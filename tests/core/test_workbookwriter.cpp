@@ -19,8 +19,8 @@
 #include <gsf/gsf-utils.h>
 
 #include <bit>
-#include <cmath>
 #include <cerrno>
+#include <cmath>
 #include <memory>
 
 using namespace tendrilo;
