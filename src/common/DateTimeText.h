@@ -19,7 +19,8 @@ QString weekdayText(const QDateTime& moment);
 // going to the even neighbour; negative once the ripening has passed.
 qint64 remainingMinutes(const QDateTime& ripening, const QDateTime& now);
 
-// Parses "YYYY-MM-DD HH:MM:SS" in local time, as the command line's --at takes it.
+// Parses "YYYY-MM-DD HH:MM:SS" in local time, as the command line's --at takes it: a year of
+// four digits, 0001 to 9999, and a date and time that exist.
 std::optional<QDateTime> parseLocalDateTime(const QString& text);
 
 // The same moment with its milliseconds dropped (seconds kept).

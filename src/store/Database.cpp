@@ -1,6 +1,7 @@
 #include "store/Database.h"
 
 #include "common/DateTimeText.h"
+#include "common/FileKind.h"
 #include "common/InstallLayout.h"
 #include "common/Log.h"
 
@@ -100,6 +101,10 @@ void Database::open() const {
     const auto fail = [this](const QString& reason) {
         throw DbError(QStringLiteral("无法打开数据库 %1：%2").arg(m_path, reason));
     };
+    // Before anything opens it: SQLite would take /dev/null for a new database and leave a
+    // journal beside it, and reading a named pipe would wait for a writer.
+    if (const std::optional<QString> kind = notARegularFile(m_path))
+        fail(*kind);
     QString reason;
     if (!looksLikeSqlite(m_path, &reason))
         fail(reason);

@@ -1,5 +1,6 @@
 #include "store/WorkbookWriter.h"
 
+#include "common/FileKind.h"
 #include "common/Module.h"
 #include "store/CompoundFile.h"
 
@@ -399,8 +400,11 @@ std::optional<QString> writeWorkbook(const QString& path, const Sheet& sheet) {
     if (std::optional<QString> problem = sheetProblem(sheet))
         return problem;
 
-    // QSaveFile writes beside the target and renames only on commit; on any failure the
-    // temporary file is removed and the target stays as it was.
+    // QSaveFile writes beside the target and renames only on commit, which would put a
+    // regular file in place of a device or a named pipe: those are refused first.
+    if (const std::optional<QString> kind = notARegularFile(path))
+        return cannotWrite(path, *kind);
+    // On any failure the temporary file is removed and the target stays as it was.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return cannotWrite(path, file.errorString());

@@ -20,8 +20,9 @@ QString workbookFileName(const QString& chosen);
 
 // Writes `sheet` as a one-worksheet .xls workbook (BIFF8 inside an OLE2 compound file). The
 // file appears at `path` only once it is complete: on failure the target is left as it was
-// and no temporary file remains. Returns the reason for the user on failure, nothing on
-// success.
+// and no temporary file remains. A `path` that names a device, a named pipe or a folder (also
+// through a symbolic link) is refused before anything is written. Returns the reason for the
+// user on failure, nothing on success.
 std::optional<QString> writeWorkbook(const QString& path, const Sheet& sheet);
 
 } // namespace tendrilo
