@@ -372,8 +372,8 @@ int runCommand(const GlobalOptions& options, const Clock& clock, QTextStream& ou
     try {
         if (!parser.parse(QStringList{synopsis} + options.words)) {
             throw Error(QStringLiteral("%1\n用法：%2\n%3")
-                                   .arg(parseProblem(parser, options.words), synopsis,
-                                        helpHint(command->name).trimmed()));
+                            .arg(parseProblem(parser, options.words), synopsis,
+                                 helpHint(command->name).trimmed()));
         }
         if (parser.isSet(QStringLiteral("help"))) {
             out << commandHelp(*command);
@@ -385,7 +385,7 @@ int runCommand(const GlobalOptions& options, const Clock& clock, QTextStream& ou
             const CommandSpec* named = findCommand(words.first());
             if (!named || words.size() > 1)
                 throw Error(QStringLiteral("未知命令：%1\n用法：%2")
-                                       .arg(words.join(QLatin1Char(' ')), synopsis));
+                                .arg(words.join(QLatin1Char(' ')), synopsis));
             out << commandHelp(*named);
             return 0;
         }
