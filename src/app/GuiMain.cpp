@@ -3,6 +3,7 @@
 #include "app/FirstPaintProbe.h"
 #include "app/MainWindow.h"
 #include "app/ProgramFont.h"
+#include "app/QtTranslations.h"
 #include "common/Clock.h"
 #include "store/Database.h"
 #include "widgets/WidgetDialogs.h"
@@ -13,6 +14,7 @@ namespace tendrilo {
 
 int runWindow(const QString& databasePath) {
     useProgramFont();
+    useQtTranslations();
     const SystemClock clock;
     WidgetDialogs dialogs(nullptr);
     const Database database(databasePath.isEmpty() ? Database::defaultPath() : databasePath);
