@@ -14,7 +14,7 @@ int runExport(Context& context) {
         const std::vector<ListRow> rows = StealList(database).storeRows();
         if (rows.empty())
             throw Error(nothingToExportText());
-        if (const std::optional<QString> failure = exportList(chosen, rows))
+        if (const std::optional<QString> failure = exportList(workbookFileName(chosen), rows))
             throw Error(*failure);
         context.out << exportedMessage() << '\n';
         return 0;
