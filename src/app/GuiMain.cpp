@@ -3,6 +3,7 @@
 #include "app/FirstPaintProbe.h"
 #include "app/MainWindow.h"
 #include "app/ProgramFont.h"
+#include "app/QtTranslations.h"
 #include "common/Clock.h"
 #include "store/Database.h"
 #include "widgets/Accessibility.h"
@@ -14,6 +15,7 @@ namespace tendrilo {
 
 int runWindow(const QString& databasePath) {
     useProgramFont();
+    useQtTranslations();
     installAccessibleInterfaces();
     const SystemClock clock;
     WidgetDialogs dialogs(nullptr);

@@ -10,6 +10,7 @@
 #include "widgets/FocusEntry.h"
 #include "widgets/GridLook.h"
 #include "widgets/Picture.h"
+#include "widgets/TextColour.h"
 
 #include <QDesktopServices>
 #include <QHeaderView>
@@ -50,6 +51,8 @@ FriendEditor::FriendEditor(const Database& database, Dialogs& dialogs, QWidget* 
     background.setColor(QPalette::Window, background.color(QPalette::ToolTipBase));
     setPalette(background);
     setAutoFillBackground(true);
+    setTextColour(*m_tagEntry, layoutPurple, QPalette::Base);
+    setTextColour(*m_count, layoutPurple, QPalette::Window);
 
     applyGridLook(*m_grid);
     m_grid->horizontalHeader()->setStretchLastSection(true);

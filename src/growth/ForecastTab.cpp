@@ -8,6 +8,7 @@
 #include "ui_ForecastTab.h"
 #include "widgets/Accessibility.h"
 #include "widgets/EnterKey.h"
+#include "widgets/TextColour.h"
 
 namespace tendrilo {
 
@@ -34,6 +35,8 @@ ForecastTab::ForecastTab(const Clock& clock, Dialogs& dialogs, QWidget* parent)
                   ui.Label11, ui.Label4, ui.Label5, ui.Label6};
     m_values = {ui.Label12, ui.Label13, ui.Label14, ui.Label15,
                 ui.Label16, ui.Label18, ui.Label19, ui.Label20};
+    for (QLabel* value : m_values)
+        setTextColour(*value, layoutPurple, QPalette::Window);
     setDataMode(DataMode::Farm);
 
     const QDateTime now = m_clock.now();

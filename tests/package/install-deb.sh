@@ -122,7 +122,7 @@ echo "window started"
 
 desktop-file-validate /usr/share/applications/tendrilo.desktop ||
   fail "the installed desktop file has errors"
-grep -q '^Categories=Game;Utility;$' /usr/share/applications/tendrilo.desktop ||
+grep -q '^Categories=Utility;$' /usr/share/applications/tendrilo.desktop ||
   fail "the installed desktop file lacks its categories"
 grep -q '<svg' /usr/share/icons/hicolor/scalable/apps/tendrilo.svg ||
   fail "the installed icon is not an SVG picture"
