@@ -248,9 +248,4 @@ QString storedTime(const QDateTime& moment) {
     return toWholeSeconds(moment).toUTC().toString(Qt::ISODate);
 }
 
-QDateTime fromStoredTime(const QString& text, const QTimeZone& zone) {
-    const QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
-    return moment.isValid() ? moment.toTimeZone(zone) : QDateTime();
-}
-
 } // namespace tendrilo

@@ -103,9 +103,5 @@ QString boundText(const QString& text);
 
 // `tqtime` as stored: ISO 8601 in UTC, whole seconds ("2024-03-02T01:15:30Z").
 QString storedTime(const QDateTime& moment);
-// The stored text back in `zone` (the system's, for local time); an invalid QDateTime when the
-// text is not one. Reading many rows, take QTimeZone::systemTimeZone() once: converting each
-// row with toLocalTime() asks the C library, which checks the zone file on every call.
-QDateTime fromStoredTime(const QString& text, const QTimeZone& zone = QTimeZone::systemTimeZone());
 
 } // namespace tendrilo
