@@ -1,8 +1,7 @@
 // Refresh and pruning of the steal order list at 1,000 / 10,000 / 100,000 rows, on a real
 // SQLite file in a temporary folder, each beside a run of the same statements through SQLite's
-// own interface in this process (reading the resulting view into plain structs). The ratio of
-// CPU times is printed at the end: the cost of going through Qt, as other load on the machine
-// weighs on both runs alike.
+// own interface in this process (reading the resulting view into plain structs). x_raw is the
+// ratio of their CPU times: the cost of going through Qt.
 #include "store/ListStatements.h"
 #include "store/StealList.h"
 
@@ -12,8 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cstdio>
-#include <map>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -116,69 +114,53 @@ private:
     sqlite3* m_db = nullptr;
 };
 
-void rebuild(benchmark::State& state, bool prune, bool raw) {
+// This thread's CPU time in seconds: the other engineers' builds load the machine, which
+// stretches wall time but not the work done here.
+double cpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Each pass runs the program's rebuild and then the raw one on the same rows, so both meet the
+// same load; the counters give their CPU times per pass and the ratio.
+void rebuild(benchmark::State& state, bool prune) {
     Fixture fixture;
     const int rows = int(state.range(0));
     fixture.fill(rows);
     RawConnection connection(fixture.database->path());
+    double program = 0;
+    double raw = 0;
     for (auto _ : state) {
-        if (prune) {
-            state.PauseTiming();
-            fixture.fill(rows);
-            state.ResumeTiming();
+        for (bool direct : {false, true}) {
+            if (prune) {
+                state.PauseTiming();
+                fixture.fill(rows);
+                state.ResumeTiming();
+            }
+            const double start = cpuSeconds();
+            if (direct)
+                connection.rebuild(prune);
+            else
+                benchmark::DoNotOptimize(prune ? fixture.list->prune(now)
+                                               : fixture.list->refresh(now));
+            (direct ? raw : program) += cpuSeconds() - start;
         }
-        if (raw)
-            connection.rebuild(prune);
-        else
-            benchmark::DoNotOptimize(prune ? fixture.list->prune(now) : fixture.list->refresh(now));
     }
-    state.SetComplexityN(rows);
+    const double passes = double(state.iterations());
+    state.counters["program_ms"] = program / passes * 1000;
+    state.counters["raw_ms"] = raw / passes * 1000;
+    state.counters["x_raw"] = program / raw;
 }
-
-// Prints the benchmarks as usual, then each program run's CPU time over its raw run's.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration)
-                m_cpu[run.benchmark_name()] = run.GetAdjustedCPUTime();
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const auto& [name, cpu] : m_cpu) {
-            const std::string::size_type slash = name.find("_qt/");
-            if (slash == std::string::npos)
-                continue;
-            const std::string rawName = std::string(name).replace(slash, 4, "_raw/");
-            if (const auto raw = m_cpu.find(rawName); raw != m_cpu.end())
-                std::printf("%s: %.2fx raw SQLite (CPU time)\n", name.c_str(), cpu / raw->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_cpu;
-};
 
 } // namespace
 
-BENCHMARK_CAPTURE(rebuild, refresh_qt, false, false)
+BENCHMARK_CAPTURE(rebuild, refresh, false)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(rebuild, refresh_raw, false, true)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(rebuild, prune_qt, true, false)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(rebuild, prune_raw, true, true)
+BENCHMARK_CAPTURE(rebuild, prune, true)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
@@ -187,8 +169,7 @@ BENCHMARK_CAPTURE(rebuild, prune_raw, true, true)
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
 }
