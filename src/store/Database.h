@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Error.h"
+#include "common/InstallLayout.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -32,8 +33,8 @@ public:
     // exists or can be made there and is writable; otherwise the same name under the user's
     // application data folder.
     static QString defaultPath();
-    // The same for a program in `programFolder`.
-    static QString defaultPathFor(const QString& programFolder);
+    // The same for a program in `programFolder`, installed as `layout` says.
+    static QString defaultPathFor(const QString& programFolder, const InstallLayout& layout);
 
     // Both open the file if nothing has yet.
     bool isOpen() const { return openError().isEmpty(); }
