@@ -65,9 +65,8 @@ AlarmTab::AlarmTab(const Database& database, const Clock& clock, Dialogs& dialog
 }
 
 QString AlarmTab::mediaFolder() {
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    const QString installed = installedDataFolder(programFolder);
-    return (installed.isEmpty() ? programFolder : installed) + QStringLiteral("/media");
+    return InstallLayout::compiledIn().dataFolderFor(QCoreApplication::applicationDirPath()) +
+           QStringLiteral("/media");
 }
 
 void AlarmTab::enableSettings(bool enabled) {

@@ -1,23 +1,21 @@
 #include "common/Module.h"
 
+#include "common/InstallLayout.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibrary>
 
 namespace tendrilo {
 
-QFunctionPointer resolveModuleSymbol(const QString& name, const char* symbol, QString& failures) {
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    // The installed folder's path relative to the program comes from the build.
-    const QStringList candidates{
-        programFolder.filePath(name),
-        QDir(programFolder.filePath(QStringLiteral(TENDRILO_MODULE_DIR))).filePath(name), name};
-    for (const QString& candidate : candidates) {
-        QLibrary module(candidate);
-        if (const QFunctionPointer function = module.resolve(symbol))
-            return function;
-        failures += QLatin1Char('\n') + module.errorString();
-    }
+QFunctionPointer resolveModuleSymbol(const QString& name, const char* symbol, QString& failure) {
+    const QString folder =
+        InstallLayout::compiledIn().moduleFolderFor(QCoreApplication::applicationDirPath());
+    // An absolute path with the file's whole name: the loader opens that file and searches
+    // nowhere else.
+    QLibrary module(folder + QLatin1Char('/') + name + QStringLiteral(".so"));
+    if (const QFunctionPointer function = module.resolve(symbol))
+        return function;
+    failure = module.errorString();
     return nullptr;
 }
 

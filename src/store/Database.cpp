@@ -127,14 +127,14 @@ Database::~Database() {
 }
 
 QString Database::defaultPath() {
-    return defaultPathFor(QCoreApplication::applicationDirPath());
+    return defaultPathFor(QCoreApplication::applicationDirPath(), InstallLayout::compiledIn());
 }
 
 // An installed program never writes beside itself: its folder is /usr/bin or the like, shared by
 // every user and writable only by root, who would otherwise leave a /usr/bin/database behind.
 // Only a build tree or a portable copy keeps its database in `database/` beside the program.
-QString Database::defaultPathFor(const QString& programFolder) {
-    if (installedDataFolder(programFolder).isEmpty()) {
+QString Database::defaultPathFor(const QString& programFolder, const InstallLayout& layout) {
+    if (!layout.isInstalledAt(programFolder)) {
         const QString beside = programFolder + QStringLiteral("/database");
         if (usableFolder(beside))
             return beside + QLatin1Char('/') + fileName;
@@ -251,11 +251,6 @@ QString boundText(const QString& text) {
 
 QString storedTime(const QDateTime& moment) {
     return toWholeSeconds(moment).toUTC().toString(Qt::ISODate);
-}
-
-QDateTime fromStoredTime(const QString& text, const QTimeZone& zone) {
-    const QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
-    return moment.isValid() ? moment.toTimeZone(zone) : QDateTime();
 }
 
 } // namespace tendrilo

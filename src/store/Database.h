@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Error.h"
+#include "common/InstallLayout.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -33,8 +34,8 @@ public:
     // exists or can be made there and is writable; otherwise the same name under the user's
     // application data folder.
     static QString defaultPath();
-    // The same for a program in `programFolder`.
-    static QString defaultPathFor(const QString& programFolder);
+    // The same for a program in `programFolder`, installed as `layout` says.
+    static QString defaultPathFor(const QString& programFolder, const InstallLayout& layout);
 
     // Both open the file if nothing has yet.
     bool isOpen() const { return openError().isEmpty(); }
@@ -104,9 +105,5 @@ QString boundText(const QString& text);
 
 // `tqtime` as stored: ISO 8601 in UTC, whole seconds ("2024-03-02T01:15:30Z").
 QString storedTime(const QDateTime& moment);
-// The stored text back in `zone` (the system's, for local time); an invalid QDateTime when the
-// text is not one. Reading many rows, take QTimeZone::systemTimeZone() once: converting each
-// row with toLocalTime() asks the C library, which checks the zone file on every call.
-QDateTime fromStoredTime(const QString& text, const QTimeZone& zone = QTimeZone::systemTimeZone());
 
 } // namespace tendrilo

@@ -1,7 +1,12 @@
 #include "store/StealList.h"
 
 #include "common/Messages.h"
+#include "store/ListStatements.h"
+
+#include <QTimeZone>
 #include <QVariant>
+
+#include <limits>
 
 namespace tendrilo {
 
@@ -9,42 +14,47 @@ namespace {
 
 const QString selfTag = QStringLiteral("自己");
 
-// The forecast and the rebuilds share one insert; the steal-time add has its own parameter
-// names for the tag and the ripening.
+// The two adds write the same columns, each under its own parameter names.
 const QString insertRow = QStringLiteral(
     "insert into tqls (playerid,gsname,tqtime,alltime) values(:wjbj,:gsmc,:cssj,:sysj)");
 const QString insertStealRow = QStringLiteral(
     "insert into tqls (playerid,gsname,tqtime,alltime) values(:wjid,:gsmc,:tqsj,:sysj)");
-// Remaining minutes in integers, as (tqtime - now) in ms / 60000 rounded to the nearest, an
-// exact half to the even neighbour: u is that difference plus half a minute (:origin is now
-// less 30 s), so its floor quotient rounds halves up; an exact half (remainder 0) with an odd
-// quotient then steps down to the even one. SQLite's / and % truncate towards zero, hence the
-// correction for a negative remainder. The result is clamped to alltime's 32 bits.
-const QString copyWithMinutes = QStringLiteral(
-    "insert into linshi (playerid,gsname,tqtime,alltime) "
-    "select playerid,gsname,tqtime,max(-2147483648,min(2147483647,"
-    "u/60000 - (u%60000 < 0) - (u%60000 = 0 and (u/60000)%2 <> 0))) "
-    "from (select id,playerid,gsname,tqtime,unixepoch(tqtime)*1000 - :origin as u from tqls) "
-    "order by id");
-const QString selectStoreOrder =
-    QStringLiteral("select id,playerid,gsname,tqtime,alltime from tqls order by id");
-const QString selectSorted =
-    QStringLiteral("select id,playerid,gsname,tqtime,alltime from tqls order by alltime,id");
-
 Error invalidTime(qint64 id, const QString& text) {
     return Error(QStringLiteral("记录 %1 的成熟时间无效：%2").arg(id).arg(text));
-}
-
-QDateTime ripening(qint64 id, const QString& text, const QTimeZone& zone) {
-    const QDateTime moment = fromStoredTime(text, zone);
-    if (!moment.isValid())
-        throw invalidTime(id, text);
-    return moment;
 }
 
 QString noRowsText() {
     return QStringLiteral("无记录，请先添加");
 }
+
+// Local times of many instants. A zone's offset holds from one transition to the next, so it
+// is looked up once for each such stretch instead of once for every row; a fixed offset then
+// makes each date-time without asking the zone again.
+class LocalTimes {
+public:
+    QDateTime at(qint64 seconds) {
+        if (seconds < m_from || seconds >= m_until)
+            lookUp(seconds);
+        return QDateTime::fromSecsSinceEpoch(seconds, Qt::OffsetFromUTC, m_offset);
+    }
+
+private:
+    void lookUp(qint64 seconds) {
+        const QDateTime moment = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+        m_offset = m_zone.offsetFromUtc(moment);
+        const QDateTime previous = m_zone.previousTransition(moment.addSecs(1)).atUtc;
+        const QDateTime next = m_zone.nextTransition(moment).atUtc;
+        // No transition on a side: the offset holds for ever that way.
+        m_from =
+            previous.isValid() ? previous.toSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+        m_until = next.isValid() ? next.toSecsSinceEpoch() : std::numeric_limits<qint64>::max();
+    }
+
+    QTimeZone m_zone = QTimeZone::systemTimeZone();
+    qint64 m_from = 0;
+    qint64 m_until = 0;
+    int m_offset = 0;
+};
 
 } // namespace
 
@@ -110,7 +120,7 @@ ListResult StealList::prune(const QDateTime& now) const {
 ListResult StealList::rebuild(const QDateTime& now, bool dropExpired) const {
     ListResult result;
     Transaction transaction(m_database);
-    QSqlQuery copy = m_database.prepare(copyWithMinutes);
+    QSqlQuery copy = m_database.prepare(QLatin1String(statements::copyWithMinutes));
     copy.bindValue(QStringLiteral(":origin"), now.toMSecsSinceEpoch() - 30000);
     try {
         Database::exec(copy);
@@ -128,16 +138,14 @@ ListResult StealList::rebuild(const QDateTime& now, bool dropExpired) const {
 
     int expired = 0;
     if (dropExpired) {
-        QSqlQuery drop = m_database.run(QStringLiteral("delete from linshi where alltime <= 0"));
+        QSqlQuery drop = m_database.run(QLatin1String(statements::dropExpired));
         expired = drop.numRowsAffected();
     } else {
-        expired = count(QStringLiteral("select count(*) from linshi where alltime < 0"));
+        expired = count(QLatin1String(statements::countExpired));
     }
-    m_database.run(QStringLiteral("delete from tqls"));
-    m_database.run(QStringLiteral("insert into tqls (playerid,gsname,tqtime,alltime) "
-                                  "select playerid,gsname,tqtime,alltime from linshi "
-                                  "order by rowid"));
-    m_database.run(QStringLiteral("delete from linshi"));
+    m_database.run(QLatin1String(statements::emptyList));
+    m_database.run(QLatin1String(statements::copyBack));
+    m_database.run(QLatin1String(statements::emptyScratch));
     transaction.commit();
 
     if (dropExpired) {
@@ -145,7 +153,7 @@ ListResult StealList::rebuild(const QDateTime& now, bool dropExpired) const {
         result.view = expired == copied ? ListView{} : ListView{ListOrder::Store, storeRows()};
     } else {
         result.status = QStringLiteral("已有%1条数据过期，请清理").arg(expired);
-        result.view = ListView{ListOrder::Sorted, select(selectSorted)};
+        result.view = ListView{ListOrder::Sorted, select(QLatin1String(statements::selectSorted))};
     }
     return result;
 }
@@ -170,7 +178,7 @@ ListResult StealList::deleteRow(std::optional<qint64> id) const {
 }
 
 ListResult StealList::clear() const {
-    m_database.run(QStringLiteral("delete from tqls"));
+    m_database.run(QLatin1String(statements::emptyList));
     ListResult result;
     result.status = QStringLiteral("清空记录成功！");
     result.view = ListView{};
@@ -178,35 +186,38 @@ ListResult StealList::clear() const {
 }
 
 std::vector<ListRow> StealList::storeRows() const {
-    return select(selectStoreOrder);
+    return select(QLatin1String(statements::selectStoreOrder));
 }
 
 std::vector<QDateTime> StealList::ripeningsAfter(const QDateTime& moment,
                                                  std::optional<int> limit) const {
     QSqlQuery query = m_database.prepare(
-        QStringLiteral("select id,tqtime from tqls where tqtime > :after order by tqtime "
-                       "limit :count"));
+        QStringLiteral("select unixepoch(tqtime) from tqls where tqtime > :after "
+                       "order by tqtime limit :count"));
     // The stored text sorts as the moments do; whole seconds on both sides, so a moment with
     // milliseconds still leaves out the row of its own second.
     query.bindValue(QStringLiteral(":after"), storedTime(moment));
     query.bindValue(QStringLiteral(":count"), limit.value_or(-1));
-    const QTimeZone zone = QTimeZone::systemTimeZone();
-    return Database::rows(query, [&zone](const QSqlQuery& row) {
-        return ripening(row.value(0).toLongLong(), row.value(1).toString(), zone);
+    return Database::rows(query, [this](const QSqlQuery& row) {
+        return QDateTime::fromSecsSinceEpoch(ripeningSeconds(row, 0), Qt::UTC);
     });
 }
 
 std::vector<ListRow> StealList::select(const QString& statement) const {
-    const QTimeZone zone = QTimeZone::systemTimeZone();
-    return m_database.rows(statement, [&zone](const QSqlQuery& query) {
-        ListRow row;
-        row.id = query.value(0).toLongLong();
-        row.playerid = query.value(1).toString();
-        row.gsname = query.value(2).toString();
-        row.tqtime = ripening(row.id, query.value(3).toString(), zone);
-        row.alltime = query.value(4).toInt();
-        return row;
+    LocalTimes local;
+    return m_database.rows(statement, [this, &local](const QSqlQuery& query) {
+        return ListRow{query.value(0).toLongLong(), query.value(1).toString(),
+                       query.value(2).toString(), local.at(ripeningSeconds(query, 3)),
+                       query.value(4).toInt()};
     });
+}
+
+// Column `column` holds unixepoch(tqtime).
+qint64 StealList::ripeningSeconds(const QSqlQuery& query, int column) const {
+    const QVariant seconds = query.value(column);
+    if (seconds.isNull())
+        throwOnInvalidTime();
+    return seconds.toLongLong();
 }
 
 int StealList::count(const QString& statement) const {
@@ -214,8 +225,8 @@ int StealList::count(const QString& statement) const {
         .at(0);
 }
 
-// A ripening SQLite cannot read leaves its minutes NULL, which `linshi` refuses; the row is
-// named instead of the constraint.
+// The error naming the first row whose ripening SQLite cannot read, if there is one: clearer
+// than linshi's NOT NULL constraint or a NULL read back.
 void StealList::throwOnInvalidTime() const {
     const auto invalid = m_database.rows(
         QStringLiteral("select id,tqtime from tqls where unixepoch(tqtime) is null limit 1"),

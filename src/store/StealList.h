@@ -10,8 +10,8 @@
 
 namespace tendrilo {
 
-// One `tqls` row. `tqtime` is in the system's time zone (a Qt::TimeZone date-time, equal to
-// the local one); show it with dateTimeText().
+// One `tqls` row. `tqtime` is in local time (as a fixed offset from UTC, the system zone's at
+// that moment); show it with dateTimeText().
 struct ListRow {
     qint64 id = 0;
     QString playerid;
@@ -67,13 +67,14 @@ public:
 
     // Every row in store order (the command line's export reads this).
     std::vector<ListRow> storeRows() const;
-    // The ripenings after `moment` (to the second), earliest first, in the system's time zone;
-    // only the first `limit` of them when given. Reads only those rows.
+    // The ripenings after `moment` (to the second), earliest first, as UTC instants; only the
+    // first `limit` of them when given. Reads only those rows.
     std::vector<QDateTime> ripeningsAfter(const QDateTime& moment,
                                           std::optional<int> limit = std::nullopt) const;
 
 private:
     std::vector<ListRow> select(const QString& statement) const;
+    qint64 ripeningSeconds(const QSqlQuery& query, int column) const;
     int count(const QString& statement) const;
     void throwOnInvalidTime() const;
     ListResult rebuild(const QDateTime& now, bool dropExpired) const;

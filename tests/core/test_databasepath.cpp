@@ -31,8 +31,8 @@ private slots:
             << QStringList{"usr/bin", "usr/share/tendrilo/media"} << "usr/bin" << false;
         QTest::newRow("installed, a database folder beside it")
             << QStringList{"usr/bin/database", "usr/share/tendrilo"} << "usr/bin" << false;
-        QTest::newRow("another program's share folder")
-            << QStringList{"opt/bin", "opt/share/other"} << "opt/bin" << true;
+        QTest::newRow("a copy beside a share folder of ours")
+            << QStringList{"tmp/bin", "tmp/share/tendrilo/media"} << "tmp/bin" << true;
     }
 
     void defaultPathFor() {
@@ -49,7 +49,9 @@ private slots:
         const QString dataPath =
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/dbtou.db";
 
-        const QString path = Database::defaultPathFor(programFolder);
+        const InstallLayout layout{root.filePath("usr/bin"), root.filePath("usr/lib/tendrilo"),
+                                   root.filePath("usr/share/tendrilo")};
+        const QString path = Database::defaultPathFor(programFolder, layout);
         QCOMPARE(path, beside ? besidePath : dataPath);
         QVERIFY(QFileInfo(path).dir().exists());
         if (!beside && !folders.contains(program + "/database"))
@@ -65,7 +67,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
 
-        QCOMPARE(Database::defaultPathFor(root.filePath("bin")),
+        QCOMPARE(Database::defaultPathFor(root.filePath("bin"), InstallLayout::compiledIn()),
                  QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/dbtou.db");
     }
 };

@@ -1,5 +1,5 @@
-// Run without the writer module on the loader's path (see tests/CMakeLists.txt), as in an
-// install that lost it.
+// Built into a folder without the writer module (see tests/CMakeLists.txt), as in an install
+// that lost it.
 #include "FakeClock.h"
 #include "FakeDialogs.h"
 #include "GuiTestHelpers.h"
@@ -21,7 +21,7 @@ class TestExportWithoutModule : public QObject {
 private slots:
     // Said before the save dialog, which would ask for a name in vain.
     void exportSaysSoBeforeTheDialog() {
-        QVERIFY2(missingWriters().has_value(), "the writer module is on the loader's path");
+        QVERIFY2(missingWriters().has_value(), "the writer module is beside the test");
         QTemporaryDir dir;
         const Database database(dir.filePath(QStringLiteral("dbtou.db")));
         FakeClock clock;

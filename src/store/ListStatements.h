@@ -1,0 +1,36 @@
+#pragma once
+
+// The statements of a list rebuild and of the list's two views, in one place so that the store
+// benchmark runs exactly these through SQLite directly, beside the program's own run.
+namespace tendrilo::statements {
+
+// Remaining minutes in integers, as (tqtime - now) in ms / 60000 rounded to the nearest, an
+// exact half to the even neighbour: u is that difference plus half a minute (:origin is now
+// less 30 s), so its floor quotient rounds halves up; an exact half (remainder 0) with an odd
+// quotient then steps down to the even one. SQLite's / and % truncate towards zero, hence the
+// correction for a negative remainder. The result is clamped to alltime's 32 bits. A ripening
+// SQLite cannot read gives NULL, which linshi refuses.
+inline constexpr char copyWithMinutes[] =
+    "insert into linshi (playerid,gsname,tqtime,alltime) "
+    "select playerid,gsname,tqtime,max(-2147483648,min(2147483647,"
+    "u/60000 - (u%60000 < 0) - (u%60000 = 0 and (u/60000)%2 <> 0))) "
+    "from (select id,playerid,gsname,tqtime,unixepoch(tqtime)*1000 - :origin as u from tqls) "
+    "order by id";
+// Pruning drops a row with m <= 0; a refresh counts a row with m < 0 as expired.
+inline constexpr char dropExpired[] = "delete from linshi where alltime <= 0";
+inline constexpr char countExpired[] = "select count(*) from linshi where alltime < 0";
+inline constexpr char emptyList[] = "delete from tqls";
+// In linshi's order, so the rows get their new ids in their old order.
+inline constexpr char copyBack[] = "insert into tqls (playerid,gsname,tqtime,alltime) "
+                                   "select playerid,gsname,tqtime,alltime from linshi "
+                                   "order by rowid";
+inline constexpr char emptyScratch[] = "delete from linshi";
+
+// The ripening as seconds since the epoch, read by SQLite as the rebuild reads it; NULL when
+// it cannot be read.
+inline constexpr char selectStoreOrder[] =
+    "select id,playerid,gsname,unixepoch(tqtime),alltime from tqls order by id";
+inline constexpr char selectSorted[] =
+    "select id,playerid,gsname,unixepoch(tqtime),alltime from tqls order by alltime,id";
+
+} // namespace tendrilo::statements
