@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTimeZone>
 
 namespace tendrilo {
 
@@ -45,9 +46,23 @@ qint64 remainingMinutes(const QDateTime& ripening, const QDateTime& now) {
     return quotient;
 }
 
+QDateTime localDateTime(const QDate& date, const QTime& time) {
+    const QDateTime moment(date, time);
+    if (moment.isValid() || !date.isValid() || !time.isValid())
+        return moment;
+    // The skip is the first change of the clock after the same time a day earlier.
+    const QTimeZone::OffsetData skip =
+        QTimeZone::systemTimeZone().nextTransition(QDateTime(date.addDays(-1), time));
+    return skip.atUtc.toLocalTime();
+}
+
 std::optional<QDateTime> parseLocalDateTime(const QString& text) {
-    const QDateTime parsed =
-        QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QStringList parts = text.trimmed().split(QLatin1Char(' '));
+    if (parts.size() != 2)
+        return std::nullopt;
+    const QDate date = QDate::fromString(parts.at(0), QStringLiteral("yyyy-MM-dd"));
+    const QTime time = QTime::fromString(parts.at(1), QStringLiteral("HH:mm:ss"));
+    const QDateTime parsed = localDateTime(date, time);
     if (!parsed.isValid())
         return std::nullopt;
     return parsed;

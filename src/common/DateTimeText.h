@@ -19,7 +19,12 @@ QString weekdayText(const QDateTime& moment);
 // going to the even neighbour; negative once the ripening has passed.
 qint64 remainingMinutes(const QDateTime& ripening, const QDateTime& now);
 
-// Parses "YYYY-MM-DD HH:MM:SS" in local time, as the command line's --at takes it.
+// The local date-time of a date and a time of day. A time that the local clock skips (the
+// hour a daylight-saving change leaves out) is taken as the first moment after the skip.
+QDateTime localDateTime(const QDate& date, const QTime& time);
+
+// Parses "YYYY-MM-DD HH:MM:SS" in local time, as the command line's --at takes it; a skipped
+// time as localDateTime() takes it.
 std::optional<QDateTime> parseLocalDateTime(const QString& text);
 
 // The same moment with its milliseconds dropped (seconds kept).

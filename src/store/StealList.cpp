@@ -25,6 +25,8 @@ const QString insertScratchRow = QStringLiteral(
     "insert into linshi (playerid,gsname,tqtime,alltime) values(:wjbj,:gsmc,:cssj,:sysj)");
 const QString selectStoreOrder =
     QStringLiteral("select id,playerid,gsname,tqtime,alltime from tqls order by id");
+const QString selectById =
+    QStringLiteral("select id,playerid,gsname,tqtime,alltime from tqls where id=:sid");
 const QString selectSorted =
     QStringLiteral("select id,playerid,gsname,tqtime,alltime from tqls order by alltime,id");
 
@@ -160,11 +162,34 @@ ListResult StealList::deleteRow(std::optional<qint64> id) const {
     Database::exec(remove);
     const bool deleted = remove.numRowsAffected() > 0;
     remove.finish();
-    result.status = deleted ? QStringLiteral("删除记录成功！") : messages::staleRowMessage();
-    result.refused = !deleted;
-    result.forgetSelection = true;
+    if (!deleted)
+        return missingRow();
+    result.status = QStringLiteral("删除记录成功！");
     result.view = ListView{ListOrder::Store, storeRows()};
     return result;
+}
+
+ListResult StealList::missingRow() const {
+    ListResult result;
+    result.status = messages::staleRowMessage();
+    result.refused = true;
+    result.view = ListView{ListOrder::Store, storeRows()};
+    return result;
+}
+
+std::optional<ListRow> StealList::find(qint64 id) const {
+    std::vector<ListRow> rows = select(selectById, id);
+    if (rows.empty())
+        return std::nullopt;
+    return std::move(rows.front());
+}
+
+QString StealList::deleteQuestion(const ListRow& row) {
+    // Full-width spaces, as Chinese text sets fields apart.
+    const QString gap(QChar(0x3000));
+    return messages::deleteRowQuestion(messages::deleteRowQuestion(), row.playerid + gap +
+                                                                          row.gsname + gap +
+                                                                          dateTimeText(row.tqtime));
 }
 
 ListResult StealList::clear() const {
@@ -197,8 +222,11 @@ std::vector<StealList::StoredRow> StealList::selectStored() const {
     return rows;
 }
 
-std::vector<ListRow> StealList::select(const QString& statement) const {
-    QSqlQuery query = m_database.run(statement);
+std::vector<ListRow> StealList::select(const QString& statement, std::optional<qint64> id) const {
+    QSqlQuery query = m_database.prepare(statement);
+    if (id)
+        query.bindValue(QStringLiteral(":sid"), *id);
+    Database::exec(query);
     const QTimeZone zone = QTimeZone::systemTimeZone();
     std::vector<ListRow> rows;
     while (query.next()) {
