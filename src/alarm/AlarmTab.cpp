@@ -3,11 +3,11 @@
 #include "alarm/AlarmPlanner.h"
 #include "alarm/AlarmPopup.h"
 #include "alarm/LazySoundPlayer.h"
-#include "alarm/ListRipenings.h"
 #include "common/Clock.h"
 #include "common/Dialogs.h"
 #include "common/InstallLayout.h"
 #include "store/Database.h"
+#include "store/StealList.h"
 #include "ui_AlarmTab.h"
 
 #include <QCoreApplication>
@@ -121,8 +121,8 @@ void AlarmTab::armAlarm() {
     const QDateTime armedAt = m_clock.now();
     std::optional<AlarmPlan> plan;
     try {
-        plan = planAlarm(ripeningsAhead(m_database, armedAt), armedAt, m_warningSeconds);
-    } catch (const DbError& error) {
+        plan = planAlarm(StealList(m_database).ripeningsAfter(armedAt), armedAt, m_warningSeconds);
+    } catch (const Error& error) {
         m_armed = false;
         unlockSettings();
         m_dialogs.error(error.message());

@@ -47,7 +47,7 @@ QString usage() {
         "  tendrilo list [--refresh | --prune] [--at WHEN]\n"
         "  tendrilo list --delete ID | --clear\n"
         "  tendrilo friends [--add TAG | --delete ID | --clear]\n"
-        "  tendrilo export FILE\n"
+        "  tendrilo export FILE（以 .xlsx 结尾时写 .xlsx 工作簿，否则写 .xls）\n"
         "  tendrilo --help\n"
         "WHEN: \"YYYY-MM-DD HH:MM:SS\"（本地时间）\n"
         "不带 COMMAND 时打开窗口。\n");
@@ -81,7 +81,7 @@ int runCommand(const GlobalOptions& options, const Clock& clock) {
         Context context{args, out, err, clock, options.databasePath};
         try {
             return command.run(context);
-        } catch (const CommandError& error) {
+        } catch (const Error& error) {
             out.flush();
             err << error.message() << Qt::endl;
             return 2;

@@ -15,10 +15,6 @@ QString dateTimeText(const QDateTime& moment);
 // The locale's short day name of the moment's date (zh_CN: 周六).
 QString weekdayText(const QDateTime& moment);
 
-// Whole minutes from `now` until `ripening`, rounded to the nearest minute with an exact half
-// going to the even neighbour; negative once the ripening has passed.
-qint64 remainingMinutes(const QDateTime& ripening, const QDateTime& now);
-
 // The local date-time of a date and a time of day. A time that the local clock skips (the
 // hour a daylight-saving change leaves out) is taken as the first moment after the skip.
 QDateTime localDateTime(const QDate& date, const QTime& time);

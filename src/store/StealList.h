@@ -41,7 +41,7 @@ struct ListResult {
 };
 
 // The steal order list (`tqls`) and the operations of the list tab and the two "加入列表"
-// buttons. Every function throws DbError on a database failure; rebuilds run in one
+// buttons. Every function throws Error on a database failure; rebuilds run in one
 // transaction, so a failure or a kill leaves `tqls` as it was and `linshi` empty.
 class StealList {
 public:
@@ -70,21 +70,18 @@ public:
     ListResult missingRow() const;
     ListResult clear() const;
 
-    // Every row in store order (the alarm and the command line's export read this).
+    // Every row in store order (the command line's export reads this).
     std::vector<ListRow> storeRows() const;
+    // The ripenings after `moment` (to the second), earliest first, in the system's time zone;
+    // only the first `limit` of them when given. Reads only those rows.
+    std::vector<QDateTime> ripeningsAfter(const QDateTime& moment,
+                                          std::optional<int> limit = std::nullopt) const;
 
 private:
-    struct StoredRow {
-        QString playerid;
-        QString gsname;
-        QString tqtime;
-        QDateTime ripeningUtc;
-    };
-
-    std::vector<StoredRow> selectStored() const;
-    // The rows of `statement`; `id` is bound to its `:sid` when given.
-    std::vector<ListRow> select(const QString& statement,
-                                std::optional<qint64> id = std::nullopt) const;
+    std::vector<ListRow> select(const QString& statement) const;
+    static std::vector<ListRow> read(QSqlQuery& query);
+    int count(const QString& statement) const;
+    void throwOnInvalidTime() const;
     ListResult rebuild(const QDateTime& now, bool dropExpired) const;
 
     const Database& m_database;

@@ -359,16 +359,6 @@ private slots:
             QVERIFY2(tab.findChild<QWidget*>(QString::fromLatin1(name))->isEnabled(), name);
     }
 
-    void armingLeavesScratchTableEmpty() {
-        addRipening(600);
-        addRipening(-600);
-        setUpAndFinish(QStringLiteral("120"));
-        m_tab->armAlarm();
-        QSqlQuery count = m_database->run(QStringLiteral("select count(*) from linshi"));
-        QVERIFY(count.next());
-        QCOMPARE(count.value(0).toInt(), 0);
-    }
-
     void popupSitsInTheScreenCorner() {
         AlarmPopup popup(popupText(QStringLiteral("120")));
         QCOMPARE(popup.objectName(), QStringLiteral("TForm2"));
