@@ -2,9 +2,37 @@
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
-#include <QShortcut>
+#include <QKeyEvent>
 
 namespace tendrilo {
+
+namespace {
+
+// Takes the Delete key from the grid it watches. A key filter, not a shortcut: a shortcut
+// waits for its window to be the active one, which it is not always again when a box closes
+// without a window manager to hand activation back.
+class DeleteKey final : public QObject {
+public:
+    DeleteKey(QAbstractItemView& grid, std::function<void()> deleteRow)
+        : QObject(&grid)
+        , m_deleteRow(std::move(deleteRow)) {
+        grid.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Delete)) {
+            m_deleteRow();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_deleteRow;
+};
+
+} // namespace
 
 void useAsRowPicker(QAbstractItemView& grid, const std::function<void()>& deleteRow) {
     grid.setTabKeyNavigation(false);
@@ -17,9 +45,7 @@ void useAsRowPicker(QAbstractItemView& grid, const std::function<void()>& delete
                              selection->select(current, QItemSelectionModel::ClearAndSelect |
                                                             QItemSelectionModel::Rows);
                      });
-    auto* deleteKey =
-        new QShortcut(QKeySequence::Delete, &grid, nullptr, nullptr, Qt::WidgetShortcut);
-    QObject::connect(deleteKey, &QShortcut::activated, &grid, deleteRow);
+    new DeleteKey(grid, deleteRow);
 }
 
 std::optional<int> highlightedRow(const QAbstractItemView& grid) {
