@@ -2,6 +2,7 @@
 
 #include "common/Log.h"
 #include "ui_AlarmPopup.h"
+#include "widgets/Accessibility.h"
 #include "widgets/DesignSize.h"
 #include "widgets/WindowPlacement.h"
 
@@ -27,6 +28,8 @@ AlarmPopup::AlarmPopup(const QString& text, QWidget* parent)
     palette.setColor(QPalette::WindowText, palette.color(QPalette::Shadow));
     m_message->setPalette(palette);
     m_message->setText(text);
+    // Its title is never shown; the message is what the pop-up is about.
+    exposeWindow(this, QAccessible::AlertMessage, text.trimmed(), text.trimmed());
     connect(ui.Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 

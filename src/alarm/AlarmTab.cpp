@@ -9,6 +9,7 @@
 #include "store/Database.h"
 #include "store/StealList.h"
 #include "ui_AlarmTab.h"
+#include "widgets/Accessibility.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -93,7 +94,8 @@ void AlarmTab::playSoundFile() {
 void AlarmTab::finishSettings() {
     const std::optional<qint32> warning = parseWarningSeconds(m_warningBox->text());
     if (!warning) {
-        m_status->setText(QStringLiteral("请输入正确的提前秒数！"));
+        m_warningBox->setFocus();
+        showAndAnnounce(m_status, QStringLiteral("请输入正确的提前秒数！"));
         return;
     }
     m_warningSeconds = *warning;
@@ -102,9 +104,11 @@ void AlarmTab::finishSettings() {
     m_armingTimer.start();
     const std::initializer_list<QWidget*> settings = {
         m_alarmSwitch, m_warningBox, m_soundFileBox, m_chooseButton, m_finishButton, m_playButton};
+    m_cancelButton->setEnabled(true);
+    // The button that had the focus is about to be disabled; cancelling is what is left to do.
+    m_cancelButton->setFocus();
     for (QWidget* control : settings)
         control->setEnabled(false);
-    m_cancelButton->setEnabled(true);
 }
 
 void AlarmTab::cancelAlarm() {
@@ -113,7 +117,7 @@ void AlarmTab::cancelAlarm() {
     m_countdownTimer.stop();
     m_alarmSwitch->setEnabled(true);
     m_alarmSwitch->setChecked(false);
-    m_status->setText(QStringLiteral("闹钟已关闭..."));
+    showAndAnnounce(m_status, QStringLiteral("闹钟已关闭..."));
 }
 
 void AlarmTab::armAlarm() {
@@ -129,10 +133,12 @@ void AlarmTab::armAlarm() {
         return;
     }
     if (!plan) {
-        m_status->setText(QStringLiteral("记录全部过期，无法开启闹钟"));
+        showAndAnnounce(m_status, QStringLiteral("记录全部过期，无法开启闹钟"));
         return;
     }
     m_alarmInstant = plan->alarmInstant;
+    // Arming is read out once; the ticks that follow are left for the user to read.
+    announce(m_status, countdownText(secondsUntil(m_alarmInstant, armedAt)));
     scheduleCountdownTick();
 }
 
@@ -152,6 +158,7 @@ void AlarmTab::ring() {
     m_ringing = true;
     m_sound->play(m_soundFile);
     const QString text = popupText(m_warningText);
+    announce(this, text);
     emit fired(text);
     // The pop-up waits for the user while the countdown goes on ticking; the tab may be gone
     // when it returns, if the program was quit meanwhile.

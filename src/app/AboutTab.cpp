@@ -1,7 +1,9 @@
 #include "app/AboutTab.h"
 
+#include "common/Version.h"
 #include "ui_AboutTab.h"
 #include "widgets/Picture.h"
+#include "widgets/TextColour.h"
 
 namespace tendrilo {
 
@@ -9,9 +11,10 @@ namespace {
 
 // The picture is drawn at its own size; the frame is a little smaller and shows its top left.
 constexpr QSize pictureSize(227, 170);
+const QColor teal(0x00, 0x80, 0x80);
 
-QPixmap aboutPicture() {
-    return svgPicture(QStringLiteral(":/pictures/about.svg"), pictureSize, Qt::white);
+QPixmap aboutPicture(const QColor& background) {
+    return svgPicture(QStringLiteral(":/pictures/about.svg"), pictureSize, background);
 }
 
 } // namespace
@@ -20,14 +23,21 @@ AboutTab::AboutTab(QWidget* parent)
     : QWidget(parent) {
     Ui::AboutTab ui;
     ui.setupUi(this);
+    ui.Label44->setText(QStringLiteral("Version ") + QLatin1String(shortVersion));
     m_picture = ui.Image2;
+    // The panel is the page of a text: white with a light palette, the palette's own with a
+    // dark one.
+    ui.Panel1->setBackgroundRole(QPalette::Base);
+    setTextColour(*ui.Label43, teal, QPalette::Base);
+    setTextColour(*ui.Label44, teal, QPalette::Base);
+    setTextColour(*ui.Label45, Qt::green, QPalette::Base);
 }
 
 // Drawing the picture waits for the tab to be shown, so it costs nothing at start-up.
 void AboutTab::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (m_picture->pixmap().isNull())
-        m_picture->setPixmap(aboutPicture());
+        m_picture->setPixmap(aboutPicture(palette().color(QPalette::Base)));
 }
 
 } // namespace tendrilo

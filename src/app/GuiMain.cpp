@@ -3,8 +3,10 @@
 #include "app/FirstPaintProbe.h"
 #include "app/MainWindow.h"
 #include "app/ProgramFont.h"
+#include "app/QtTranslations.h"
 #include "common/Clock.h"
 #include "store/Database.h"
+#include "widgets/Accessibility.h"
 #include "widgets/WidgetDialogs.h"
 
 #include <QApplication>
@@ -13,6 +15,8 @@ namespace tendrilo {
 
 int runWindow(const QString& databasePath) {
     useProgramFont();
+    useQtTranslations();
+    installAccessibleInterfaces();
     const SystemClock clock;
     WidgetDialogs dialogs(nullptr);
     const Database database(databasePath.isEmpty() ? Database::defaultPath() : databasePath);

@@ -9,6 +9,7 @@
 #include "common/Guarded.h"
 #include "common/Links.h"
 #include "common/Messages.h"
+#include "common/Version.h"
 #include "friends/FriendEditor.h"
 #include "friends/TagPicker.h"
 #include "growth/ForecastTab.h"
@@ -16,17 +17,22 @@
 #include "growth/StealTimeTab.h"
 #include "store/StealListTab.h"
 #include "ui_MainWindow.h"
+#include "widgets/Accessibility.h"
 #include "widgets/DesignSize.h"
+#include "widgets/TextColour.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QUrl>
 
@@ -41,8 +47,8 @@ namespace tendrilo {
 
 namespace {
 
-const QColor linkColour(0x80, 0x00, 0x80);
-const QColor linkHoverColour(0xff, 0x00, 0x00);
+const QColor linkColour(layoutPurple);
+const QColor linkHoverColour(Qt::red);
 
 } // namespace
 
@@ -62,6 +68,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     setFont(base);
     Ui::MainWindow ui;
     ui.setupUi(this);
+    setWindowTitle(QStringLiteral("TendriloVersion") + QLatin1String(shortVersion));
     m_tabs = ui.PageControl1;
     m_link = ui.Label32;
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -87,15 +94,13 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     setUpStatusBar(services.clock);
     setUpLinkLabel();
 
-    m_tray = new QSystemTrayIcon(windowIcon(), this);
-    m_tray->setToolTip(QStringLiteral("Tendrilov2.5"));
+    setUpTray();
     // Putting the icon in the tray asks the desktop over D-Bus and draws the icon: that waits
     // for the window's first frame.
     FirstPaintProbe::install(this, [this] {
         showTrayIcon();
         buildRemainingTabs();
     });
-    connect(m_tray, &QSystemTrayIcon::activated, this, &MainWindow::showFromTray);
     connect(m_forecast, &ForecastTab::addToListRequested, this, &MainWindow::addForecastToList);
 
     connect(ui.N1, &QAction::triggered, this, &MainWindow::switchToFarm);
@@ -109,7 +114,38 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     keepDesignSize(centralWidget(), QSize(621, 498));
     layout()->setSizeConstraint(compositorSetsWindowSize() ? QLayout::SetMinimumSize
                                                            : QLayout::SetFixedSize);
-    move(302, 134);
+    fitOnScreen();
+}
+
+void MainWindow::fitOnScreen() {
+    const QPoint designPosition(302, 134);
+    QScreen* home = QGuiApplication::screenAt(designPosition);
+    if (!home)
+        home = QGuiApplication::primaryScreen();
+    const QRect area = home->availableGeometry();
+    // The window system draws the frame and tells its size only once the window is shown: a
+    // title bar and a border are allowed for.
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const QSize frame(2 * border,
+                      style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * border);
+    const QSize designSize = sizeHint();
+    const QSize room = area.size() - frame;
+    QSize shown = designSize;
+    if (designSize.width() > room.width() || designSize.height() > room.height()) {
+        // At a large scale on a small screen the fixed size would run off the screen, out of
+        // reach: the window fits the screen instead and its content scrolls.
+        shown = designSize.boundedTo(room);
+        auto* scroller = new QScrollArea(this);
+        scroller->setObjectName(QStringLiteral("ContentScroller"));
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setWidgetResizable(true);
+        scroller->setWidget(takeCentralWidget());
+        setCentralWidget(scroller);
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        setMaximumSize(designSize);
+        resize(shown);
+    }
+    move(placeWithin(designPosition, shown + frame, area));
 }
 
 void MainWindow::buildRemainingTabs() {
@@ -135,7 +171,8 @@ void MainWindow::buildRemainingTabs() {
     }
     m_tabs->setCurrentIndex(current);
 
-    // The pop-up may sit under another window; the notice is seen anyway.
+    // The pop-up may sit under another window; the desktop's notification is seen anyway, with
+    // a tray or without one. A tray balloon would only repeat the pop-up and cover it.
     connect(alarm, &AlarmTab::fired, this, &MainWindow::announceAlarm);
     TagPicker::attach(m_stealTime->tagBox(), m_database, m_dialogs);
     connect(m_stealTime, &StealTimeTab::addToListRequested, this,
@@ -164,12 +201,11 @@ void MainWindow::setUpLinkLabel() {
     font.setPixelSize(13);
     font.setBold(true);
     m_link->setFont(font);
-    QPalette palette = m_link->palette();
-    palette.setColor(QPalette::WindowText, linkColour);
-    m_link->setPalette(palette);
+    setTextColour(*m_link, linkColour, QPalette::Window);
     m_link->setCursor(Qt::PointingHandCursor);
     m_link->setMouseTracking(true);
     m_link->installEventFilter(this);
+    exposeAsLink(m_link, [this] { openPersonalPage(); });
     // Keyboard users reach the link too: Enter or Space opens the page. Being first in the tab
     // order, it would take the focus when the window opens; the tabs take it instead.
     m_link->setFocusPolicy(Qt::TabFocus);
@@ -179,17 +215,14 @@ void MainWindow::setUpLinkLabel() {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_link)
         return QMainWindow::eventFilter(watched, event);
-    QPalette palette = m_link->palette();
     switch (event->type()) {
     case QEvent::MouseMove:
     case QEvent::FocusIn:
-        palette.setColor(QPalette::WindowText, linkHoverColour);
-        m_link->setPalette(palette);
+        setTextColour(*m_link, linkHoverColour, QPalette::Window);
         break;
     case QEvent::Leave:
     case QEvent::FocusOut:
-        palette.setColor(QPalette::WindowText, linkColour);
-        m_link->setPalette(palette);
+        setTextColour(*m_link, linkColour, QPalette::Window);
         break;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -299,6 +332,24 @@ void MainWindow::addStealResultToList() {
     });
 }
 
+void MainWindow::setUpTray() {
+    m_tray = new QSystemTrayIcon(windowIcon(), this);
+    m_tray->setObjectName(QStringLiteral("TrayIcon1"));
+    m_tray->setToolTip(QStringLiteral("Tendrilov") + QLatin1String(shortVersion));
+    connect(m_tray, &QSystemTrayIcon::activated, this, &MainWindow::restoreFromTray);
+    // The menu is the way back and out for a window hidden to a tray that sends no activation
+    // at all, and quitting must not depend on the window being shown to be closed.
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("TrayMenu"));
+    QAction* restore = menu->addAction(QStringLiteral("显示主窗口"));
+    restore->setObjectName(QStringLiteral("TrayRestore"));
+    connect(restore, &QAction::triggered, this, &MainWindow::restoreWindow);
+    QAction* quit = menu->addAction(QStringLiteral("退出"));
+    quit->setObjectName(QStringLiteral("TrayQuit"));
+    connect(quit, &QAction::triggered, QCoreApplication::instance(), &QCoreApplication::quit);
+    m_tray->setContextMenu(menu);
+}
+
 void MainWindow::showTrayIcon() {
     // Qt's X11 tray icon watches for a tray that starts later. Elsewhere, with no tray, that
     // watch is all showing would set up, and it only prints a warning.
@@ -308,16 +359,16 @@ void MainWindow::showTrayIcon() {
 }
 
 void MainWindow::announceAlarm(const QString& text) {
-    const QString title = QStringLiteral("闹钟提示");
-    if (QSystemTrayIcon::isSystemTrayAvailable() && m_tray->isVisible())
-        m_tray->showMessage(title, text, windowIcon());
-    else
-        m_desktopNotifier.notify(title, text);
+    m_desktopNotifier.notify(QStringLiteral("闹钟提示"), text);
 }
 
-void MainWindow::showFromTray(QSystemTrayIcon::ActivationReason reason) {
-    if (reason != QSystemTrayIcon::DoubleClick)
-        return;
+void MainWindow::restoreFromTray(QSystemTrayIcon::ActivationReason reason) {
+    // Trays speaking the StatusNotifierItem protocol send single activations only.
+    if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+        restoreWindow();
+}
+
+void MainWindow::restoreWindow() {
     showNormal();
     raise();
     activateWindow();

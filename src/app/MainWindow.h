@@ -49,7 +49,8 @@ private slots:
     void openUpdatePage();
     void openForum();
     void showNotice();
-    void showFromTray(QSystemTrayIcon::ActivationReason reason);
+    void restoreFromTray(QSystemTrayIcon::ActivationReason reason);
+    void restoreWindow();
     void announceAlarm(const QString& text);
     void openFriendEditor();
     void addForecastToList();
@@ -61,6 +62,8 @@ private:
     void setUpStatusBar(const Clock& clock);
     void setUpLinkLabel();
     void openPage(const QString& address);
+    void setUpTray();
+    void fitOnScreen();
     void showTrayIcon();
 
     const Clock& m_clock;

@@ -42,13 +42,17 @@ QDateTime localDateTime(const QDate& date, const QTime& time) {
 }
 
 std::optional<QDateTime> parseLocalDateTime(const QString& text) {
-    const QStringList parts = text.trimmed().split(QLatin1Char(' '));
-    if (parts.size() != 2)
+    // Exactly four digits for the year: Qt's own parser would also take a sign ("-0500") and
+    // give a moment that no date picker, list row or export can show.
+    static const QRegularExpression shape(
+        QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}$"));
+    const QString trimmed = text.trimmed();
+    if (!shape.match(trimmed).hasMatch())
         return std::nullopt;
-    const QDate date = QDate::fromString(parts.at(0), QStringLiteral("yyyy-MM-dd"));
-    const QTime time = QTime::fromString(parts.at(1), QStringLiteral("HH:mm:ss"));
-    const QDateTime parsed = localDateTime(date, time);
-    if (!parsed.isValid())
+    const QDateTime parsed =
+        localDateTime(QDate::fromString(trimmed.left(10), QStringLiteral("yyyy-MM-dd")),
+                      QTime::fromString(trimmed.mid(11), QStringLiteral("HH:mm:ss")));
+    if (!isShowableDateTime(parsed))
         return std::nullopt;
     return parsed;
 }

@@ -19,8 +19,9 @@ QString weekdayText(const QDateTime& moment);
 // hour a daylight-saving change leaves out) is taken as the first moment after the skip.
 QDateTime localDateTime(const QDate& date, const QTime& time);
 
-// Parses "YYYY-MM-DD HH:MM:SS" in local time, as the command line's --at takes it; a skipped
-// time as localDateTime() takes it.
+// Parses "YYYY-MM-DD HH:MM:SS" in local time, as the command line's --at takes it: a year of
+// four digits, 0001 to 9999, and a date and time that exist on the calendar; a time the clock
+// skips as localDateTime() takes it.
 std::optional<QDateTime> parseLocalDateTime(const QString& text);
 
 // The same moment with its milliseconds dropped (seconds kept).

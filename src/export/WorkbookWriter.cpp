@@ -1,5 +1,6 @@
 #include "export/WorkbookWriter.h"
 
+#include "common/FileKind.h"
 #include "common/Module.h"
 #include "export/WriterModule.h"
 #include "export/XlsWorkbook.h"
@@ -145,8 +146,11 @@ std::optional<QString> writeWorkbook(const QString& path, const Sheet& sheet) {
     if (!writers)
         return notInstalledMessage(failures);
 
-    // QSaveFile writes beside the target and renames only on commit; on any failure the
+    // QSaveFile writes beside the target and renames only on commit, which would put a regular
+    // file in place of a device or a named pipe: those are refused first. On any failure the
     // temporary file is removed and the target stays as it was.
+    if (const std::optional<QString> kind = notARegularFile(path))
+        return failureText(path, {0, *kind});
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failureText(path, lastFileFailure(file));

@@ -5,10 +5,12 @@
 #include "common/Links.h"
 #include "common/Messages.h"
 #include "ui_FriendEditor.h"
+#include "widgets/Accessibility.h"
 #include "widgets/DesignSize.h"
 #include "widgets/GridLook.h"
 #include "widgets/Picture.h"
 #include "widgets/RowGrid.h"
+#include "widgets/TextColour.h"
 
 #include <QDesktopServices>
 #include <QHeaderView>
@@ -49,6 +51,8 @@ FriendEditor::FriendEditor(const Database& database, Dialogs& dialogs, QWidget* 
     background.setColor(QPalette::Window, background.color(QPalette::ToolTipBase));
     setPalette(background);
     setAutoFillBackground(true);
+    setTextColour(*m_tagEntry, layoutPurple, QPalette::Base);
+    setTextColour(*m_count, layoutPurple, QPalette::Window);
 
     applyGridLook(*m_grid);
     m_grid->horizontalHeader()->setStretchLastSection(true);
@@ -57,6 +61,7 @@ FriendEditor::FriendEditor(const Database& database, Dialogs& dialogs, QWidget* 
 
     m_picture->setPixmap(farmPicture(background.color(QPalette::Window)));
     m_picture->installEventFilter(this);
+    exposeAsLink(m_picture, [] { QDesktopServices::openUrl(boardAddress()); });
     m_tagEntry->installEventFilter(this);
 
     connect(ui.Button1, &QPushButton::clicked, this, &FriendEditor::addTag);

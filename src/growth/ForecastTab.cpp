@@ -6,7 +6,9 @@
 #include "common/Guarded.h"
 #include "common/Messages.h"
 #include "ui_ForecastTab.h"
+#include "widgets/Accessibility.h"
 #include "widgets/EnterKey.h"
+#include "widgets/TextColour.h"
 
 namespace tendrilo {
 
@@ -34,6 +36,8 @@ ForecastTab::ForecastTab(const Clock& clock, Dialogs& dialogs, QWidget* parent)
     m_addButton = ui.Button2;
     m_values = {ui.Label12, ui.Label13, ui.Label14, ui.Label15,
                 ui.Label16, ui.Label18, ui.Label19, ui.Label20};
+    for (QLabel* value : m_values)
+        setTextColour(*value, layoutPurple, QPalette::Window);
     setDataMode(DataMode::Farm);
 
     const QDateTime now = m_clock.now();
@@ -106,10 +110,14 @@ void ForecastTab::forecast() {
         }
         return;
     }
+    QStringList heard;
     for (std::size_t row = 0; row < m_values.size(); ++row) {
-        if (const std::optional<QString>& shown = forecast->rows[row].shown)
+        if (const std::optional<QString>& shown = forecast->rows[row].shown) {
             m_values[row]->setText(*shown);
+            heard.append(m_captions[row]->text() + *shown);
+        }
     }
+    announce(m_table, heard.join(QLatin1Char('\n')));
     m_lastForecast = std::move(forecast);
     m_forecastShown = true;
     m_addButton->setEnabled(true);

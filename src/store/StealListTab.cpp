@@ -7,6 +7,7 @@
 #include "common/Messages.h"
 #include "export/ListExport.h"
 #include "ui_StealListTab.h"
+#include "widgets/Accessibility.h"
 #include "widgets/GridLook.h"
 #include "widgets/RowGrid.h"
 
@@ -127,7 +128,7 @@ void StealListTab::showList() {
 
 void StealListTab::apply(const ListResult& result) {
     if (!result.status.isEmpty())
-        m_status->setText(result.status);
+        showAndAnnounce(m_status, result.status);
     if (result.view)
         m_model->setView(*result.view);
 }
@@ -180,7 +181,7 @@ void StealListTab::exportToWorkbook() {
     if (view.order == ListOrder::Closed)
         return;
     if (view.rows.empty()) {
-        m_status->setText(nothingToExportText());
+        showAndAnnounce(m_status, nothingToExportText());
         return;
     }
     // A broken install is told before the user picks a name for nothing.

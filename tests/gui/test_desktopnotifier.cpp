@@ -1,3 +1,5 @@
+#include "WindowTestBase.h"
+#include "alarm/AlarmTab.h"
 #include "alarm/DesktopNotifier.h"
 
 #include <QDBusConnectionInterface>
@@ -7,6 +9,7 @@
 #include <QTest>
 
 using namespace tendrilo;
+using namespace tendrilo::test;
 
 // Stands in for the desktop's notification service and keeps what it was sent.
 class FakeNotifications : public QObject {
@@ -37,7 +40,7 @@ public slots:
 
 // Messages reach the notification service on a private session bus; without the service or
 // the bus they are dropped without a word.
-class TestDesktopNotifier : public QObject {
+class TestDesktopNotifier : public WindowTestBase {
     Q_OBJECT
 
 private slots:
@@ -50,6 +53,8 @@ private slots:
         QVERIFY(m_daemon.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(m_daemon.canReadLine(), 10000);
         const QString address = QString::fromLatin1(m_daemon.readLine().trimmed());
+        // The program's own session bus, first connected when a main window is made.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address.toLocal8Bit());
         m_serviceBus = QDBusConnection::connectToBus(address, QStringLiteral("service"));
         m_clientBus = QDBusConnection::connectToBus(address, QStringLiteral("client"));
         QVERIFY(m_serviceBus.isConnected());
@@ -77,6 +82,26 @@ private slots:
         QCOMPARE(message.body, QStringLiteral("离作物成熟还有120秒"));
         QCOMPARE(message.hints.value(QStringLiteral("desktop-entry")).toString(),
                  QStringLiteral("tendrilo"));
+        QVERIFY(m_serviceBus.unregisterService(QStringLiteral("org.freedesktop.Notifications")));
+    }
+
+    // Each firing reaches the desktop, whether a tray is there or not.
+    void mainWindowAnnouncesEveryFiring() {
+        QVERIFY(m_serviceBus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+        openWindow();
+        m_service.received.clear();
+        auto* alarm = child<AlarmTab>(QStringLiteral("TabSheet4"));
+        const QStringList texts{QStringLiteral("离作物成熟还有120秒"),
+                                QStringLiteral("离作物成熟还有30秒")};
+        for (const QString& text : texts)
+            emit alarm->fired(text);
+        QTRY_COMPARE(m_service.received.size(), texts.size());
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            QCOMPARE(m_service.received[i].summary, QStringLiteral("闹钟提示"));
+            QCOMPARE(m_service.received[i].body, texts[i]);
+            QCOMPARE(m_service.received[i].icon, QStringLiteral("tendrilo"));
+        }
+        m_window.reset();
         QVERIFY(m_serviceBus.unregisterService(QStringLiteral("org.freedesktop.Notifications")));
     }
 

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
@@ -21,6 +22,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QUrl>
 
 using namespace tendrilo;
@@ -52,6 +54,7 @@ private:
     QString caption(const QString& name) { return captionOf(child<QWidget>(name)); }
     void trigger(const QString& action) { child<QAction>(action)->trigger(); }
     QTabWidget* tabs() { return child<QTabWidget>(QStringLiteral("PageControl1")); }
+    QSystemTrayIcon* tray() { return child<QSystemTrayIcon>(QStringLiteral("TrayIcon1")); }
     QList<NoticeWindow*> openNotices() {
         QList<NoticeWindow*> notices;
         for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -325,21 +328,57 @@ private slots:
     void minimisesWithoutATray() {
         if (QSystemTrayIcon::isSystemTrayAvailable())
             QSKIP("this platform has a system tray");
-        auto* tray = m_window->findChild<QSystemTrayIcon*>();
-        QVERIFY(tray);
-        QCOMPARE(tray->toolTip(), QStringLiteral("Tendrilov2.5"));
-        QVERIFY(!tray->icon().isNull());
+        QCOMPARE(tray()->toolTip(), QStringLiteral("Tendrilov2.5"));
+        QVERIFY(!tray()->icon().isNull());
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         m_window->setWindowState(Qt::WindowMinimized);
         QTest::qWait(50);
         QVERIFY(m_window->isMinimized());
         QVERIFY(m_window->isVisible());
+    }
+
+    void trayActivationRestores_data() {
+        QTest::addColumn<QSystemTrayIcon::ActivationReason>("reason");
+        QTest::addColumn<bool>("restores");
+        QTest::newRow("single click") << QSystemTrayIcon::Trigger << true;
+        QTest::newRow("double click") << QSystemTrayIcon::DoubleClick << true;
+        QTest::newRow("middle click") << QSystemTrayIcon::MiddleClick << false;
+        QTest::newRow("menu request") << QSystemTrayIcon::Context << false;
+    }
+
+    void trayActivationRestores() {
+        QFETCH(QSystemTrayIcon::ActivationReason, reason);
+        QFETCH(bool, restores);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->setWindowState(Qt::WindowMinimized);
+        m_window->hide();
+        emit tray()->activated(reason);
+        QCOMPARE(m_window->isVisible(), restores);
+        QCOMPARE(m_window->isMinimized(), !restores);
+    }
+
+    void trayMenu() {
+        QMenu* menu = tray()->contextMenu();
+        QCOMPARE(menu, child<QMenu>(QStringLiteral("TrayMenu")));
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            texts.append(action->text());
+        QCOMPARE(texts, (QStringList{QStringLiteral("显示主窗口"), QStringLiteral("退出")}));
 
         m_window->hide();
-        emit tray->activated(QSystemTrayIcon::DoubleClick);
+        trigger(QStringLiteral("TrayRestore"));
         QVERIFY(m_window->isVisible());
-        QVERIFY(!m_window->isMinimized());
+
+        // Quitting ends the program with the window hidden; a stuck loop ends with code 1.
+        m_window->hide();
+        QTimer::singleShot(0, child<QAction>(QStringLiteral("TrayQuit")), &QAction::trigger);
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        stuck.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
     }
 
     void linkLabel() {

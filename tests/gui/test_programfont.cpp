@@ -6,6 +6,8 @@
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QStatusBar>
 #include <QTabBar>
@@ -85,6 +87,28 @@ private slots:
             ++checked;
         }
         QVERIFY2(checked > 100, qPrintable(QString::number(checked)));
+    }
+
+    // A character that no font has shows as the faces' box instead of vanishing.
+    void missingCharacterShowsABox() {
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        for (const QFont& font : {QApplication::font(), bold}) {
+            QVERIFY(!QRawFont::fromFont(font).pathForGlyph(0).isEmpty());
+            // U+0378 is unassigned, so no font maps it.
+            QImage drawn(40, 40, QImage::Format_RGB32);
+            drawn.fill(Qt::white);
+            QPainter painter(&drawn);
+            painter.setFont(font);
+            painter.drawText(drawn.rect(), Qt::AlignCenter, QStringLiteral("\u0378"));
+            painter.end();
+            int inked = 0;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x)
+                    inked += drawn.pixel(x, y) != QColor(Qt::white).rgb();
+            }
+            QVERIFY2(inked > 10, qPrintable(QString::number(inked)));
+        }
     }
 
     // Dates and weekday names come from the locale, not from the sources.
