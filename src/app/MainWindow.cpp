@@ -309,6 +309,8 @@ void MainWindow::addForecastToList() {
             }
         }
         const ListResult result = StealList(m_database).addFromForecast(kind, harvests);
+        if (!result.refused)
+            m_forecast->markForecastAdded();
         m_dialogs.information(messages::noticeTitle(), result.notice);
     });
 }

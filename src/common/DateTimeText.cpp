@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTimeZone>
 
 namespace tendrilo {
 
@@ -30,6 +31,16 @@ QString weekdayText(const QDateTime& moment) {
     return QLocale().toString(moment.date(), QStringLiteral("ddd"));
 }
 
+QDateTime localDateTime(const QDate& date, const QTime& time) {
+    const QDateTime moment(date, time);
+    if (moment.isValid() || !date.isValid() || !time.isValid())
+        return moment;
+    // The skip is the first change of the clock after the same time a day earlier.
+    const QTimeZone::OffsetData skip =
+        QTimeZone::systemTimeZone().nextTransition(QDateTime(date.addDays(-1), time));
+    return skip.atUtc.toLocalTime();
+}
+
 std::optional<QDateTime> parseLocalDateTime(const QString& text) {
     // Exactly four digits for the year: Qt's own parser would also take a sign ("-0500") and
     // give a moment that no date picker, list row or export can show.
@@ -38,7 +49,9 @@ std::optional<QDateTime> parseLocalDateTime(const QString& text) {
     const QString trimmed = text.trimmed();
     if (!shape.match(trimmed).hasMatch())
         return std::nullopt;
-    const QDateTime parsed = QDateTime::fromString(trimmed, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QDateTime parsed =
+        localDateTime(QDate::fromString(trimmed.left(10), QStringLiteral("yyyy-MM-dd")),
+                      QTime::fromString(trimmed.mid(11), QStringLiteral("HH:mm:ss")));
     if (!isShowableDateTime(parsed))
         return std::nullopt;
     return parsed;

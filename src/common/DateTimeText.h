@@ -15,8 +15,13 @@ QString dateTimeText(const QDateTime& moment);
 // The locale's short day name of the moment's date (zh_CN: 周六).
 QString weekdayText(const QDateTime& moment);
 
+// The local date-time of a date and a time of day. A time that the local clock skips (the
+// hour a daylight-saving change leaves out) is taken as the first moment after the skip.
+QDateTime localDateTime(const QDate& date, const QTime& time);
+
 // Parses "YYYY-MM-DD HH:MM:SS" in local time, as the command line's --at takes it: a year of
-// four digits, 0001 to 9999, and a date and time that exist.
+// four digits, 0001 to 9999, and a date and time that exist on the calendar; a time the clock
+// skips as localDateTime() takes it.
 std::optional<QDateTime> parseLocalDateTime(const QString& text);
 
 // The same moment with its milliseconds dropped (seconds kept).

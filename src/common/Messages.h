@@ -15,6 +15,16 @@ inline QString staleRowMessage() {
     return QStringLiteral("该记录已不存在，请重新选择！");
 }
 
+// Asked before rows of a list are deleted; deleting one row names it below the question.
+inline QString deleteRowQuestion() {
+    return QStringLiteral("确定要删除该条记录吗？");
+}
+
+// The question about one row, followed by what the user knows it by.
+inline QString deleteRowQuestion(const QString& question, const QString& row) {
+    return question + QStringLiteral("\n\n") + row;
+}
+
 // Asked before every row of a list is deleted.
 inline QString deleteAllQuestion() {
     return QStringLiteral("确定要删除所有记录吗？");

@@ -7,9 +7,9 @@
 #include "ui_FriendEditor.h"
 #include "widgets/Accessibility.h"
 #include "widgets/DesignSize.h"
-#include "widgets/FocusEntry.h"
 #include "widgets/GridLook.h"
 #include "widgets/Picture.h"
+#include "widgets/RowGrid.h"
 #include "widgets/TextColour.h"
 
 #include <QDesktopServices>
@@ -56,6 +56,8 @@ FriendEditor::FriendEditor(const Database& database, Dialogs& dialogs, QWidget* 
 
     applyGridLook(*m_grid);
     m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    useAsRowPicker(*m_grid, [this] { deleteHighlighted(); });
 
     m_picture->setPixmap(farmPicture(background.color(QPalette::Window)));
     m_picture->installEventFilter(this);
@@ -63,9 +65,11 @@ FriendEditor::FriendEditor(const Database& database, Dialogs& dialogs, QWidget* 
     m_tagEntry->installEventFilter(this);
 
     connect(ui.Button1, &QPushButton::clicked, this, &FriendEditor::addTag);
-    connect(ui.Button2, &QPushButton::clicked, this, &FriendEditor::deleteSelected);
+    connect(ui.Button2, &QPushButton::clicked, this, &FriendEditor::deleteHighlighted);
     connect(ui.Button4, &QPushButton::clicked, this, &FriendEditor::deleteAll);
-    connect(m_grid, &QTableWidget::cellClicked, this, &FriendEditor::selectRow);
+    connect(m_grid, &QTableWidget::currentCellChanged, this, &FriendEditor::showHighlightedTag);
+    // A typed tag is a new one: the highlighted row no longer stands for the entry.
+    connect(m_tagEntry, &QLineEdit::textEdited, this, &FriendEditor::dropHighlight);
     connect(m_grid, &QTableWidget::itemChanged, this, &FriendEditor::renameTag);
 
     run([this] { return m_friends.open(); });
@@ -78,10 +82,11 @@ QUrl FriendEditor::boardAddress() {
 
 bool FriendEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_tagEntry) {
-        // Touching the entry means a new tag is on its way: the clicked row no longer
-        // stands for it.
-        if (entersAnew(*event) || event->type() == QEvent::KeyPress)
-            m_selectedId.reset();
+        // Clicking into the entry means a new tag is on its way. Tab only passes through it
+        // on the way from the grid to the buttons.
+        if (event->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+            dropHighlight();
     } else if (watched == m_picture && event->type() == QEvent::MouseButtonRelease &&
                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         QDesktopServices::openUrl(boardAddress());
@@ -101,29 +106,56 @@ void FriendEditor::apply(const FriendResult& result) {
         m_count->setText(result.count);
     if (result.rows)
         showRows(*result.rows);
-    if (result.forgetSelection)
-        m_selectedId.reset();
     if (result.clearEntry)
         m_tagEntry->clear();
 }
 
 void FriendEditor::showRows(const std::vector<Friend>& rows) {
+    const std::optional<qint64> highlighted = highlightedId();
     m_rows = rows;
+    // The entry keeps its text: the highlight, if its row is still there, stays on it.
     const QSignalBlocker filling(m_grid);
     m_grid->clearContents();
     m_grid->setRowCount(int(m_rows.size()));
-    for (size_t row = 0; row < m_rows.size(); ++row)
+    for (size_t row = 0; row < m_rows.size(); ++row) {
         m_grid->setItem(int(row), 0, new QTableWidgetItem(m_rows[row].player));
+        if (highlighted == m_rows[row].id)
+            m_grid->setCurrentCell(int(row), 0);
+    }
+}
+
+std::optional<qint64> FriendEditor::highlightedId() const {
+    const std::optional<int> row = highlightedRow(*m_grid);
+    if (!row || size_t(*row) >= m_rows.size())
+        return std::nullopt;
+    return m_rows[size_t(*row)].id;
+}
+
+void FriendEditor::dropHighlight() {
+    m_grid->setCurrentIndex(QModelIndex());
+    m_grid->clearSelection();
 }
 
 void FriendEditor::addTag() {
     run([this] { return m_friends.add(m_tagEntry->text()); });
 }
 
-void FriendEditor::deleteSelected() {
-    if (m_selectedId && !m_dialogs.confirm(QStringLiteral("确定要删除该记录吗？")))
+void FriendEditor::deleteHighlighted() {
+    const std::optional<qint64> id = highlightedId();
+    if (!id) {
+        run([this] { return m_friends.remove(std::nullopt); });
         return;
-    run([this] { return m_friends.remove(m_selectedId); });
+    }
+    // Looked up before the question, so the question names the stored tag and a row that is
+    // gone is reported without asking.
+    run([&] {
+        const std::optional<Friend> stored = m_friends.find(*id);
+        if (!stored)
+            return m_friends.missingRow();
+        if (!m_dialogs.confirm(FriendList::deleteQuestion(*stored)))
+            return FriendResult{};
+        return m_friends.remove(id);
+    });
 }
 
 void FriendEditor::deleteAll() {
@@ -132,9 +164,9 @@ void FriendEditor::deleteAll() {
     run([this] { return m_friends.removeAll(); });
 }
 
-void FriendEditor::selectRow(int row) {
-    m_selectedId = m_rows[size_t(row)].id;
-    m_tagEntry->setText(m_rows[size_t(row)].player);
+void FriendEditor::showHighlightedTag(int row) {
+    if (row >= 0 && size_t(row) < m_rows.size())
+        m_tagEntry->setText(m_rows[size_t(row)].player);
 }
 
 void FriendEditor::renameTag(QTableWidgetItem* item) {

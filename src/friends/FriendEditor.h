@@ -29,28 +29,26 @@ public:
     // The web page the picture opens: the forum's board for this program.
     static QUrl boardAddress();
 
-    // The row last clicked, until the entry is touched or a deletion uses it up.
-    std::optional<qint64> selectedId() const { return m_selectedId; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void addTag();
-    void deleteSelected();
+    void deleteHighlighted();
     void deleteAll();
-    void selectRow(int row);
+    void showHighlightedTag(int row);
     void renameTag(QTableWidgetItem* item);
 
 private:
     void apply(const FriendResult& result);
     void showRows(const std::vector<Friend>& rows);
     template <typename Action> void run(Action&& action);
+    std::optional<qint64> highlightedId() const;
+    void dropHighlight();
 
     FriendList m_friends;
     Dialogs& m_dialogs;
     std::vector<Friend> m_rows;
-    std::optional<qint64> m_selectedId;
     QTableWidget* m_grid = nullptr;
     QLabel* m_picture = nullptr;
     QLineEdit* m_tagEntry = nullptr;

@@ -56,16 +56,33 @@ FriendResult FriendList::remove(std::optional<qint64> id) const {
     Database::exec(remove);
     const bool deleted = remove.numRowsAffected() > 0;
     remove.finish();
+    if (!deleted)
+        return missingRow();
     FriendResult result = open();
-    result.forgetSelection = true;
-    if (deleted) {
-        result.status = QStringLiteral("删除记录成功！");
-        result.clearEntry = true;
-    } else {
-        result.status = messages::staleRowMessage();
-        result.refused = true;
-    }
+    result.status = QStringLiteral("删除记录成功！");
+    result.clearEntry = true;
     return result;
+}
+
+FriendResult FriendList::missingRow() const {
+    FriendResult result = open();
+    result.status = messages::staleRowMessage();
+    result.refused = true;
+    return result;
+}
+
+std::optional<Friend> FriendList::find(qint64 id) const {
+    QSqlQuery query =
+        m_database.prepare(QStringLiteral("select id,player from player where id=:sid"));
+    query.bindValue(QStringLiteral(":sid"), id);
+    Database::exec(query);
+    if (!query.next())
+        return std::nullopt;
+    return Friend{query.value(0).toLongLong(), query.value(1).toString()};
+}
+
+QString FriendList::deleteQuestion(const Friend& row) {
+    return messages::deleteRowQuestion(QStringLiteral("确定要删除该记录吗？"), row.player);
 }
 
 FriendResult FriendList::removeAll() const {
@@ -93,11 +110,8 @@ FriendResult FriendList::rename(qint64 id, const QString& tag) const {
     update.finish();
     FriendResult result;
     result.rows = rows();
-    if (!changed) {
-        result.status = messages::staleRowMessage();
-        result.forgetSelection = true;
-        result.refused = true;
-    }
+    if (!changed)
+        return missingRow();
     return result;
 }
 

@@ -21,7 +21,6 @@ struct FriendResult {
     QString status;                          // new text of the status line; empty: it stays
     QString count;                           // new text of the player count; empty: it stays
     std::optional<std::vector<Friend>> rows; // what the grid shows now; nullopt: unchanged
-    bool forgetSelection = false;            // the selected id is to be dropped
     bool clearEntry = false;                 // the tag entry is to be emptied
     bool refused = false;                    // nothing was changed; status says why
 };
@@ -36,9 +35,15 @@ public:
     // Stores `tag` exactly as typed (no trimming, duplicates kept); an empty tag is refused
     // with "请输入玩家标记！".
     FriendResult add(const QString& tag) const;
-    // Deletes the selected row; nullopt: nothing selected. A row that no longer exists
-    // deletes nothing and says "该记录已不存在，请重新选择！".
+    // The row as stored now; nullopt when it no longer exists.
+    std::optional<Friend> find(qint64 id) const;
+    // What is asked before `row` is deleted: the question, then its tag.
+    static QString deleteQuestion(const Friend& row);
+    // Deletes the highlighted row; nullopt: nothing highlighted. A row that no longer exists
+    // deletes nothing and gives missingRow().
     FriendResult remove(std::optional<qint64> id) const;
+    // A row the user picked is gone: says so and shows the rows as they are now.
+    FriendResult missingRow() const;
     // Deletes every row; the grid shows none and the count reads "玩家记录为0".
     FriendResult removeAll() const;
     // An edit of a tag in place in the grid; empty tags and vanished rows are refused as above.

@@ -33,6 +33,7 @@ ForecastTab::ForecastTab(const Clock& clock, Dialogs& dialogs, QWidget* parent)
     m_table = ui.GroupBox1;
     m_captions = {ui.Label7,  ui.Label8, ui.Label9, ui.Label10,
                   ui.Label11, ui.Label4, ui.Label5, ui.Label6};
+    m_addButton = ui.Button2;
     m_values = {ui.Label12, ui.Label13, ui.Label14, ui.Label15,
                 ui.Label16, ui.Label18, ui.Label19, ui.Label20};
     for (QLabel* value : m_values)
@@ -97,8 +98,8 @@ void ForecastTab::useCurrentTime() {
 void ForecastTab::forecast() {
     const QString kind = m_kindBox->currentText();
     const QTime time = m_plantingTime->time();
-    const QDateTime planting(m_plantingDate->date(),
-                             QTime(time.hour(), time.minute(), time.second()));
+    const QDateTime planting =
+        localDateTime(m_plantingDate->date(), QTime(time.hour(), time.minute(), time.second()));
     std::optional<Forecast> forecast = forecastHarvests(m_mode, kind, planting);
     if (!forecast) {
         if (kind.isEmpty()) {
@@ -119,6 +120,11 @@ void ForecastTab::forecast() {
     announce(m_table, heard.join(QLatin1Char('\n')));
     m_lastForecast = std::move(forecast);
     m_forecastShown = true;
+    m_addButton->setEnabled(true);
+}
+
+void ForecastTab::markForecastAdded() {
+    m_addButton->setEnabled(false);
 }
 
 void ForecastTab::clearFirstRows() {

@@ -12,6 +12,7 @@ class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class QTimeEdit;
 
 namespace tendrilo {
@@ -41,6 +42,9 @@ public:
     // "清空内容" or another kind is picked.
     bool isForecastShown() const { return m_forecastShown; }
 
+    // The last forecast is in the list: "加入列表" waits for the next forecast.
+    void markForecastAdded();
+
 signals:
     // "加入列表" was clicked.
     void addToListRequested();
@@ -63,6 +67,7 @@ private:
     QDateEdit* m_plantingDate = nullptr;
     QTimeEdit* m_plantingTime = nullptr;
     QGroupBox* m_table = nullptr;
+    QPushButton* m_addButton = nullptr;
     std::array<QLabel*, 8> m_captions{};
     std::array<QLabel*, 8> m_values{};
     std::optional<Forecast> m_lastForecast;

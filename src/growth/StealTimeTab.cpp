@@ -6,6 +6,7 @@
 #include "growth/StealTime.h"
 #include "ui_StealTimeTab.h"
 #include "widgets/Accessibility.h"
+#include "widgets/ChoiceGroup.h"
 #include "widgets/EnterKey.h"
 
 #include <QKeyEvent>
@@ -71,6 +72,8 @@ StealTimeTab::StealTimeTab(const Clock& clock, Dialogs& dialogs, QWidget* parent
     m_addButton = ui.Button8;
     m_status = ui.Label27;
     setDataMode(DataMode::Farm);
+    keepTabStopOnChecked({m_seasons.begin(), m_seasons.end()});
+    keepTabStopOnChecked({m_stages.begin(), m_stages.end()});
 
     for (QLineEdit* box : {m_hours, m_minutes}) {
         box->installEventFilter(this);
@@ -165,6 +168,7 @@ void StealTimeTab::computeResult() {
             return;
         }
         const StealResult& result = *outcome.result;
+        m_status->clear();
         m_ripeningLine->setText(result.line1);
         // An animal has no second line; picking it left the label empty.
         if (!result.line2.isEmpty())

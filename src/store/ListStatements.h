@@ -32,5 +32,7 @@ inline constexpr char selectStoreOrder[] =
     "select id,playerid,gsname,unixepoch(tqtime),alltime from tqls order by id";
 inline constexpr char selectSorted[] =
     "select id,playerid,gsname,unixepoch(tqtime),alltime from tqls order by alltime,id";
+inline constexpr char selectById[] =
+    "select id,playerid,gsname,unixepoch(tqtime),alltime from tqls where id=:sid";
 
 } // namespace tendrilo::statements

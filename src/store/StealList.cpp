@@ -1,5 +1,6 @@
 #include "store/StealList.h"
 
+#include "common/DateTimeText.h"
 #include "common/Messages.h"
 #include "store/ListStatements.h"
 
@@ -170,11 +171,36 @@ ListResult StealList::deleteRow(std::optional<qint64> id) const {
     Database::exec(remove);
     const bool deleted = remove.numRowsAffected() > 0;
     remove.finish();
-    result.status = deleted ? QStringLiteral("删除记录成功！") : messages::staleRowMessage();
-    result.refused = !deleted;
-    result.forgetSelection = true;
+    if (!deleted)
+        return missingRow();
+    result.status = QStringLiteral("删除记录成功！");
     result.view = ListView{ListOrder::Store, storeRows()};
     return result;
+}
+
+ListResult StealList::missingRow() const {
+    ListResult result;
+    result.status = messages::staleRowMessage();
+    result.refused = true;
+    result.view = ListView{ListOrder::Store, storeRows()};
+    return result;
+}
+
+std::optional<ListRow> StealList::find(qint64 id) const {
+    QSqlQuery query = m_database.prepare(QLatin1String(statements::selectById));
+    query.bindValue(QStringLiteral(":sid"), id);
+    std::vector<ListRow> rows = read(query);
+    if (rows.empty())
+        return std::nullopt;
+    return std::move(rows.front());
+}
+
+QString StealList::deleteQuestion(const ListRow& row) {
+    // Full-width spaces, as Chinese text sets fields apart.
+    const QString gap(QChar(0x3000));
+    return messages::deleteRowQuestion(messages::deleteRowQuestion(), row.playerid + gap +
+                                                                          row.gsname + gap +
+                                                                          dateTimeText(row.tqtime));
 }
 
 ListResult StealList::clear() const {
@@ -204,11 +230,15 @@ std::vector<QDateTime> StealList::ripeningsAfter(const QDateTime& moment,
 }
 
 std::vector<ListRow> StealList::select(const QString& statement) const {
+    QSqlQuery query = m_database.prepare(statement);
+    return read(query);
+}
+
+std::vector<ListRow> StealList::read(QSqlQuery& query) const {
     LocalTimes local;
-    return m_database.rows(statement, [this, &local](const QSqlQuery& query) {
-        return ListRow{query.value(0).toLongLong(), query.value(1).toString(),
-                       query.value(2).toString(), local.at(ripeningSeconds(query, 3)),
-                       query.value(4).toInt()};
+    return Database::rows(query, [this, &local](const QSqlQuery& row) {
+        return ListRow{row.value(0).toLongLong(), row.value(1).toString(), row.value(2).toString(),
+                       local.at(ripeningSeconds(row, 3)), row.value(4).toInt()};
     });
 }
 

@@ -37,7 +37,6 @@ struct ListResult {
     QString status; // new text of the status line; empty: it stays
     QString notice; // text of a message box titled messages::noticeTitle(); empty: none
     std::optional<ListView> view; // what the grid shows now; nullopt: unchanged
-    bool forgetSelection = false; // the remembered row id is to be dropped
     bool refused = false;         // nothing was changed; status or notice says why
 };
 
@@ -60,9 +59,15 @@ public:
     ListResult refresh(const QDateTime& now) const;
     // Drops the rows with m <= 0 against `now`; the rest get fresh minutes, store order.
     ListResult prune(const QDateTime& now) const;
-    // Deletes the remembered row; nullopt: nothing selected. A row that no longer exists
-    // deletes nothing and says "该记录已不存在，请重新选择！".
+    // The row as stored now; nullopt when it no longer exists.
+    std::optional<ListRow> find(qint64 id) const;
+    // What is asked before `row` is deleted: the question, then its tag, kind and time.
+    static QString deleteQuestion(const ListRow& row);
+    // Deletes the highlighted row; nullopt: nothing highlighted. A row that no longer exists
+    // deletes nothing and gives missingRow().
     ListResult deleteRow(std::optional<qint64> id) const;
+    // A row the user picked is gone: says so and shows the list as it is now.
+    ListResult missingRow() const;
     ListResult clear() const;
 
     // Every row in store order (the command line's export reads this).
@@ -75,6 +80,7 @@ public:
 private:
     std::vector<ListRow> select(const QString& statement) const;
     qint64 ripeningSeconds(const QSqlQuery& query, int column) const;
+    std::vector<ListRow> read(QSqlQuery& query) const;
     int count(const QString& statement) const;
     void throwOnInvalidTime() const;
     ListResult rebuild(const QDateTime& now, bool dropExpired) const;

@@ -9,6 +9,7 @@
 #include "ui_StealListTab.h"
 #include "widgets/Accessibility.h"
 #include "widgets/GridLook.h"
+#include "widgets/RowGrid.h"
 
 #include <QAbstractTableModel>
 #include <QDir>
@@ -28,11 +29,6 @@ struct Column {
 
 const std::array<Column, 4> columns = {
     {{u"玩家标记", 100}, {u"果实种类", 80}, {u"成熟时间", 150}, {u"剩余时间（分钟）", 120}}};
-
-// Deleting one row and pruning the expired ones ask the same question.
-QString deleteQuestion() {
-    return QStringLiteral("确定要删除该条记录吗？");
-}
 
 QString exportTitle() {
     return QStringLiteral("提示");
@@ -108,15 +104,15 @@ StealListTab::StealListTab(const Database& database, const Clock& clock, Dialogs
 
     m_grid->setModel(m_model);
     applyGridLook(*m_grid);
+    useAsRowPicker(*m_grid, [this] { deleteHighlighted(); });
     for (size_t i = 0; i < columns.size(); ++i)
         m_grid->setColumnWidth(int(i), columns[i].width);
 
     connect(ui.Button6, &QPushButton::clicked, this, &StealListTab::refreshList);
     connect(ui.Button14, &QPushButton::clicked, this, &StealListTab::pruneExpired);
-    connect(ui.Button10, &QPushButton::clicked, this, &StealListTab::deleteSelected);
+    connect(ui.Button10, &QPushButton::clicked, this, &StealListTab::deleteHighlighted);
     connect(ui.Button7, &QPushButton::clicked, this, &StealListTab::clearList);
     connect(ui.Button9, &QPushButton::clicked, this, &StealListTab::exportToWorkbook);
-    connect(m_grid, &QTableView::clicked, this, &StealListTab::rememberRow);
 }
 
 void StealListTab::showEvent(QShowEvent* event) {
@@ -135,8 +131,6 @@ void StealListTab::apply(const ListResult& result) {
         showAndAnnounce(m_status, result.status);
     if (result.view)
         m_model->setView(*result.view);
-    if (result.forgetSelection)
-        m_selectedId.reset();
 }
 
 template <typename Operation> void StealListTab::run(Operation&& operation) {
@@ -151,26 +145,35 @@ void StealListTab::refreshList() {
 void StealListTab::pruneExpired() {
     // The moment is the click, not the answer to the question.
     const QDateTime now = m_clock.now();
-    if (!m_dialogs.confirm(deleteQuestion()))
+    if (!m_dialogs.confirm(messages::deleteRowQuestion()))
         return;
     run([&] { return m_list.prune(now); });
 }
 
-void StealListTab::deleteSelected() {
-    if (m_selectedId && !m_dialogs.confirm(deleteQuestion()))
+void StealListTab::deleteHighlighted() {
+    const std::optional<int> row = highlightedRow(*m_grid);
+    if (!row) {
+        run([this] { return m_list.deleteRow(std::nullopt); });
         return;
-    run([this] { return m_list.deleteRow(m_selectedId); });
+    }
+    const qint64 id = m_model->view().rows[size_t(*row)].id;
+    // The row is looked up before the question, so the question names what is stored and a
+    // row that is gone is reported without asking.
+    runGuarded(m_dialogs, [&] {
+        const std::optional<ListRow> stored = m_list.find(id);
+        if (!stored) {
+            apply(m_list.missingRow());
+            return;
+        }
+        if (m_dialogs.confirm(StealList::deleteQuestion(*stored)))
+            apply(m_list.deleteRow(id));
+    });
 }
 
 void StealListTab::clearList() {
     if (!m_dialogs.confirm(messages::deleteAllQuestion()))
         return;
     run([this] { return m_list.clear(); });
-}
-
-void StealListTab::rememberRow(const QModelIndex& index) {
-    if (index.isValid())
-        m_selectedId = m_model->view().rows[size_t(index.row())].id;
 }
 
 void StealListTab::exportToWorkbook() {

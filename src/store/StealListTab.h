@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <optional>
-
 class QLabel;
 class QTableView;
 
@@ -25,9 +23,6 @@ public:
     StealListTab(const Database& database, const Clock& clock, Dialogs& dialogs,
                  QWidget* parent = nullptr);
 
-    // The row the user last clicked, until a deletion uses it up.
-    std::optional<qint64> selectedId() const { return m_selectedId; }
-
 public slots:
     // Every row in store order; the status line keeps its text.
     void showList();
@@ -38,10 +33,9 @@ protected:
 private slots:
     void refreshList();
     void pruneExpired();
-    void deleteSelected();
+    void deleteHighlighted();
     void clearList();
     void exportToWorkbook();
-    void rememberRow(const QModelIndex& index);
 
 private:
     void apply(const ListResult& result);
@@ -54,7 +48,6 @@ private:
     ListTableModel* m_model;
     QTableView* m_grid = nullptr;
     QLabel* m_status = nullptr;
-    std::optional<qint64> m_selectedId;
 };
 
 } // namespace tendrilo

@@ -1,3 +1,4 @@
+#include "ScopedTimeZone.h"
 #include "common/DateTimeText.h"
 
 #include <QLocale>
@@ -47,6 +48,32 @@ private slots:
         QVERIFY(!parseLocalDateTime(QStringLiteral("0000-03-01 10:00:00")));
         QVERIFY(!parseLocalDateTime(QStringLiteral("10000-03-01 10:00:00")));
         QVERIFY(!parseLocalDateTime(QStringLiteral("+2024-03-01 10:00:00")));
+    }
+
+    // The hour the clock skips in spring is read as the first moment after the skip; the
+    // hour it repeats in autumn is no error.
+    void daylightSavingChange_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDateTime>("moment");
+        QTest::newRow("inside the skipped hour")
+            << "2024-03-31 02:30:00" << QDateTime(QDate(2024, 3, 31), QTime(3, 0));
+        QTest::newRow("start of the skipped hour")
+            << "2024-03-31 02:00:00" << QDateTime(QDate(2024, 3, 31), QTime(3, 0));
+        QTest::newRow("last second before it")
+            << "2024-03-31 01:59:59" << QDateTime(QDate(2024, 3, 31), QTime(1, 59, 59));
+        QTest::newRow("repeated hour")
+            << "2024-10-27 02:30:00" << QDateTime(QDate(2024, 10, 27), QTime(2, 30));
+    }
+    void daylightSavingChange() {
+        QFETCH(QString, text);
+        QFETCH(QDateTime, moment);
+        const test::ScopedTimeZone berlin("Europe/Berlin");
+        const QDateTime expected(moment.date(), moment.time());
+        const std::optional<QDateTime> parsed = parseLocalDateTime(text);
+        QVERIFY(parsed);
+        QCOMPARE(parsed->date(), expected.date());
+        QCOMPARE(parsed->time(), expected.time());
+        QCOMPARE(parsed->offsetFromUtc(), expected.offsetFromUtc());
     }
 
     void wholeSeconds() {

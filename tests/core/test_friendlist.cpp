@@ -39,7 +39,6 @@ private slots:
         QCOMPARE(again.count, QStringLiteral("记录玩家3名"));
         QCOMPARE(again.rows->size(), std::size_t(3));
         QVERIFY(!again.clearEntry);
-        QVERIFY(!again.forgetSelection);
         QCOMPARE(friends().tags(), QStringList({"老王", "阿明", "老王"}));
     }
 
@@ -78,18 +77,20 @@ private slots:
 
         friends().add(QStringLiteral("甲"));
         friends().add(QStringLiteral("乙"));
+        QCOMPARE(FriendList::deleteQuestion(*friends().find(2)),
+                 QStringLiteral("确定要删除该记录吗？\n\n乙"));
         const FriendResult removed = friends().remove(1);
         QCOMPARE(removed.status, QStringLiteral("删除记录成功！"));
         QCOMPARE(removed.count, QStringLiteral("记录玩家1名"));
-        QVERIFY(removed.forgetSelection);
         QVERIFY(removed.clearEntry);
         QCOMPARE(friends().tags(), QStringList{"乙"});
 
         const FriendResult stale = friends().remove(1);
         QCOMPARE(stale.status, QStringLiteral("该记录已不存在，请重新选择！"));
         QVERIFY(stale.refused);
-        QVERIFY(stale.forgetSelection);
         QVERIFY(!stale.clearEntry);
+        QCOMPARE(stale.count, QStringLiteral("记录玩家1名"));
+        QVERIFY(!friends().find(1));
         QCOMPARE(friends().tags(), QStringList{"乙"});
     }
 
@@ -100,7 +101,6 @@ private slots:
         QCOMPARE(cleared.status, QStringLiteral("清空记录成功！"));
         QCOMPARE(cleared.count, QStringLiteral("玩家记录为0"));
         QVERIFY(cleared.rows->empty());
-        QVERIFY(!cleared.forgetSelection);
 
         QCOMPARE(friends().remove(2).status, QStringLiteral("该记录已不存在，请重新选择！"));
         friends().add(QStringLiteral("丙"));

@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "FakeClock.h"
+#include "ScopedTimeZone.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -91,6 +92,15 @@ private slots:
         QCOMPARE(result.error, QString());
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.out, out);
+    }
+
+    // A time in the hour the clock skips is no format error.
+    void atInTheSkippedHour() {
+        const test::ScopedTimeZone berlin("Europe/Berlin");
+        const Run result = run(true, {u"草莓"_s, u"--at"_s, u"2024-03-31 02:30:00"_s});
+        QCOMPARE(result.error, QString());
+        QVERIFY2(result.out.startsWith(u"第一季收获时间：\t2024/4/1 03:00:00 周一\n"_s),
+                 qPrintable(result.out));
     }
 
     void fails_data() {

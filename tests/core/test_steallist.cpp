@@ -378,7 +378,6 @@ private slots:
         const ListResult stale = list().deleteRow(first[0]);
         QCOMPARE(stale.status, QStringLiteral("该记录已不存在，请重新选择！"));
         QVERIFY(stale.refused);
-        QVERIFY(stale.forgetSelection);
         QCOMPARE(count(QStringLiteral("tqls")), 2);
 
         QCOMPARE(list().clear().status, QStringLiteral("清空记录成功！"));
@@ -393,15 +392,20 @@ private slots:
         const ListResult none = list().deleteRow(std::nullopt);
         QCOMPARE(none.status, QStringLiteral("请选择好要删除的记录！"));
         QVERIFY(!none.view);
-        QVERIFY(!none.forgetSelection);
 
         add(QStringLiteral("甲"), noon);
         add(QStringLiteral("乙"), noon);
-        add(QStringLiteral("丙"), noon);
+        add(QStringLiteral("丙"), noon.addSecs(30));
+        // The question names the row as it is stored, the fields set apart by full-width spaces.
+        const std::optional<ListRow> second = list().find(2);
+        QVERIFY(second);
+        QCOMPARE(StealList::deleteQuestion(*second),
+                 QStringLiteral("确定要删除该条记录吗？\n\n乙　草莓　2024/3/1 12:00:00"));
+        QCOMPARE(list().find(3)->tqtime, noon.addSecs(30));
+        QVERIFY(!list().find(4));
         const ListResult deleted = list().deleteRow(2);
         QCOMPARE(deleted.status, QStringLiteral("删除记录成功！"));
         QVERIFY(!deleted.refused);
-        QVERIFY(deleted.forgetSelection);
         QCOMPARE(deleted.view->order, ListOrder::Store);
         QCOMPARE(tags(deleted.view->rows), QStringList({"甲", "丙"}));
     }
@@ -411,7 +415,6 @@ private slots:
         const ListResult cleared = list().clear();
         QCOMPARE(cleared.view->order, ListOrder::Closed);
         QCOMPARE(count(QStringLiteral("tqls")), 0);
-        QVERIFY(!cleared.forgetSelection);
     }
 
     void tagsRoundTripExactly_data() {

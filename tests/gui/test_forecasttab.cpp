@@ -1,6 +1,7 @@
 #include "FakeClock.h"
 #include "FakeDialogs.h"
 #include "GuiTestHelpers.h"
+#include "ScopedTimeZone.h"
 #include "common/DateTimeText.h"
 #include "growth/ForecastTab.h"
 
@@ -189,6 +190,16 @@ private slots:
         QCOMPARE(shownRows(), before);
         QCOMPARE(m_tab->lastForecast()->kind, QStringLiteral("草莓"));
         QVERIFY(m_tab->isForecastShown());
+    }
+
+    // A planting time in the hour the clock skips counts from the end of the skip.
+    void plantingInTheSkippedHour() {
+        const ScopedTimeZone berlin("Europe/Berlin");
+        pickKind(QStringLiteral("草莓"));
+        plantAt(QDateTime(QDate(2024, 3, 31), QTime(2, 30)));
+        compute();
+        QCOMPARE(child<QLabel>(QStringLiteral("Label12"))->text(),
+                 QStringLiteral("2024/4/1 03:00:00 周一"));
     }
 
     void currentTimeDropsMilliseconds() {

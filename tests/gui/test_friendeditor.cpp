@@ -3,6 +3,7 @@
 #include "friends/FriendEditor.h"
 #include "friends/TagPicker.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
@@ -99,7 +100,9 @@ private slots:
         QCOMPARE(grid()->horizontalHeaderItem(0)->text(), QStringLiteral("玩家标记"));
         QCOMPARE(count(), QStringLiteral("记录玩家3名"));
         QVERIFY(status().isEmpty());
-        QVERIFY(entry()->text().isEmpty());
+        // The grid has the focus, so its first row is the highlighted one, and the entry says so.
+        QCOMPARE(QApplication::focusWidget(), grid());
+        QCOMPARE(entry()->text(), QStringLiteral("阿花"));
         QVERIFY(!control<QLabel>("Image1")->pixmap().isNull());
     }
 
@@ -132,73 +135,132 @@ private slots:
         QVERIFY(FriendList(*m_database).tags().isEmpty());
     }
 
-    void deleteTheClickedTag() {
-        addFriends({QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")});
+    // Every way of moving the highlight, then "删除": the tag deleted is the one highlighted,
+    // and the entry shows it. Rows: 阿明, 张三, 李四.
+    void deleteActsOnTheHighlightedRow_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("deleted"); // empty: nothing is highlighted
+        QTest::newRow("click") << "click1"
+                               << "张三";
+        QTest::newRow("click, then Down twice") << "click0 Down Down"
+                                                << "李四";
+        QTest::newRow("click, then Ctrl+End") << "click0 Ctrl+End"
+                                              << "李四";
+        QTest::newRow("click, then PageUp") << "click2 PgUp"
+                                            << "阿明";
+        QTest::newRow("Tab into the grid") << "tab"
+                                           << "阿明";
+        QTest::newRow("click, then Tab on through the entry") << "click2 tabentry"
+                                                              << "李四";
+        QTest::newRow("just opened") << ""
+                                     << "阿明";
+        QTest::newRow("click, then a click into the entry") << "click1 clickentry"
+                                                            << "";
+        QTest::newRow("click, then typing") << "click1 type"
+                                            << "";
+    }
+
+    void deleteActsOnTheHighlightedRow() {
+        QFETCH(QString, steps);
+        QFETCH(QString, deleted);
+        addFriends({QStringLiteral("阿明"), QStringLiteral("张三"), QStringLiteral("李四")});
         openEditor();
-        click("Button2");
-        QCOMPARE(status(), QStringLiteral("请选择好要删除的记录！"));
-        QVERIFY(m_dialogs.texts(QStringLiteral("confirm")).isEmpty());
-
-        clickRow(1);
-        QCOMPARE(entry()->text(), QStringLiteral("乙"));
-        m_dialogs.queueConfirm(false);
-        click("Button2");
-        QCOMPARE(m_dialogs.texts(QStringLiteral("confirm")),
-                 QStringList{QStringLiteral("确定要删除该记录吗？")});
-        QCOMPARE(shownTags().size(), 3);
-        QCOMPARE(status(), QStringLiteral("请选择好要删除的记录！"));
-
+        for (const QString& step : steps.split(u' ', Qt::SkipEmptyParts)) {
+            if (step.startsWith(QLatin1String("click")) && step.back().isDigit())
+                clickRow(step.back().digitValue());
+            else if (step == QLatin1String("tab"))
+                grid()->setFocus(Qt::TabFocusReason);
+            else if (step == QLatin1String("tabentry"))
+                entry()->setFocus(Qt::TabFocusReason);
+            else if (step == QLatin1String("clickentry"))
+                QTest::mouseClick(entry(), Qt::LeftButton);
+            else if (step == QLatin1String("type"))
+                QTest::keyClick(entry(), Qt::Key_X);
+            else
+                QTest::keySequence(grid(), QKeySequence::fromString(step));
+        }
+        if (deleted.isEmpty()) {
+            click("Button2");
+            QCOMPARE(status(), QStringLiteral("请选择好要删除的记录！"));
+            QVERIFY(m_dialogs.texts(QStringLiteral("confirm")).isEmpty());
+            QCOMPARE(shownTags().size(), 3);
+            return;
+        }
+        QCOMPARE(entry()->text(), deleted);
         m_dialogs.queueConfirm(true);
         click("Button2");
-        QCOMPARE(shownTags(), QStringList({QStringLiteral("甲"), QStringLiteral("丙")}));
+        QCOMPARE(m_dialogs.texts(QStringLiteral("confirm")),
+                 QStringList{QStringLiteral("确定要删除该记录吗？\n\n") + deleted});
         QCOMPARE(status(), QStringLiteral("删除记录成功！"));
         QCOMPARE(count(), QStringLiteral("记录玩家2名"));
+        QVERIFY(!shownTags().contains(deleted));
         QVERIFY(entry()->text().isEmpty());
-        QVERIFY(!m_editor->selectedId().has_value());
+        QVERIFY(grid()->selectedItems().isEmpty());
     }
 
-    // Focusing or typing into the entry drops the clicked row; coming back from another
-    // window does not.
-    void touchingTheEntryDropsTheSelection() {
-        addFriends({QStringLiteral("甲")});
-        openEditor();
-        clickRow(0);
-        focusIn(entry(), Qt::ActiveWindowFocusReason);
-        QVERIFY(m_editor->selectedId().has_value());
-        focusIn(entry(), Qt::MouseFocusReason);
-        QVERIFY(!m_editor->selectedId().has_value());
-
-        clickRow(0);
-        QTest::keyClick(entry(), Qt::Key_X);
-        QVERIFY(!m_editor->selectedId().has_value());
-        click("Button2");
-        QCOMPARE(status(), QStringLiteral("请选择好要删除的记录！"));
-    }
-
-    // After "全删" the remembered row is gone: deleting it says so instead of reporting success.
-    void deleteAllThenTheStaleRow() {
+    // Cancel changes nothing; the Delete key asks the same question; Tab leaves the grid.
+    void deleteKeyCancelAndTab() {
         addFriends({QStringLiteral("甲"), QStringLiteral("乙")});
         openEditor();
+        clickRow(1);
+        m_dialogs.queueConfirm(false);
+        click("Button2");
+        QCOMPARE(shownTags().size(), 2);
+        QVERIFY(status().isEmpty());
+
+        grid()->setFocus(Qt::TabFocusReason);
+        m_dialogs.queueConfirm(true);
+        QTest::keyClick(grid(), Qt::Key_Delete);
+        QCOMPARE(m_dialogs.texts(QStringLiteral("confirm")),
+                 QStringList(2, QStringLiteral("确定要删除该记录吗？\n\n乙")));
+        QCOMPARE(shownTags(), QStringList{QStringLiteral("甲")});
+
+        grid()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(grid(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), entry());
+        grid()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(grid(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>("Button4"));
+    }
+
+    // Adding keeps the highlight on its row and the typed tag in the entry.
+    void addKeepsTheHighlight() {
+        addFriends({QStringLiteral("甲"), QStringLiteral("乙")});
+        openEditor();
+        clickRow(1);
+        click("Button1");
+        QCOMPARE(shownTags().size(), 3);
+        QCOMPARE(grid()->currentRow(), 1);
+        QCOMPARE(entry()->text(), QStringLiteral("乙"));
+    }
+
+    // A row that another program deleted, or that "全删" took, is reported before anything is
+    // asked.
+    void aVanishedRowIsReportedBeforeAsking() {
+        addFriends({QStringLiteral("甲"), QStringLiteral("乙")});
+        openEditor();
+        clickRow(0);
+        FriendList(*m_database).remove(FriendList(*m_database).rows().at(0).id);
+        click("Button2");
+        QVERIFY(m_dialogs.texts(QStringLiteral("confirm")).isEmpty());
+        QCOMPARE(status(), QStringLiteral("该记录已不存在，请重新选择！"));
+        QCOMPARE(shownTags(), QStringList{QStringLiteral("乙")});
+        QCOMPARE(count(), QStringLiteral("记录玩家1名"));
+
         clickRow(0);
         m_dialogs.queueConfirm(false);
         click("Button4");
         QCOMPARE(m_dialogs.texts(QStringLiteral("confirm")),
                  QStringList{QStringLiteral("确定要删除所有记录吗？")});
-        QCOMPARE(shownTags().size(), 2);
-        QVERIFY(status().isEmpty());
-
+        QCOMPARE(shownTags().size(), 1);
         m_dialogs.queueConfirm(true);
         click("Button4");
         QVERIFY(shownTags().isEmpty());
         QCOMPARE(status(), QStringLiteral("清空记录成功！"));
         QCOMPARE(count(), QStringLiteral("玩家记录为0"));
-        QCOMPARE(entry()->text(), QStringLiteral("甲"));
-
-        m_dialogs.queueConfirm(true);
+        QCOMPARE(entry()->text(), QStringLiteral("乙"));
         click("Button2");
-        QCOMPARE(status(), QStringLiteral("该记录已不存在，请重新选择！"));
-        QVERIFY(!m_editor->selectedId().has_value());
-        QCOMPARE(count(), QStringLiteral("记录玩家0名"));
+        QCOMPARE(status(), QStringLiteral("请选择好要删除的记录！"));
     }
 
     void editInPlace() {

@@ -286,8 +286,16 @@ private slots:
             QCOMPARE(rows[i].alltime, 10000);
         }
 
-        // Picking another kind takes the forecast off the screen: nothing more to add.
+        // One forecast is added once: the button waits for the next forecast.
+        QVERIFY(!add->isEnabled());
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(storedRows().size(), std::size_t(3));
         pick(child<QComboBox>(QStringLiteral("ComboBox1")), QStringLiteral("鸡"));
+        child<QPushButton>(QStringLiteral("Button4"))->click();
+        QVERIFY(add->isEnabled());
+
+        // Picking another kind takes the forecast off the screen: nothing more to add.
+        pick(child<QComboBox>(QStringLiteral("ComboBox1")), QStringLiteral("羊"));
         add->click();
         QCOMPARE(m_dialogs.shown().last().text, QStringLiteral("还未计算时间！"));
         QCOMPARE(storedRows().size(), std::size_t(3));

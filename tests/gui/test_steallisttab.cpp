@@ -6,6 +6,7 @@
 #include "store/StealList.h"
 #include "store/StealListTab.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -65,9 +66,9 @@ private:
             tags.append(row.section(u'|', 0, 0));
         return tags;
     }
-    void clickRow(int row) {
+    void clickRow(int row, Qt::KeyboardModifiers modifiers = {}) {
         const QRect cell = grid()->visualRect(grid()->model()->index(row, 1));
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, modifiers, cell.center());
     }
 
     // A row ripening `seconds` after the clock's now.
@@ -81,7 +82,9 @@ private:
         addRow(QStringLiteral("过期"), -10 * 60);
         addRow(QStringLiteral("早"), 5 * 60);
     }
+    // As in the window, the focus is not in the grid when the tab comes up.
     void showTab() {
+        control<QWidget>("Button6")->setFocus();
         m_tab->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
     }
@@ -203,42 +206,131 @@ private slots:
         QCOMPARE(status(), QStringLiteral("删除过期数据2条"));
     }
 
-    void deleteTheClickedRow() {
+    // Every way of moving the highlight, then "删除": the row deleted is the one highlighted,
+    // and the question names it. Three rows in store order: 晚, 过期, 早.
+    void deleteActsOnTheHighlightedRow_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("deleted"); // empty: nothing is highlighted
+        QTest::newRow("click") << "click1"
+                               << "过期";
+        QTest::newRow("click, then Down twice") << "click0 Down Down"
+                                                << "早";
+        QTest::newRow("click, then Up") << "click2 Up"
+                                        << "过期";
+        QTest::newRow("click, then Ctrl+Home") << "click2 Ctrl+Home"
+                                               << "晚";
+        QTest::newRow("click, then Ctrl+End") << "click0 Ctrl+End"
+                                              << "早";
+        QTest::newRow("click, then Home: the row stays") << "click1 Home"
+                                                         << "过期";
+        QTest::newRow("click, then PageDown") << "click0 PgDown"
+                                              << "早";
+        QTest::newRow("click, then export") << "click0 export"
+                                            << "早";
+        QTest::newRow("export alone") << "export"
+                                      << "早";
+        QTest::newRow("Tab into the grid") << "tab"
+                                           << "晚";
+        QTest::newRow("nothing") << ""
+                                 << "";
+        QTest::newRow("click, then tab switch") << "click1 switch"
+                                                << "";
+        QTest::newRow("click, then refresh") << "click1 refresh"
+                                             << "";
+        QTest::newRow("click, then Ctrl+click") << "click1 ctrlclick1"
+                                                << "";
+    }
+
+    void deleteActsOnTheHighlightedRow() {
+        QFETCH(QString, steps);
+        QFETCH(QString, deleted);
         addThreeRows();
         showTab();
+        for (const QString& step : steps.split(u' ', Qt::SkipEmptyParts)) {
+            if (step.startsWith(QLatin1String("click")))
+                clickRow(step.back().digitValue());
+            else if (step.startsWith(QLatin1String("ctrlclick")))
+                clickRow(step.back().digitValue(), Qt::ControlModifier);
+            else if (step == QLatin1String("export")) {
+                m_dialogs.queueFileName(path(QStringLiteral("list")));
+                click("Button9");
+            } else if (step == QLatin1String("tab")) {
+                grid()->setFocus(Qt::TabFocusReason);
+            } else if (step == QLatin1String("switch")) {
+                m_tab->hide();
+                showTab();
+            } else if (step == QLatin1String("refresh")) {
+                click("Button6");
+            } else {
+                QTest::keySequence(grid(), QKeySequence::fromString(step));
+            }
+        }
+        const QStringList before = shownTags();
+        if (!deleted.isEmpty())
+            m_dialogs.queueConfirm(true);
         click("Button10");
-        QCOMPARE(status(), QStringLiteral("请选择好要删除的记录！"));
-        QVERIFY(m_dialogs.texts(QStringLiteral("confirm")).isEmpty());
+        const QStringList questions = m_dialogs.texts(QStringLiteral("confirm"));
+        if (deleted.isEmpty()) {
+            QCOMPARE(status(), QStringLiteral("请选择好要删除的记录！"));
+            QVERIFY(questions.isEmpty());
+            QCOMPARE(shownTags(), before);
+            return;
+        }
+        QCOMPARE(questions.size(), 1);
+        const QString gap(QChar(0x3000));
+        QVERIFY2(questions.first().startsWith(QStringLiteral("确定要删除该条记录吗？\n\n") +
+                                              deleted + gap + QStringLiteral("草莓") + gap),
+                 qPrintable(questions.first()));
+        QCOMPARE(status(), QStringLiteral("删除记录成功！"));
+        QStringList expected = before;
+        expected.removeOne(deleted);
+        QCOMPARE(shownTags(), expected);
+    }
 
+    // Cancel changes nothing; the Delete key asks the same question as "删除".
+    void deleteKeyAndCancel() {
+        addThreeRows();
+        showTab();
         clickRow(1);
-        QVERIFY(m_tab->selectedId().has_value());
         m_dialogs.queueConfirm(false);
         click("Button10");
         QCOMPARE(shownRows().size(), 3);
-        QCOMPARE(status(), QStringLiteral("请选择好要删除的记录！"));
-        QVERIFY(m_tab->selectedId().has_value());
+        QVERIFY(status().isEmpty());
 
+        grid()->setFocus(Qt::TabFocusReason);
         m_dialogs.queueConfirm(true);
-        click("Button10");
-        QCOMPARE(m_dialogs.texts(QStringLiteral("confirm")).last(),
-                 QStringLiteral("确定要删除该条记录吗？"));
+        QTest::keyClick(grid(), Qt::Key_Delete);
+        const QStringList questions = m_dialogs.texts(QStringLiteral("confirm"));
+        QCOMPARE(questions.size(), 2);
+        QCOMPARE(questions.at(1), questions.at(0));
         QCOMPARE(shownTags(), QStringList({QStringLiteral("晚"), QStringLiteral("早")}));
         QCOMPARE(status(), QStringLiteral("删除记录成功！"));
-        QVERIFY(!m_tab->selectedId().has_value());
     }
 
-    // Refresh gives every row a new id: the row clicked before is gone, and says so.
-    void deleteAfterRefreshFindsNoRow() {
+    // A row that another program deleted is reported before anything is asked, and the grid
+    // shows the list as it is now.
+    void aVanishedRowIsReportedBeforeAsking() {
         addThreeRows();
         showTab();
-        clickRow(0);
-        click("Button6");
-        QVERIFY(m_tab->selectedId().has_value());
-        m_dialogs.queueConfirm(true);
+        clickRow(1);
+        const std::vector<ListRow> stored = StealList(*m_database).storeRows();
+        StealList(*m_database).deleteRow(stored.at(1).id);
         click("Button10");
+        QVERIFY(m_dialogs.texts(QStringLiteral("confirm")).isEmpty());
         QCOMPARE(status(), QStringLiteral("该记录已不存在，请重新选择！"));
-        QCOMPARE(shownRows().size(), 3);
-        QVERIFY(!m_tab->selectedId().has_value());
+        QCOMPARE(shownTags(), QStringList({QStringLiteral("晚"), QStringLiteral("早")}));
+    }
+
+    // Tab and Shift+Tab leave the grid for the buttons beside it.
+    void tabLeavesTheGrid() {
+        addThreeRows();
+        showTab();
+        grid()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(grid(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>("Button6"));
+        grid()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(grid(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>("Button9"));
     }
 
     void clearAsksThenEmptiesTheList() {
@@ -257,14 +349,12 @@ private slots:
         QCOMPARE(status(), QStringLiteral("清空记录成功！"));
         QVERIFY(StealList(*m_database).storeRows().empty());
 
-        // After a clear there is no list to export, and the remembered row is gone from the
-        // table.
+        // After a clear there is no list to export, and no row to delete.
         m_dialogs.clear();
         click("Button9");
         QVERIFY(m_dialogs.shown().isEmpty());
-        m_dialogs.queueConfirm(true);
         click("Button10");
-        QCOMPARE(status(), QStringLiteral("该记录已不存在，请重新选择！"));
+        QCOMPARE(status(), QStringLiteral("请选择好要删除的记录！"));
     }
 
     // A file that is not a database: every operation reports the reason and the tab goes on.
@@ -304,14 +394,12 @@ private slots:
         QVERIFY(status().isEmpty());
     }
 
-    // Right after "刷新" the sheet follows the sorted grid; the clicked row stays remembered
-    // and the last row ends up highlighted.
+    // Right after "刷新" the sheet follows the sorted grid; the last row ends up highlighted.
     void exportWritesTheRowsAsShown() {
         addThreeRows();
         showTab();
         click("Button6");
         clickRow(0);
-        const std::optional<qint64> clicked = m_tab->selectedId();
         m_dialogs.queueFileName(path(QStringLiteral("顺序")));
         click("Button9");
         QCOMPARE(m_dialogs.lastFilter(), xlsFilter + QStringLiteral(";;") + xlsxFilter);
@@ -337,7 +425,6 @@ private slots:
         QCOMPARE(readWorkbook(path(QStringLiteral("顺序.xls"))), expected);
         QCOMPARE(expected.at(1).at(4), QStringLiteral("number:-10"));
         QCOMPARE(grid()->currentIndex().row(), 2);
-        QCOMPARE(m_tab->selectedId(), clicked);
     }
 
     // A name without an extension gets that of the format chosen in the dialog.

@@ -3,6 +3,7 @@
 #include "GuiTestHelpers.h"
 #include "growth/StealTimeTab.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -244,9 +245,13 @@ private slots:
         QCOMPARE(message, QStringLiteral("请输入玩家标记"));
         child<QComboBox>(QStringLiteral("ComboBox3"))->setEditText(QStringLiteral("阿明"));
         compute();
-        // A success leaves an earlier message in place.
+        // A success takes away the message of the failed try.
         QVERIFY(!label(QStringLiteral("Label22"))->text().isEmpty());
+        QVERIFY(label(QStringLiteral("Label27"))->text().isEmpty());
+        child<QComboBox>(QStringLiteral("ComboBox3"))->setEditText(QString());
+        compute();
         QCOMPARE(label(QStringLiteral("Label27"))->text(), message);
+        child<QComboBox>(QStringLiteral("ComboBox3"))->setEditText(QStringLiteral("阿明"));
 
         pickKind(QStringLiteral("苹果"));
         QVERIFY(label(QStringLiteral("Label22"))->text().isEmpty());
@@ -258,6 +263,50 @@ private slots:
         QCOMPARE(label(QStringLiteral("Label27"))->text(), message);
         QCOMPARE(child<QComboBox>(QStringLiteral("ComboBox3"))->currentText(),
                  QStringLiteral("阿明"));
+    }
+
+    // A message wider than its label wraps inside it instead of being cut.
+    void longMessagesReadWhole() {
+        pickKind(QStringLiteral("葡萄"));
+        fill(QStringLiteral("2000000000"), QStringLiteral("0"), QStringLiteral("阿明"));
+        compute();
+        const QLabel* message = label(QStringLiteral("Label27"));
+        QCOMPARE(message->text(), QStringLiteral("计算结果超出可显示的日期范围！"));
+        // On one line it would be cut; wrapped, every line fits in the label's height.
+        const QFontMetrics metrics = message->fontMetrics();
+        QVERIFY(metrics.horizontalAdvance(message->text()) > message->width());
+        QVERIFY(message->wordWrap());
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, message->width(), 1000),
+                                                   Qt::TextWordWrap, message->text());
+        QVERIFY(wrapped.height() <= message->height());
+    }
+
+    // Tab reaches a group of choices on the one that is checked, also when the program
+    // checked it after the user had been on another.
+    void tabStopIsTheCheckedChoice() {
+        m_tab->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
+        pickKind(QStringLiteral("葡萄"));
+        auto* kinds = child<QComboBox>(QStringLiteral("ComboBox2"));
+        kinds->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(kinds, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), radio(1));
+        QTest::keyClick(radio(1), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), radio(6));
+
+        // The user picks season 2; the program checks the stage "开花" for it.
+        radio(2)->setFocus(Qt::MouseFocusReason);
+        radio(2)->click();
+        QTest::keyClick(radio(2), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), radio(9));
+
+        // Picking the kind again checks season 1 and the first stage.
+        pickKind(QStringLiteral("葡萄"));
+        kinds->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(kinds, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), radio(1));
+        QTest::keyClick(radio(1), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), radio(6));
     }
 
     void keyFilter_data() {
