@@ -1,5 +1,7 @@
 #include "alarm/AlarmPlanner.h"
 
+#include "common/DateTimeText.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -62,6 +64,29 @@ QString countdownText(qint64 seconds) {
 
 QString popupText(const QString& warningText) {
     return QLatin1Char(' ') + warningText + QStringLiteral("秒钟后，有好友的果实要成熟了！  ");
+}
+
+QStringList ripeningLines(const std::vector<ListRow>& rows, bool withDate) {
+    QStringList lines;
+    const QChar gap(0x3000); // the ideographic space keeps Chinese columns apart
+    for (const ListRow& row : rows) {
+        if (lines.size() == MaxRipeningLines) {
+            lines.append(QStringLiteral("还有 %1 条").arg(rows.size() - MaxRipeningLines));
+            break;
+        }
+        const QDateTime local = row.tqtime.toLocalTime();
+        const QString time =
+            withDate ? dateTimeText(local) : local.time().toString(QStringLiteral("HH:mm:ss"));
+        lines.append(row.playerid + gap + row.gsname + gap + time);
+    }
+    return lines;
+}
+
+bool containsRow(const std::vector<ListRow>& rows, const ListRow& row) {
+    return std::any_of(rows.cbegin(), rows.cend(), [&row](const ListRow& held) {
+        return held.tqtime == row.tqtime && held.playerid == row.playerid &&
+               held.gsname == row.gsname;
+    });
 }
 
 } // namespace tendrilo

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "store/StealList.h"
+
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -45,5 +48,14 @@ QString countdownText(qint64 seconds);
 
 // The pop-up's text, with the warning seconds exactly as typed.
 QString popupText(const QString& warningText);
+
+// One line per row, "小红　葡萄　14:35:30" (with the date before the time when `withDate`), at
+// most MaxRipeningLines of them and then "还有 N 条" for the rest.
+inline constexpr int MaxRipeningLines = 10;
+QStringList ripeningLines(const std::vector<ListRow>& rows, bool withDate = false);
+
+// Whether `rows` holds `row`. Rows are the same when their tag, kind and ripening are: a
+// refresh gives them new ids.
+bool containsRow(const std::vector<ListRow>& rows, const ListRow& row);
 
 } // namespace tendrilo

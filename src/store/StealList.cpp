@@ -197,8 +197,36 @@ std::vector<StealList::StoredRow> StealList::selectStored() const {
     return rows;
 }
 
+std::vector<ListRow> StealList::ripeningRows(const QDateTime& after,
+                                             const std::optional<QDateTime>& until,
+                                             std::optional<int> limit) const {
+    // The stored text sorts as the moments do; whole seconds on both sides, so a moment with
+    // milliseconds still leaves out the row of its own second.
+    QSqlQuery query = m_database.prepare(
+        QStringLiteral("select id,playerid,gsname,tqtime,alltime from tqls where tqtime > :after "
+                       "and tqtime <= :until order by tqtime,id limit :count"));
+    query.bindValue(QStringLiteral(":after"), storedTime(after));
+    // Every stored text starts with a digit, so "~" sorts after all of them.
+    query.bindValue(QStringLiteral(":until"), until ? storedTime(*until) : QStringLiteral("~"));
+    query.bindValue(QStringLiteral(":count"), limit.value_or(-1));
+    Database::exec(query);
+    return select(query);
+}
+
+std::pair<qint64, qint64> StealList::version() const {
+    QSqlQuery own = m_database.run(QStringLiteral("select total_changes()"));
+    QSqlQuery others = m_database.run(QStringLiteral("PRAGMA data_version"));
+    if (!own.next() || !others.next())
+        throw DbError(QStringLiteral("数据库错误：%1").arg(others.lastError().text()));
+    return {own.value(0).toLongLong(), others.value(0).toLongLong()};
+}
+
 std::vector<ListRow> StealList::select(const QString& statement) const {
     QSqlQuery query = m_database.run(statement);
+    return select(query);
+}
+
+std::vector<ListRow> StealList::select(QSqlQuery& query) {
     const QTimeZone zone = QTimeZone::systemTimeZone();
     std::vector<ListRow> rows;
     while (query.next()) {

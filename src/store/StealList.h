@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tendrilo {
@@ -65,8 +66,17 @@ public:
     ListResult deleteRow(std::optional<qint64> id) const;
     ListResult clear() const;
 
-    // Every row in store order (the alarm and the command line's export read this).
+    // Every row in store order (the command line's export reads this).
     std::vector<ListRow> storeRows() const;
+    // The rows that ripen after `after` (to the second) and, when given, no later than
+    // `until`, earliest first, rows of one second in store order; the first `limit` of them
+    // when given. Reads only those rows.
+    std::vector<ListRow> ripeningRows(const QDateTime& after,
+                                      const std::optional<QDateTime>& until = std::nullopt,
+                                      std::optional<int> limit = std::nullopt) const;
+    // Differs from an earlier answer whenever any table may have changed since: through this
+    // connection, or committed by another program such as the command line.
+    std::pair<qint64, qint64> version() const;
 
 private:
     struct StoredRow {
@@ -78,6 +88,7 @@ private:
 
     std::vector<StoredRow> selectStored() const;
     std::vector<ListRow> select(const QString& statement) const;
+    static std::vector<ListRow> select(QSqlQuery& query);
     ListResult rebuild(const QDateTime& now, bool dropExpired) const;
 
     const Database& m_database;
