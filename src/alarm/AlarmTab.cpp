@@ -8,6 +8,7 @@
 #include "common/InstallLayout.h"
 #include "common/Messages.h"
 #include "store/Database.h"
+#include "store/StealList.h"
 #include "ui_AlarmTab.h"
 
 #include <QCoreApplication>
@@ -183,7 +184,7 @@ void AlarmTab::armAlarm() {
         plan(now);
         if (m_missedSince.isValid())
             missed = StealList(m_database).ripeningRows(m_missedSince, now);
-    } catch (const DbError& error) {
+    } catch (const Error& error) {
         stopOnFailure(error.message());
         return;
     }
@@ -212,8 +213,8 @@ void AlarmTab::plan(const QDateTime& now) {
         }
     }
     // A named row beyond the horizon still counts as one ahead, though never as the target.
-    for (const ListRow& row : list.ripeningRows(now, std::nullopt, 1))
-        ripenings.push_back(std::min(row.tqtime, horizon));
+    for (const QDateTime& ripening : list.ripeningsAfter(now, 1))
+        ripenings.push_back(std::min(ripening, horizon));
     const std::optional<AlarmPlan> found = planAlarm(ripenings, now, m_warningSeconds);
     m_target = found ? found->target.toUTC() : QDateTime();
     m_alarmInstant = found ? found->alarmInstant.toUTC() : QDateTime();
@@ -251,7 +252,7 @@ void AlarmTab::countDown() {
         }
         if (due || m_ringing)
             rowsAdded = addDueRows(now);
-    } catch (const DbError& error) {
+    } catch (const Error& error) {
         stopOnFailure(error.message());
         return;
     }

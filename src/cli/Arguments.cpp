@@ -17,7 +17,7 @@ std::optional<QString> Arguments::takeValue(const QString& name) {
     if (at < 0)
         return std::nullopt;
     if (at + 1 >= m_words.size())
-        throw CommandError(QStringLiteral("%1 需要一个值").arg(name));
+        throw Error(QStringLiteral("%1 需要一个值").arg(name));
     const QString value = m_words.at(at + 1);
     m_words.remove(at, 2);
     return value;
@@ -30,7 +30,7 @@ int Arguments::takeInt(const QString& name, int fallback) {
     bool ok = false;
     const int value = text->toInt(&ok);
     if (!ok)
-        throw CommandError(QStringLiteral("%1 的值不是整数：%2").arg(name, *text));
+        throw Error(QStringLiteral("%1 的值不是整数：%2").arg(name, *text));
     return value;
 }
 
@@ -40,18 +40,17 @@ QDateTime Arguments::takeMoment(const Clock& clock) {
         return clock.now();
     const std::optional<QDateTime> moment = parseLocalDateTime(*text);
     if (!moment)
-        throw CommandError(
-            QStringLiteral("--at 的时间无效：%1（格式 YYYY-MM-DD HH:MM:SS）").arg(*text));
+        throw Error(QStringLiteral("--at 的时间无效：%1（格式 YYYY-MM-DD HH:MM:SS）").arg(*text));
     return *moment;
 }
 
 QStringList Arguments::takePositionals(qsizetype count, const QString& usage) {
     for (const QString& word : std::as_const(m_words)) {
         if (word.startsWith(QLatin1String("--")))
-            throw CommandError(QStringLiteral("未知选项：%1\n用法：%2").arg(word, usage));
+            throw Error(QStringLiteral("未知选项：%1\n用法：%2").arg(word, usage));
     }
     if (m_words.size() != count)
-        throw CommandError(QStringLiteral("用法：%1").arg(usage));
+        throw Error(QStringLiteral("用法：%1").arg(usage));
     QStringList result;
     result.swap(m_words);
     return result;

@@ -81,7 +81,7 @@ int runCommand(const GlobalOptions& options, const Clock& clock) {
         Context context{args, out, err, clock, options.databasePath};
         try {
             return command.run(context);
-        } catch (const CommandError& error) {
+        } catch (const Error& error) {
             out.flush();
             err << error.message() << Qt::endl;
             return 2;

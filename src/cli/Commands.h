@@ -20,7 +20,7 @@ struct Context {
     QString databasePath;
 };
 
-// Each returns the exit code; a CommandError thrown from one becomes exit code 2.
+// Each returns the exit code; an Error thrown from one becomes exit code 2.
 int runForecast(Context& context);
 int runSteal(Context& context);
 int runList(Context& context);

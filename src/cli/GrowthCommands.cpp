@@ -26,9 +26,9 @@ int runForecast(Context& context) {
     const QString kind = context.args.takePositionals(1, forecastUsage).first();
     const std::optional<Forecast> forecast = forecastHarvests(mode, kind, planting);
     if (!forecast && mode == DataMode::Farm && FindHarvestSchedule(DataMode::Pasture, kind))
-        throw CommandError(QStringLiteral("%1 是牧场动物，请加 --pasture").arg(kind));
+        throw Error(QStringLiteral("%1 是牧场动物，请加 --pasture").arg(kind));
     if (!forecast)
-        throw CommandError(unknownKind(kind));
+        throw Error(unknownKind(kind));
 
     const QStringList captions = forecastCaptions(mode);
     for (std::size_t row = 0; row < forecast->rows.size(); ++row) {
@@ -51,14 +51,14 @@ StealInput stealInputFromArguments(Context& context) {
     input.now = args.takeMoment(context.clock);
     input.kind = args.takePositionals(1, stealUsage).first();
     if (!input.kind.isEmpty() && !findGrowthStageKind(input.kind))
-        throw CommandError(unknownKind(input.kind));
+        throw Error(unknownKind(input.kind));
     return input;
 }
 
 StealResult requireStealResult(const StealInput& input) {
     StealOutcome outcome = computeStealTime(input);
     if (!outcome.result)
-        throw CommandError(outcome.message);
+        throw Error(outcome.message);
     return *outcome.result;
 }
 

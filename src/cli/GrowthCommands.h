@@ -9,7 +9,7 @@ namespace tendrilo::cli {
 // first): --season and --stage default to 1, an absent --tag stands for "自己".
 StealInput stealInputFromArguments(Context& context);
 
-// The calculation's result; CommandError with the tab's message when a check fails.
+// The calculation's result; Error with the tab's message when a check fails.
 StealResult requireStealResult(const StealInput& input);
 
 } // namespace tendrilo::cli

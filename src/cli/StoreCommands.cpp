@@ -16,20 +16,20 @@ qint64 takeId(const QString& text) {
     bool ok = false;
     const qint64 id = text.toLongLong(&ok);
     if (!ok)
-        throw CommandError(QStringLiteral("ID 不是整数：%1").arg(text));
+        throw Error(QStringLiteral("ID 不是整数：%1").arg(text));
     return id;
 }
 
 // At most one of the given options may be present.
 void requireAtMostOne(std::initializer_list<bool> present, const QString& usage) {
     if (std::count(present.begin(), present.end(), true) > 1)
-        throw CommandError(QStringLiteral("用法：%1").arg(usage));
+        throw Error(QStringLiteral("用法：%1").arg(usage));
 }
 
 // A refused operation changed nothing; its reason is the command's error.
 int printList(Context& context, const ListResult& result) {
     if (result.refused)
-        throw CommandError(result.status);
+        throw Error(result.status);
     if (result.view) {
         for (const ListRow& row : result.view->rows)
             context.out << row.id << '\t' << row.playerid << '\t' << row.gsname << '\t'
@@ -42,7 +42,7 @@ int printList(Context& context, const ListResult& result) {
 
 int printFriends(Context& context, const FriendResult& result) {
     if (result.refused)
-        throw CommandError(result.status);
+        throw Error(result.status);
     if (result.rows) {
         for (const Friend& row : *result.rows)
             context.out << row.id << '\t' << row.player << '\n';

@@ -7,23 +7,18 @@
 
 namespace tendrilo::cli {
 
-// Runs `work` on the database chosen with --database, or the default one; database failures
-// reach the user as command errors (stderr, exit code 2).
+// Runs `work` on the database chosen with --database, or the default one.
 template <typename Work> int withDatabase(const Context& context, Work&& work) {
     const QString path =
         context.databasePath.isEmpty() ? Database::defaultPath() : context.databasePath;
-    try {
-        const Database database(path);
-        if (!database.isOpen())
-            throw CommandError(database.openError());
-        return work(database);
-    } catch (const DbError& error) {
-        throw CommandError(error.message());
-    }
+    const Database database(path);
+    if (!database.isOpen())
+        throw Error(database.openError());
+    return work(database);
 }
 
 // Stores a steal-time result in the steal order list under `tag` and prints the notice;
-// a database failure becomes a CommandError with its text.
+// throws Error on a database failure.
 void addStealResultToList(Context& context, const QString& tag, const QString& kind,
                           const QDateTime& ripening);
 

@@ -30,21 +30,6 @@ QString weekdayText(const QDateTime& moment) {
     return QLocale().toString(moment.date(), QStringLiteral("ddd"));
 }
 
-qint64 remainingMinutes(const QDateTime& ripening, const QDateTime& now) {
-    const qint64 ms = now.msecsTo(ripening);
-    constexpr qint64 minute = 60000;
-    qint64 quotient = ms / minute;
-    qint64 remainder = ms % minute;
-    // Floor division first, so the rounding below sees a remainder in [0, minute).
-    if (remainder < 0) {
-        remainder += minute;
-        --quotient;
-    }
-    if (2 * remainder > minute || (2 * remainder == minute && quotient % 2 != 0))
-        ++quotient;
-    return quotient;
-}
-
 std::optional<QDateTime> parseLocalDateTime(const QString& text) {
     const QDateTime parsed =
         QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));

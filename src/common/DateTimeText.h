@@ -15,10 +15,6 @@ QString dateTimeText(const QDateTime& moment);
 // The locale's short day name of the moment's date (zh_CN: 周六).
 QString weekdayText(const QDateTime& moment);
 
-// Whole minutes from `now` until `ripening`, rounded to the nearest minute with an exact half
-// going to the even neighbour; negative once the ripening has passed.
-qint64 remainingMinutes(const QDateTime& ripening, const QDateTime& now);
-
 // Parses "YYYY-MM-DD HH:MM:SS" in local time, as the command line's --at takes it.
 std::optional<QDateTime> parseLocalDateTime(const QString& text);
 

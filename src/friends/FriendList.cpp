@@ -102,11 +102,10 @@ FriendResult FriendList::rename(qint64 id, const QString& tag) const {
 }
 
 std::vector<Friend> FriendList::rows() const {
-    QSqlQuery query = m_database.run(QStringLiteral("select id,player from player order by id"));
-    std::vector<Friend> friends;
-    while (query.next())
-        friends.push_back(Friend{query.value(0).toLongLong(), query.value(1).toString()});
-    return friends;
+    return m_database.rows(QStringLiteral("select id,player from player order by id"),
+                           [](const QSqlQuery& row) {
+                               return Friend{row.value(0).toLongLong(), row.value(1).toString()};
+                           });
 }
 
 QStringList FriendList::tags() const {

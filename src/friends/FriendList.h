@@ -26,7 +26,7 @@ struct FriendResult {
     bool refused = false;                    // nothing was changed; status says why
 };
 
-// The friend list (`player`). Every function throws DbError on a database failure.
+// The friend list (`player`). Every function throws Error on a database failure.
 class FriendList {
 public:
     explicit FriendList(const Database& database);

@@ -64,7 +64,7 @@ void TagPicker::refill() {
     try {
         tags = m_friends.tags();
         m_failureShown = false;
-    } catch (const DbError& failure) {
+    } catch (const Error& failure) {
         if (!m_failureShown) {
             m_failureShown = true;
             m_dialogs.error(failure.message());

@@ -23,8 +23,55 @@ QString connectionNameForNewDatabase() {
     return QStringLiteral("tendrilo-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
-QString errorText(const QSqlError& error) {
-    return error.text().trimmed();
+// SQLite's result codes whose cause the user can act on. Qt passes on the extended code as the
+// native error code; its low byte is the primary one.
+enum SqliteCode {
+    SqliteError = 1,
+    SqliteBusy = 5,
+    SqliteLocked = 6,
+    SqliteReadOnly = 8,
+    SqliteCorrupt = 11,
+    SqliteFull = 13,
+    SqliteNotADatabase = 26,
+    // A write to a file that was deleted or replaced since it was opened.
+    SqliteReadOnlyMoved = SqliteReadOnly | (4 << 8),
+};
+
+int primaryCode(const QSqlError& error) {
+    return error.nativeErrorCode().toInt() & 0xff;
+}
+
+// SQLite's own message; Qt's text around it ("Unable to fetch row") adds nothing for the user.
+QString technicalText(const QSqlError& error) {
+    const QString text = error.databaseText().trimmed();
+    return text.isEmpty() ? error.text().trimmed() : text;
+}
+
+QString cause(const QSqlError& error) {
+    if (error.nativeErrorCode().toInt() == SqliteReadOnlyMoved)
+        return QStringLiteral("数据库文件已被删除或替换");
+    switch (primaryCode(error)) {
+    case SqliteBusy:
+    case SqliteLocked:
+        return QStringLiteral("数据库正被另一个程序使用，请稍后再试");
+    case SqliteReadOnly:
+        return QStringLiteral("数据库文件只读");
+    case SqliteFull:
+        return QStringLiteral("磁盘已满");
+    case SqliteCorrupt:
+    case SqliteNotADatabase:
+        return QStringLiteral("数据库文件已损坏");
+    default:
+        return QStringLiteral("数据库错误");
+    }
+}
+
+// A first line naming the cause, SQLite's own text after it; the statement goes to the log.
+Error failure(const QSqlError& error, const QString& statement) {
+    const QString message = cause(error) + QLatin1Char('\n') + technicalText(error);
+    if (!statement.isEmpty())
+        qCWarning(lcTendrilo).noquote() << message + QStringLiteral("\nstatement: ") + statement;
+    return Error(message);
 }
 
 // SQLite would accept any file and only fail on the first read; checking the header first
@@ -67,8 +114,8 @@ void Database::ensureOpen() const {
     m_openTried = true;
     try {
         open();
-    } catch (const DbError& error) {
-        m_openError = error.message();
+    } catch (const Error& error) {
+        m_openError = QStringLiteral("无法打开数据库 %1：%2").arg(m_path, error.message());
         QSqlDatabase::database(m_connectionName, false).close();
     }
 }
@@ -97,37 +144,29 @@ QString Database::defaultPathFor(const QString& programFolder) {
 }
 
 void Database::open() const {
-    const auto fail = [this](const QString& reason) {
-        throw DbError(QStringLiteral("无法打开数据库 %1：%2").arg(m_path, reason));
-    };
     QString reason;
     if (!looksLikeSqlite(m_path, &reason))
-        fail(reason);
+        throw Error(reason);
 
     QSqlDatabase connection =
         QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     if (!connection.isValid())
-        fail(QStringLiteral("缺少 SQLite 驱动"));
+        throw Error(QStringLiteral("缺少 SQLite 驱动"));
     connection.setDatabaseName(m_path);
     // A second running copy waits for the other's transaction instead of failing at once.
     connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!connection.open())
-        fail(errorText(connection.lastError()));
+        throw failure(connection.lastError(), QString());
 
-    QSqlQuery query(connection);
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
-        fail(errorText(query.lastError()));
-    const int version = query.value(0).toInt();
-    query.finish();
+    const auto number = [this](const QString& statement) {
+        return rows(statement, [](const QSqlQuery& row) { return row.value(0).toInt(); }).at(0);
+    };
+    const int version = number(QStringLiteral("PRAGMA user_version"));
     if (version > schemaVersion)
-        fail(QStringLiteral("数据库版本 %1 比本程序新").arg(version));
+        throw Error(QStringLiteral("数据库版本 %1 比本程序新").arg(version));
     if (version == 0) {
-        if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
-            fail(errorText(query.lastError()));
-        const int objects = query.value(0).toInt();
-        query.finish();
-        if (objects != 0)
-            fail(QStringLiteral("这是别的程序的数据库"));
+        if (number(QStringLiteral("SELECT count(*) FROM sqlite_master")) != 0)
+            throw Error(QStringLiteral("这是别的程序的数据库"));
         createSchema();
     }
     // A rebuild rewrites the whole list in one transaction; with SQLite's default 2 MB page
@@ -155,25 +194,28 @@ QSqlDatabase Database::connection() const {
 
 QSqlQuery Database::prepare(const QString& statement) const {
     if (!openError().isEmpty())
-        throw DbError(m_openError);
+        throw Error(m_openError);
     QSqlQuery query(connection());
     query.setForwardOnly(true);
     if (!query.prepare(statement))
-        throw DbError(QStringLiteral("数据库错误：%1\n语句：%2")
-                          .arg(errorText(query.lastError()), statement));
+        throw failure(query.lastError(), statement);
     return query;
 }
 
 void Database::exec(QSqlQuery& query) {
     if (!query.exec())
-        throw DbError(QStringLiteral("数据库错误：%1\n语句：%2")
-                          .arg(errorText(query.lastError()), query.lastQuery()));
+        throw failure(query.lastError(), query.lastQuery());
 }
 
 QSqlQuery Database::run(const QString& statement) const {
     QSqlQuery query = prepare(statement);
     exec(query);
     return query;
+}
+
+void Database::checkFinished(const QSqlQuery& query) {
+    if (query.lastError().isValid())
+        throw failure(query.lastError(), query.lastQuery());
 }
 
 Transaction::Transaction(const Database& database)
@@ -185,8 +227,11 @@ Transaction::~Transaction() {
     if (m_done)
         return;
     // Nothing may escape a destructor; a failed rollback leaves SQLite to roll back itself.
+    // After a full disk or an I/O error SQLite has rolled back already, and ROLLBACK finds no
+    // transaction (SQLITE_ERROR): the tables are as wanted, so that is no failure.
     QSqlQuery rollback(m_database.connection());
-    if (!rollback.exec(QStringLiteral("ROLLBACK")))
+    if (!rollback.exec(QStringLiteral("ROLLBACK")) &&
+        primaryCode(rollback.lastError()) != SqliteError)
         qCWarning(lcTendrilo) << "rollback failed:" << rollback.lastError().text();
 }
 

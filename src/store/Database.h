@@ -1,31 +1,23 @@
 #pragma once
 
+#include "common/Error.h"
+
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QTimeZone>
 
-#include <stdexcept>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace tendrilo {
-
-// A failed database operation. Every store function reports failures this way; the text is
-// meant for the user (a message box in the window, stderr on the command line).
-class DbError : public std::runtime_error {
-public:
-    explicit DbError(const QString& message)
-        : std::runtime_error(message.toStdString())
-        , m_message(message) {}
-    const QString& message() const { return m_message; }
-
-private:
-    QString m_message;
-};
 
 // The program's one SQLite file, opened through its own named connection. The file is opened
 // on first use, not on construction, so the window shows before the driver and the file are
 // loaded. Nothing throws on opening: a file that cannot be opened, or is not a database of this
-// program, is left untouched, isOpen() is false, and every later statement throws DbError with
+// program, is left untouched, isOpen() is false, and every later statement throws Error with
 // openError(), so each operation reports the same reason.
 class Database {
 public:
@@ -50,10 +42,29 @@ public:
 
     // A statement ready for binding (named parameters such as :sid).
     QSqlQuery prepare(const QString& statement) const;
-    // Runs a prepared statement; DbError with the driver's text and the statement.
+    // Runs a prepared statement. Error: a first line in Chinese naming a cause the user can
+    // act on (read-only file, another program holding the lock, full disk, the file deleted or
+    // replaced while open, a damaged file), SQLite's own text after it; the statement goes to
+    // the log only.
     static void exec(QSqlQuery& query);
     // prepare() and exec() of a statement without parameters.
     QSqlQuery run(const QString& statement) const;
+
+    // Runs a prepared select and turns each row into a value with `read`. A step that fails
+    // ends the rows as the last one would, so this checks for it: Error, as exec().
+    template <typename Read> static auto rows(QSqlQuery& query, Read&& read) {
+        exec(query);
+        std::vector<std::invoke_result_t<Read&, const QSqlQuery&>> result;
+        while (query.next())
+            result.push_back(read(std::as_const(query)));
+        checkFinished(query);
+        return result;
+    }
+    // The same for a statement without parameters.
+    template <typename Read> auto rows(const QString& statement, Read&& read) const {
+        QSqlQuery query = prepare(statement);
+        return rows(query, std::forward<Read>(read));
+    }
 
     QSqlDatabase connection() const;
 
@@ -61,6 +72,7 @@ private:
     void ensureOpen() const;
     void open() const;
     void createSchema() const;
+    static void checkFinished(const QSqlQuery& query);
 
     QString m_path;
     QString m_connectionName;

@@ -1,13 +1,7 @@
 #include "store/StealList.h"
 
-#include "common/DateTimeText.h"
 #include "common/Messages.h"
-
-#include <QSqlError>
 #include <QVariant>
-
-#include <algorithm>
-#include <limits>
 
 namespace tendrilo {
 
@@ -21,20 +15,42 @@ const QString insertRow = QStringLiteral(
     "insert into tqls (playerid,gsname,tqtime,alltime) values(:wjbj,:gsmc,:cssj,:sysj)");
 const QString insertStealRow = QStringLiteral(
     "insert into tqls (playerid,gsname,tqtime,alltime) values(:wjid,:gsmc,:tqsj,:sysj)");
-const QString insertScratchRow = QStringLiteral(
-    "insert into linshi (playerid,gsname,tqtime,alltime) values(:wjbj,:gsmc,:cssj,:sysj)");
+// Remaining minutes in integers, as (tqtime - now) in ms / 60000 rounded to the nearest, an
+// exact half to the even neighbour: u is that difference plus half a minute (:origin is now
+// less 30 s), so its floor quotient rounds halves up; an exact half (remainder 0) with an odd
+// quotient then steps down to the even one. SQLite's / and % truncate towards zero, hence the
+// correction for a negative remainder. The result is clamped to alltime's 32 bits.
+const QString copyWithMinutes = QStringLiteral(
+    "insert into linshi (playerid,gsname,tqtime,alltime) "
+    "select playerid,gsname,tqtime,max(-2147483648,min(2147483647,"
+    "u/60000 - (u%60000 < 0) - (u%60000 = 0 and (u/60000)%2 <> 0))) "
+    "from (select id,playerid,gsname,tqtime,unixepoch(tqtime)*1000 - :origin as u from tqls) "
+    "order by id");
 const QString selectStoreOrder =
     QStringLiteral("select id,playerid,gsname,tqtime,alltime from tqls order by id");
 const QString selectSorted =
     QStringLiteral("select id,playerid,gsname,tqtime,alltime from tqls order by alltime,id");
 
-int clampedMinutes(qint64 minutes) {
-    return int(std::clamp<qint64>(minutes, std::numeric_limits<int>::min(),
-                                  std::numeric_limits<int>::max()));
+Error invalidTime(qint64 id, const QString& text) {
+    return Error(QStringLiteral("记录 %1 的成熟时间无效：%2").arg(id).arg(text));
 }
 
-DbError invalidTime(qint64 id, const QString& text) {
-    return DbError(QStringLiteral("记录 %1 的成熟时间无效：%2").arg(id).arg(text));
+QDateTime ripening(qint64 id, const QString& text, const QTimeZone& zone) {
+    const QDateTime moment = fromStoredTime(text, zone);
+    if (!moment.isValid())
+        throw invalidTime(id, text);
+    return moment;
+}
+
+// A row of a select of id,playerid,gsname,tqtime,alltime.
+ListRow listRow(const QSqlQuery& query, const QTimeZone& zone) {
+    ListRow row;
+    row.id = query.value(0).toLongLong();
+    row.playerid = query.value(1).toString();
+    row.gsname = query.value(2).toString();
+    row.tqtime = ripening(row.id, query.value(3).toString(), zone);
+    row.alltime = query.value(4).toInt();
+    return row;
 }
 
 QString noRowsText() {
@@ -99,38 +115,35 @@ ListResult StealList::prune(const QDateTime& now) const {
 }
 
 // Every row is copied with its fresh minutes into `linshi`, `tqls` is emptied and refilled
-// from the copies (so every row gets a new id), and `linshi` is emptied again, all in one
-// transaction: a failure or a kill at any point leaves both tables as they were.
+// from the copies (so every row gets a new id, in the old order), and `linshi` is emptied
+// again, all in one transaction: a failure or a kill at any point leaves both tables as they
+// were. The minutes are computed by SQLite, so no row passes through the program.
 ListResult StealList::rebuild(const QDateTime& now, bool dropExpired) const {
     ListResult result;
     Transaction transaction(m_database);
-    const std::vector<StoredRow> rows = selectStored();
-    if (rows.empty()) {
+    QSqlQuery copy = m_database.prepare(copyWithMinutes);
+    copy.bindValue(QStringLiteral(":origin"), now.toMSecsSinceEpoch() - 30000);
+    try {
+        Database::exec(copy);
+    } catch (const Error&) {
+        throwOnInvalidTime();
+        throw;
+    }
+    const int copied = copy.numRowsAffected();
+    copy.finish();
+    if (copied == 0) {
         result.status = noRowsText();
         result.view = ListView{ListOrder::Store, {}};
         return result;
     }
 
-    // Both moments in UTC: the difference then needs no local-time conversion per row.
-    const QDateTime nowUtc = now.toUTC();
     int expired = 0;
-    int kept = 0;
-    QSqlQuery insert = m_database.prepare(insertScratchRow);
-    for (const StoredRow& row : rows) {
-        const int minutes = clampedMinutes(remainingMinutes(row.ripeningUtc, nowUtc));
-        const bool isExpired = dropExpired ? minutes <= 0 : minutes < 0;
-        if (isExpired)
-            ++expired;
-        if (dropExpired && isExpired)
-            continue;
-        insert.bindValue(QStringLiteral(":wjbj"), boundText(row.playerid));
-        insert.bindValue(QStringLiteral(":gsmc"), boundText(row.gsname));
-        insert.bindValue(QStringLiteral(":cssj"), row.tqtime);
-        insert.bindValue(QStringLiteral(":sysj"), minutes);
-        Database::exec(insert);
-        ++kept;
+    if (dropExpired) {
+        QSqlQuery drop = m_database.run(QStringLiteral("delete from linshi where alltime <= 0"));
+        expired = drop.numRowsAffected();
+    } else {
+        expired = count(QStringLiteral("select count(*) from linshi where alltime < 0"));
     }
-    insert.finish();
     m_database.run(QStringLiteral("delete from tqls"));
     m_database.run(QStringLiteral("insert into tqls (playerid,gsname,tqtime,alltime) "
                                   "select playerid,gsname,tqtime,alltime from linshi "
@@ -140,7 +153,7 @@ ListResult StealList::rebuild(const QDateTime& now, bool dropExpired) const {
 
     if (dropExpired) {
         result.status = QStringLiteral("删除过期数据%1条").arg(expired);
-        result.view = kept == 0 ? ListView{} : ListView{ListOrder::Store, storeRows()};
+        result.view = expired == copied ? ListView{} : ListView{ListOrder::Store, storeRows()};
     } else {
         result.status = QStringLiteral("已有%1条数据过期，请清理").arg(expired);
         result.view = ListView{ListOrder::Sorted, select(selectSorted)};
@@ -179,22 +192,12 @@ std::vector<ListRow> StealList::storeRows() const {
     return select(selectStoreOrder);
 }
 
-// The rows as stored, in store order, for a rebuild: the ripening text is copied as it is.
-std::vector<StealList::StoredRow> StealList::selectStored() const {
-    QSqlQuery query =
-        m_database.run(QStringLiteral("select id,playerid,gsname,tqtime from tqls order by id"));
-    std::vector<StoredRow> rows;
-    while (query.next()) {
-        StoredRow row{
-            query.value(1).toString(), query.value(2).toString(), query.value(3).toString(), {}};
-        row.ripeningUtc = QDateTime::fromString(row.tqtime, Qt::ISODate);
-        if (!row.ripeningUtc.isValid())
-            throw invalidTime(query.value(0).toLongLong(), row.tqtime);
-        rows.push_back(std::move(row));
-    }
-    if (query.lastError().isValid())
-        throw DbError(QStringLiteral("数据库错误：%1").arg(query.lastError().text()));
-    return rows;
+std::vector<QDateTime> StealList::ripeningsAfter(const QDateTime& moment,
+                                                 std::optional<int> limit) const {
+    std::vector<QDateTime> ripenings;
+    for (const ListRow& row : ripeningRows(moment, std::nullopt, limit))
+        ripenings.push_back(row.tqtime);
+    return ripenings;
 }
 
 std::vector<ListRow> StealList::ripeningRows(const QDateTime& after,
@@ -209,41 +212,41 @@ std::vector<ListRow> StealList::ripeningRows(const QDateTime& after,
     // Every stored text starts with a digit, so "~" sorts after all of them.
     query.bindValue(QStringLiteral(":until"), until ? storedTime(*until) : QStringLiteral("~"));
     query.bindValue(QStringLiteral(":count"), limit.value_or(-1));
-    Database::exec(query);
-    return select(query);
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    return Database::rows(query, [&zone](const QSqlQuery& row) { return listRow(row, zone); });
 }
 
+// total_changes() counts this connection's own writes, data_version moves with every commit of
+// another connection.
 std::pair<qint64, qint64> StealList::version() const {
-    QSqlQuery own = m_database.run(QStringLiteral("select total_changes()"));
-    QSqlQuery others = m_database.run(QStringLiteral("PRAGMA data_version"));
-    if (!own.next() || !others.next())
-        throw DbError(QStringLiteral("数据库错误：%1").arg(others.lastError().text()));
-    return {own.value(0).toLongLong(), others.value(0).toLongLong()};
+    return m_database
+        .rows(QStringLiteral("select total_changes(),data_version from pragma_data_version"),
+              [](const QSqlQuery& row) {
+                  return std::pair(row.value(0).toLongLong(), row.value(1).toLongLong());
+              })
+        .at(0);
 }
 
 std::vector<ListRow> StealList::select(const QString& statement) const {
-    QSqlQuery query = m_database.run(statement);
-    return select(query);
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    return m_database.rows(statement, [&zone](const QSqlQuery& row) { return listRow(row, zone); });
 }
 
-std::vector<ListRow> StealList::select(QSqlQuery& query) {
-    const QTimeZone zone = QTimeZone::systemTimeZone();
-    std::vector<ListRow> rows;
-    while (query.next()) {
-        ListRow row;
-        row.id = query.value(0).toLongLong();
-        row.playerid = query.value(1).toString();
-        row.gsname = query.value(2).toString();
-        const QString time = query.value(3).toString();
-        row.tqtime = fromStoredTime(time, zone);
-        if (!row.tqtime.isValid())
-            throw invalidTime(row.id, time);
-        row.alltime = query.value(4).toInt();
-        rows.push_back(std::move(row));
-    }
-    if (query.lastError().isValid())
-        throw DbError(QStringLiteral("数据库错误：%1").arg(query.lastError().text()));
-    return rows;
+int StealList::count(const QString& statement) const {
+    return m_database.rows(statement, [](const QSqlQuery& row) { return row.value(0).toInt(); })
+        .at(0);
+}
+
+// A ripening SQLite cannot read leaves its minutes NULL, which `linshi` refuses; the row is
+// named instead of the constraint.
+void StealList::throwOnInvalidTime() const {
+    const auto invalid = m_database.rows(
+        QStringLiteral("select id,tqtime from tqls where unixepoch(tqtime) is null limit 1"),
+        [](const QSqlQuery& row) {
+            return invalidTime(row.value(0).toLongLong(), row.value(1).toString());
+        });
+    if (!invalid.empty())
+        throw invalid.front();
 }
 
 } // namespace tendrilo

@@ -43,7 +43,7 @@ struct ListResult {
 };
 
 // The steal order list (`tqls`) and the operations of the list tab and the two "加入列表"
-// buttons. Every function throws DbError on a database failure; rebuilds run in one
+// buttons. Every function throws Error on a database failure; rebuilds run in one
 // transaction, so a failure or a kill leaves `tqls` as it was and `linshi` empty.
 class StealList {
 public:
@@ -68,6 +68,10 @@ public:
 
     // Every row in store order (the command line's export reads this).
     std::vector<ListRow> storeRows() const;
+    // The ripenings after `moment` (to the second), earliest first, in the system's time zone;
+    // only the first `limit` of them when given. Reads only those rows.
+    std::vector<QDateTime> ripeningsAfter(const QDateTime& moment,
+                                          std::optional<int> limit = std::nullopt) const;
     // The rows that ripen after `after` (to the second) and, when given, no later than
     // `until`, earliest first, rows of one second in store order; the first `limit` of them
     // when given. Reads only those rows.
@@ -79,16 +83,9 @@ public:
     std::pair<qint64, qint64> version() const;
 
 private:
-    struct StoredRow {
-        QString playerid;
-        QString gsname;
-        QString tqtime;
-        QDateTime ripeningUtc;
-    };
-
-    std::vector<StoredRow> selectStored() const;
     std::vector<ListRow> select(const QString& statement) const;
-    static std::vector<ListRow> select(QSqlQuery& query);
+    int count(const QString& statement) const;
+    void throwOnInvalidTime() const;
     ListResult rebuild(const QDateTime& now, bool dropExpired) const;
 
     const Database& m_database;

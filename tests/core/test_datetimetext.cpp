@@ -35,26 +35,6 @@ private slots:
         QCOMPARE(weekdayText(QDateTime(QDate(2024, 3, 3), QTime(0, 0))), QStringLiteral("周日"));
     }
 
-    void remaining_data() {
-        QTest::addColumn<qint64>("offsetMs");
-        QTest::addColumn<qint64>("expected");
-        QTest::newRow("exactly zero") << qint64(0) << qint64(0);
-        QTest::newRow("half a minute ahead goes to even 0") << qint64(30000) << qint64(0);
-        QTest::newRow("just over half") << qint64(30001) << qint64(1);
-        QTest::newRow("one and a half goes to even 2") << qint64(90000) << qint64(2);
-        QTest::newRow("half a minute ago goes to even 0") << qint64(-30000) << qint64(0);
-        QTest::newRow("just over half ago") << qint64(-30001) << qint64(-1);
-        QTest::newRow("one and a half ago goes to even -2") << qint64(-90000) << qint64(-2);
-        QTest::newRow("two and a half ago goes to even -2") << qint64(-150000) << qint64(-2);
-        QTest::newRow("a day") << qint64(86400000) << qint64(1440);
-    }
-    void remaining() {
-        QFETCH(qint64, offsetMs);
-        QFETCH(qint64, expected);
-        const QDateTime now(QDate(2024, 3, 1), QTime(12, 0));
-        QCOMPARE(remainingMinutes(now.addMSecs(offsetMs), now), expected);
-    }
-
     void parse() {
         QCOMPARE(parseLocalDateTime(QStringLiteral("2024-03-01 09:15:30")),
                  std::optional(QDateTime(QDate(2024, 3, 1), QTime(9, 15, 30))));

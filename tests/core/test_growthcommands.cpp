@@ -29,7 +29,7 @@ Run run(int (*command)(cli::Context&), const QStringList& words) {
     Run result{0, {}, {}};
     try {
         result.exitCode = command(context);
-    } catch (const cli::CommandError& error) {
+    } catch (const Error& error) {
         result.exitCode = 2;
         result.error = error.message();
     }

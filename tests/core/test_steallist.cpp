@@ -2,6 +2,7 @@
 #include "store/StealList.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 #include <QThread>
 #include <QTimeZone>
 
+#include <limits>
 #include <memory>
 
 using namespace tendrilo;
@@ -132,12 +134,82 @@ private slots:
         try {
             StealList(database).refresh(noon);
             QFAIL("a refresh on an unopened database did not fail");
-        } catch (const DbError& error) {
+        } catch (const Error& error) {
             QCOMPARE(error.message(), database.openError());
         }
         QFile after(other);
         QVERIFY(after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), bytes);
+    }
+
+    // The common causes of a failed write, each named on the first line in words the user can
+    // act on; SQLite's text follows, the statement stays in the log.
+    void databaseErrorsNameTheirCause_data() {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("read-only") << "read-only" << QStringLiteral("数据库文件只读");
+        QTest::newRow("locked") << "locked"
+                                << QStringLiteral("数据库正被另一个程序使用，请稍后再试");
+        QTest::newRow("full") << "full" << QStringLiteral("磁盘已满");
+        QTest::newRow("deleted") << "deleted" << QStringLiteral("数据库文件已被删除或替换");
+        QTest::newRow("replaced") << "replaced" << QStringLiteral("数据库文件已被删除或替换");
+        QTest::newRow("corrupt") << "corrupt" << QStringLiteral("数据库文件已损坏");
+    }
+    void databaseErrorsNameTheirCause() {
+        QFETCH(QString, cause);
+        QFETCH(QString, firstLine);
+        add(QStringLiteral("甲"), noon);
+        // SQLite rolls back by itself after some failures; that is no failure of the rollback.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("rollback")));
+
+        QSqlDatabase other;
+        if (cause == QLatin1String("read-only")) {
+            m_database->run(QStringLiteral("PRAGMA query_only = ON"));
+        } else if (cause == QLatin1String("locked")) {
+            m_database->run(QStringLiteral("PRAGMA busy_timeout = 0"));
+            other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(path());
+            QVERIFY(other.open());
+            QSqlQuery(QStringLiteral("BEGIN IMMEDIATE"), other);
+        } else if (cause == QLatin1String("full")) {
+            QSqlQuery pages = m_database->run(QStringLiteral("PRAGMA page_count"));
+            QVERIFY(pages.next());
+            m_database->run(
+                QStringLiteral("PRAGMA max_page_count = %1").arg(pages.value(0).toInt()));
+        } else if (cause == QLatin1String("deleted")) {
+            QVERIFY(QFile::remove(path()));
+        } else if (cause == QLatin1String("replaced")) {
+            const QString copy = path() + QStringLiteral(".copy");
+            QVERIFY(QFile::copy(path(), copy));
+            QVERIFY(QFile::remove(path()));
+            QVERIFY(QFile::rename(copy, path()));
+        } else if (cause == QLatin1String("corrupt")) {
+            m_database.reset();
+            QFile file(path());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            // Past the first page, which holds the header and the schema: the tables' pages.
+            QVERIFY(file.seek(4096));
+            file.write(QByteArray(int(file.size()) - 4096, '\xff'));
+            file.close();
+            m_database = std::make_unique<Database>(path());
+            QVERIFY2(m_database->isOpen(), qPrintable(m_database->openError()));
+        }
+
+        try {
+            list().addFromForecast(QStringLiteral("草莓"), std::vector<QDateTime>(500, noon));
+            list().refresh(noon);
+            QFAIL("the write did not fail");
+        } catch (const Error& error) {
+            const QStringList lines = error.message().split(QLatin1Char('\n'));
+            QCOMPARE(lines.value(0), firstLine);
+            QCOMPARE(lines.size(), 2);
+            QVERIFY(!lines[1].isEmpty());
+        }
+        if (other.isValid()) {
+            other.close();
+            other = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        }
     }
 
     // Another copy of the program in the middle of a write: this one waits for it.
@@ -209,6 +281,9 @@ private slots:
             << qint64(90000) << 2 << false << false;
         QTest::newRow("one and a half minutes ago goes to even -2")
             << qint64(-90000) << -2 << true << true;
+        QTest::newRow("two and a half minutes ago goes to even -2")
+            << qint64(-150000) << -2 << true << true;
+        QTest::newRow("just over half a minute ago") << qint64(-30001) << -1 << true << true;
         QTest::newRow("100 s ahead") << qint64(100000) << 2 << false << false;
         QTest::newRow("a day ahead") << qint64(86400000) << 1440 << false << false;
     }
@@ -356,6 +431,89 @@ private slots:
         QCOMPARE(list().prune(noon.addDays(-1)).view->rows.at(0).playerid, tag);
     }
 
+    // Rows written straight into the table, as an older copy or another tool may have left
+    // them: stale minutes and placeholders, ripenings around the spring-forward night in a zone
+    // with daylight saving, and ones so far off that their minutes leave 32 bits.
+    void rebuildOfAFixedTable() {
+        const test::ScopedTimeZone zone("Europe/Berlin");
+        // 01:59:30 in Berlin, half a minute before the clocks jump from 02:00 to 03:00.
+        const QDateTime now = QDateTime(QDate(2024, 3, 31), QTime(0, 59, 30), QTimeZone::utc());
+        struct Row {
+            const char* tqtime;
+            int alltime;
+            int minutes;
+        };
+        const std::vector<Row> table{
+            {"2024-03-31T01:00:00Z", 10000, 0},   // 03:00 local, half a minute ahead: even 0
+            {"2024-03-31T01:01:00Z", 5, 2},       // one and a half ahead: even 2
+            {"2024-03-31T01:00:01Z", 10000, 1},   // just over half ahead
+            {"2024-03-31T00:59:00Z", 10000, 0},   // half a minute ago: even 0
+            {"2024-03-31T00:58:00Z", -7, -2},     // one and a half ago: even -2
+            {"2024-03-31T00:57:00Z", 10000, -2},  // two and a half ago: even -2
+            {"2024-03-31T01:59:30Z", 10000, 60},  // 04:59:30 local, an hour ahead
+            {"2024-03-30T23:59:30Z", 10000, -60}, // 00:59:30 local, an hour ago
+            {"9999-12-31T23:59:59Z", 10000, std::numeric_limits<int>::max()},
+            {"0001-01-01T00:00:00Z", 10000, -1064124060}, // an exact half too: even
+        };
+        QSqlQuery insert = m_database->prepare(
+            QStringLiteral("insert into tqls (playerid,gsname,tqtime,alltime) values(?,?,?,?)"));
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            insert.addBindValue(QString::number(i));
+            insert.addBindValue(QStringLiteral("草莓"));
+            insert.addBindValue(QString::fromLatin1(table[i].tqtime));
+            insert.addBindValue(table[i].alltime);
+            Database::exec(insert);
+        }
+        insert.finish();
+        const qint64 lastId = qint64(table.size());
+
+        const ListResult refreshed = list().refresh(now);
+        QCOMPARE(refreshed.status, QStringLiteral("已有4条数据过期，请清理"));
+        const std::vector<ListRow> rows = list().storeRows();
+        QCOMPARE(rows.size(), table.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows[i].id, lastId + 1 + qint64(i));
+            QCOMPARE(rows[i].playerid, QString::number(i));
+            QCOMPARE(rows[i].gsname, QStringLiteral("草莓"));
+            QCOMPARE(rows[i].tqtime,
+                     QDateTime::fromString(QString::fromLatin1(table[i].tqtime), Qt::ISODate));
+            QCOMPARE(rows[i].alltime, table[i].minutes);
+        }
+
+        const ListResult pruned = list().prune(now);
+        QCOMPARE(pruned.status, QStringLiteral("删除过期数据6条"));
+        QCOMPARE(tags(pruned.view->rows), QStringList({"1", "2", "6", "8"}));
+        QCOMPARE(pruned.view->rows.front().id, lastId + qint64(table.size()) + 1);
+        QCOMPARE(count(QStringLiteral("linshi")), 0);
+    }
+
+    void unreadableRipeningIsNamed() {
+        add(QStringLiteral("甲"), noon);
+        m_database->run(QStringLiteral("insert into tqls (playerid,gsname,tqtime,alltime) "
+                                       "values ('乙','鸡','next tuesday',10000)"));
+        for (bool prune : {false, true}) {
+            try {
+                prune ? list().prune(noon) : list().refresh(noon);
+                QFAIL("the rebuild took an unreadable ripening");
+            } catch (const Error& error) {
+                QCOMPARE(error.message(), QStringLiteral("记录 2 的成熟时间无效：next tuesday"));
+            }
+            QCOMPARE(count(QStringLiteral("tqls")), 2);
+        }
+    }
+
+    // What the alarm arms on: only the rows after the moment, earliest first.
+    void ripeningsAfterAMoment() {
+        for (int offset : {3600, -60, 1, 0, 120})
+            add(QString::number(offset), noon.addSecs(offset));
+        const QDateTime moment = noon.addMSecs(500);
+        const std::vector<QDateTime> expected{noon.addSecs(1), noon.addSecs(120),
+                                              noon.addSecs(3600)};
+        QCOMPARE(list().ripeningsAfter(moment), expected);
+        QCOMPARE(list().ripeningsAfter(moment, 1), std::vector<QDateTime>{noon.addSecs(1)});
+        QVERIFY(list().ripeningsAfter(noon.addSecs(3600)).empty());
+    }
+
     // A failure at any step of a rebuild leaves tqls exactly as it was and linshi empty.
     void failedRebuildRollsBack_data() {
         QTest::addColumn<QString>("trigger");
@@ -378,7 +536,7 @@ private slots:
             try {
                 prune ? list().prune(noon) : list().refresh(noon);
                 QFAIL("the rebuild did not report the failure");
-            } catch (const DbError& error) {
+            } catch (const Error& error) {
                 QVERIFY2(error.message().contains(QLatin1String("injected")),
                          qPrintable(error.message()));
             }
