@@ -41,6 +41,23 @@ std::optional<AlarmPlan> planAlarm(const std::vector<QDateTime>& ripenings,
     return AlarmPlan{best, armedAt.addMSecs(untilAlarmMs)};
 }
 
+std::optional<AlarmPlan> planFromList(const StealList& list, const QDateTime& now,
+                                      qint32 warningSeconds,
+                                      const std::vector<ListRow>& announced) {
+    const QDateTime horizon = now.addSecs(warningSeconds);
+    std::vector<QDateTime> ripenings;
+    for (const ListRow& row : list.ripeningRows(horizon, std::nullopt, int(announced.size()) + 1)) {
+        if (!containsRow(announced, row)) {
+            ripenings.push_back(row.tqtime);
+            break;
+        }
+    }
+    // A named row beyond the horizon still counts as one ahead, though never as the target.
+    for (const QDateTime& ripening : list.ripeningsAfter(now, 1))
+        ripenings.push_back(std::min(ripening, horizon));
+    return planAlarm(ripenings, now, warningSeconds);
+}
+
 qint64 secondsUntil(const QDateTime& instant, const QDateTime& now) {
     const qint64 ms = now.msecsTo(instant);
     // Integer division truncates towards zero, which rounds a positive remainder down.

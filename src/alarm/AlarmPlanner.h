@@ -34,6 +34,12 @@ struct AlarmPlan {
 std::optional<AlarmPlan> planAlarm(const std::vector<QDateTime>& ripenings,
                                    const QDateTime& armedAt, qint32 warningSeconds);
 
+// planAlarm() over the steal order list at `now`, leaving out the rows in `announced` as
+// targets. Reads two rows at most besides those: the next ripening at all, and the next one
+// beyond the warning seconds still to announce. Throws Error.
+std::optional<AlarmPlan> planFromList(const StealList& list, const QDateTime& now,
+                                      qint32 warningSeconds, const std::vector<ListRow>& announced);
+
 // Whole seconds from `now` until `instant`, rounded up: 0 from the instant itself until one
 // second after it, negative later.
 qint64 secondsUntil(const QDateTime& instant, const QDateTime& now);

@@ -197,25 +197,13 @@ void AlarmTab::armAlarm() {
 }
 
 // The rule of the first arming, whenever the list changed: the earliest ripening more than the
-// warning seconds ahead, leaving out those a pop-up already named. Two rows are enough to apply
-// it: the next ripening at all, and the next one beyond the warning seconds still to announce.
+// warning seconds ahead, leaving out those a pop-up already named.
 void AlarmTab::plan(const QDateTime& now) {
-    const StealList list(m_database);
     const QDateTime horizon = now.addSecs(m_warningSeconds);
     std::erase_if(m_announcedRows,
                   [&horizon](const ListRow& row) { return row.tqtime <= horizon; });
-    std::vector<QDateTime> ripenings;
-    for (const ListRow& row :
-         list.ripeningRows(horizon, std::nullopt, int(m_announcedRows.size()) + 1)) {
-        if (!containsRow(m_announcedRows, row)) {
-            ripenings.push_back(row.tqtime);
-            break;
-        }
-    }
-    // A named row beyond the horizon still counts as one ahead, though never as the target.
-    for (const QDateTime& ripening : list.ripeningsAfter(now, 1))
-        ripenings.push_back(std::min(ripening, horizon));
-    const std::optional<AlarmPlan> found = planAlarm(ripenings, now, m_warningSeconds);
+    const std::optional<AlarmPlan> found =
+        planFromList(StealList(m_database), now, m_warningSeconds, m_announcedRows);
     m_target = found ? found->target.toUTC() : QDateTime();
     m_alarmInstant = found ? found->alarmInstant.toUTC() : QDateTime();
     if (m_snoozeInstant.isValid() &&
