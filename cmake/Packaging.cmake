@@ -1,8 +1,23 @@
-# Desktop integration and the Debian package (cpack -G DEB).
+# Desktop integration, the manual page, the bash completion and the Debian package
+# (cpack -G DEB).
 install(FILES ${PROJECT_SOURCE_DIR}/resources/tendrilo.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/tendrilo.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# Compressed, as Debian keeps its manual pages (-n: the same bytes on every build).
+set(man_page ${PROJECT_BINARY_DIR}/man/tendrilo.1)
+add_custom_command(
+    OUTPUT ${man_page}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/tendrilo.1 ${man_page}
+    COMMAND gzip -9 -n -f ${man_page}
+    DEPENDS ${PROJECT_SOURCE_DIR}/resources/tendrilo.1
+    VERBATIM)
+add_custom_target(tendrilo_man_page ALL DEPENDS ${man_page}.gz)
+install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Where bash-completion loads a command's completion from when the command is first completed.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/tendrilo-completion.bash
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME tendrilo)
 
 set(CPACK_PACKAGE_NAME tendrilo)
 set(CPACK_PACKAGE_VENDOR "Tendrilo")
@@ -26,6 +41,7 @@ set(CPACK_STRIP_FILES ON)
 # and XWayland without it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk | fonts-wqy-microhei, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion")
 # A source package holds the sources, not the build trees beside them.
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
 include(CPack)

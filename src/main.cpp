@@ -7,8 +7,6 @@
 #include <QLocale>
 #include <QProcessEnvironment>
 
-#include <cstdio>
-
 namespace {
 
 // Every text of the program is Chinese; dates and weekday names follow suit unless the user's
@@ -24,11 +22,16 @@ int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const tendrilo::cli::GlobalOptions options = tendrilo::cli::parseGlobalOptions(arguments);
+    // The whole global part of the line is read before any application object exists: a word
+    // that is neither a command nor an option never gets as far as a window (or, without a
+    // display, an abort).
+    const tendrilo::cli::Start start = tendrilo::cli::readCommandLine(arguments);
     // Names the user's data folder (~/.local/share/Tendrilo) whatever the program file is called.
     QCoreApplication::setApplicationName(QStringLiteral("Tendrilo"));
 
-    if (options.command.isEmpty()) {
+    using Action = tendrilo::cli::Start::Action;
+    switch (start.action) {
+    case Action::Window: {
         const QString platform =
             tendrilo::preferredPlatform(QProcessEnvironment::systemEnvironment(), arguments);
         if (!platform.isEmpty())
@@ -40,10 +43,21 @@ int main(int argc, char* argv[]) {
         // Lets a Wayland desktop match the window to tendrilo.desktop and its icon.
         QGuiApplication::setDesktopFileName(QStringLiteral("tendrilo"));
         chooseLocale();
-        return tendrilo::runWindow(options.databasePath);
+        return tendrilo::runWindow(start.options.databasePath);
+    }
+    case Action::Exit:
+        return tendrilo::cli::withStandardStreams([&](QTextStream& out, QTextStream& err) {
+            out << start.out;
+            err << start.err;
+            return start.exitCode;
+        });
+    case Action::Command:
+        break;
     }
     QCoreApplication app(argc, argv);
     chooseLocale();
     const tendrilo::SystemClock clock;
-    return tendrilo::cli::runCommand(options, clock);
+    return tendrilo::cli::withStandardStreams([&](QTextStream& out, QTextStream& err) {
+        return tendrilo::cli::runCommand(start.options, clock, out, err);
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "common/Log.h"
 #include "ui_AlarmPopup.h"
+#include "widgets/Accessibility.h"
 #include "widgets/DesignSize.h"
 #include "widgets/WindowPlacement.h"
 
@@ -42,6 +43,8 @@ AlarmPopup::AlarmPopup(const QString& text, const QStringList& rows, QWidget* pa
     rowFont.setPixelSize(13);
     m_rows->setFont(rowFont);
     keepDesignSize(this, layOutRows(rows));
+    // Its title is never shown; the message is what the pop-up is about.
+    exposeWindow(this, QAccessible::AlertMessage, text.trimmed(), text.trimmed());
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_snooze, &QPushButton::clicked, this, [this] { done(Snoozed); });
 }

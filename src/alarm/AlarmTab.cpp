@@ -10,6 +10,7 @@
 #include "store/Database.h"
 #include "store/StealList.h"
 #include "ui_AlarmTab.h"
+#include "widgets/Accessibility.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -145,7 +146,8 @@ void AlarmTab::playSoundFile() {
 void AlarmTab::finishSettings() {
     const std::optional<qint32> warning = parseWarningSeconds(m_warningBox->text());
     if (!warning) {
-        m_status->setText(QStringLiteral("请输入正确的提前秒数！"));
+        m_warningBox->setFocus();
+        showAndAnnounce(m_status, QStringLiteral("请输入正确的提前秒数！"));
         return;
     }
     m_warningSeconds = *warning;
@@ -158,9 +160,11 @@ void AlarmTab::finishSettings() {
     m_armingTimer.start();
     const std::initializer_list<QWidget*> settings = {
         m_alarmSwitch, m_warningBox, m_soundFileBox, m_chooseButton, m_finishButton, m_playButton};
+    m_cancelButton->setEnabled(true);
+    // The button that had the focus is about to be disabled; cancelling is what is left to do.
+    m_cancelButton->setFocus();
     for (QWidget* control : settings)
         control->setEnabled(false);
-    m_cancelButton->setEnabled(true);
 }
 
 void AlarmTab::cancelAlarm() {
@@ -171,7 +175,7 @@ void AlarmTab::cancelAlarm() {
     m_alarmSwitch->setChecked(false);
     m_finishButton->setEnabled(!m_soundFile.isEmpty());
     m_playButton->setEnabled(!m_soundFile.isEmpty());
-    m_status->setText(QStringLiteral("闹钟已关闭..."));
+    showAndAnnounce(m_status, QStringLiteral("闹钟已关闭..."));
     saveSettings();
 }
 
@@ -189,6 +193,9 @@ void AlarmTab::armAlarm() {
         return;
     }
     m_missedSince = QDateTime();
+    // Arming is read out once; the ticks that follow are left for the user to read.
+    if (m_alarmInstant.isValid())
+        announce(m_status, countdownText(secondsUntil(m_alarmInstant, now)));
     scheduleCountdownTick();
     if (!missed.empty())
         m_dialogs.information(messages::noticeTitle(),
@@ -212,7 +219,7 @@ void AlarmTab::plan(const QDateTime& now) {
         m_target = m_snoozeInstant;
     }
     if (!m_alarmInstant.isValid())
-        m_status->setText(QStringLiteral("记录全部过期，无法开启闹钟"));
+        showAndAnnounce(m_status, QStringLiteral("记录全部过期，无法开启闹钟"));
 }
 
 bool AlarmTab::listChanged() {
@@ -281,7 +288,9 @@ void AlarmTab::ring() {
     m_sound->play(m_soundFile);
     const QString text = popupText(m_warningText);
     const QStringList lines = ripeningLines(m_shownRows);
-    emit fired((QStringList(text) + lines).join(QLatin1Char('\n')));
+    const QString message = (QStringList(text.trimmed()) + lines).join(QLatin1Char('\n'));
+    announce(this, message);
+    emit fired(message);
     // The pop-up waits for the user while the countdown goes on ticking; the tab may be gone
     // when it returns, if the program was quit meanwhile.
     const QPointer<AlarmTab> alive(this);
@@ -306,7 +315,7 @@ void AlarmTab::stopOnFailure(const QString& reason) {
     m_armingTimer.stop();
     m_countdownTimer.stop();
     m_alarmInstant = QDateTime();
-    m_status->setText(QStringLiteral("闹钟已关闭..."));
+    showAndAnnounce(m_status, QStringLiteral("闹钟已关闭..."));
     unlockSettings();
     saveSettings();
     m_dialogs.error(QStringLiteral("闹钟已停止：") + reason);

@@ -5,6 +5,7 @@
 #include "app/ProgramFont.h"
 #include "common/Clock.h"
 #include "store/Database.h"
+#include "widgets/Accessibility.h"
 #include "widgets/WidgetDialogs.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ namespace tendrilo {
 
 int runWindow(const QString& databasePath) {
     useProgramFont();
+    installAccessibleInterfaces();
     const SystemClock clock;
     WidgetDialogs dialogs(nullptr);
     const Database database(databasePath.isEmpty() ? Database::defaultPath() : databasePath);

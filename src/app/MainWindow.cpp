@@ -16,6 +16,7 @@
 #include "growth/StealTimeTab.h"
 #include "store/StealListTab.h"
 #include "ui_MainWindow.h"
+#include "widgets/Accessibility.h"
 #include "widgets/DesignSize.h"
 #include "widgets/WindowPlacement.h"
 
@@ -170,6 +171,7 @@ void MainWindow::setUpLinkLabel() {
     m_link->setCursor(Qt::PointingHandCursor);
     m_link->setMouseTracking(true);
     m_link->installEventFilter(this);
+    exposeAsLink(m_link, [this] { openPersonalPage(); });
     // Keyboard users reach the link too: Enter or Space opens the page. Being first in the tab
     // order, it would take the focus when the window opens; the tabs take it instead.
     m_link->setFocusPolicy(Qt::TabFocus);

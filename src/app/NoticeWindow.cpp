@@ -2,6 +2,7 @@
 
 #include "common/Links.h"
 #include "ui_NoticeWindow.h"
+#include "widgets/Accessibility.h"
 #include "widgets/DesignSize.h"
 
 #include <QTimer>
@@ -19,8 +20,17 @@ NoticeWindow::NoticeWindow(std::chrono::milliseconds lifetime)
     // A note left open must not keep the program alive after the main window closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     ui.Label1->setText(ui.Label1->text() + links::UserGroupNumber);
+    m_text = QStringList{ui.Label1->text(), ui.Label2->text(), ui.Label3->text(), ui.Label4->text()}
+                 .join(QLatin1Char('\n'));
+    exposeWindow(this, QAccessible::Window, windowTitle(), m_text);
     // Counted from creation, not from showing; precise so it closes on the second.
     QTimer::singleShot(lifetime, Qt::PreciseTimer, this, &QWidget::close);
+}
+
+// The note never takes the focus, so a screen reader would not notice it open.
+void NoticeWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    announce(this, m_text);
 }
 
 } // namespace tendrilo

@@ -14,6 +14,13 @@ class NoticeWindow final : public QWidget {
 
 public:
     explicit NoticeWindow(std::chrono::milliseconds lifetime = std::chrono::seconds(15));
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Its lines, as a screen reader reads them.
+    QString m_text;
 };
 
 } // namespace tendrilo

@@ -5,59 +5,57 @@
 
 namespace tendrilo::cli {
 
-Arguments::Arguments(QStringList words)
-    : m_words(std::move(words)) {}
+Arguments::Arguments(const QCommandLineParser& parser, QString usage)
+    : m_parser(parser)
+    , m_usage(std::move(usage)) {}
 
-bool Arguments::takeFlag(const QString& name) {
-    return m_words.removeAll(name) > 0;
+bool Arguments::isSet(const QString& name) const {
+    return m_parser.isSet(name);
 }
 
-std::optional<QString> Arguments::takeValue(const QString& name) {
-    const qsizetype at = m_words.indexOf(name);
-    if (at < 0)
+std::optional<QString> Arguments::value(const QString& name) const {
+    const QStringList values = m_parser.values(name);
+    if (values.isEmpty())
         return std::nullopt;
-    if (at + 1 >= m_words.size())
-        throw Error(QStringLiteral("%1 需要一个值").arg(name));
-    const QString value = m_words.at(at + 1);
-    m_words.remove(at, 2);
-    return value;
+    if (values.size() > 1)
+        throw usageError(QStringLiteral("--%1 只能给一次").arg(name));
+    return values.first();
 }
 
-int Arguments::takeInt(const QString& name, int fallback) {
-    const std::optional<QString> text = takeValue(name);
+int Arguments::intValue(const QString& name, int fallback) const {
+    const std::optional<QString> text = value(name);
     if (!text)
         return fallback;
     bool ok = false;
-    const int value = text->toInt(&ok);
+    const int number = text->toInt(&ok);
     if (!ok)
-        throw Error(QStringLiteral("%1 的值不是整数：%2").arg(name, *text));
-    return value;
+        throw Error(QStringLiteral("--%1 的值不是整数：%2").arg(name, *text));
+    return number;
 }
 
-QDateTime Arguments::takeMoment(const Clock& clock) {
-    const std::optional<QString> text = takeValue(QStringLiteral("--at"));
+QDateTime Arguments::moment(const Clock& clock) const {
+    const std::optional<QString> text = value(QStringLiteral("at"));
     if (!text)
         return clock.now();
     const std::optional<QDateTime> moment = parseLocalDateTime(*text);
     if (!moment)
-        throw Error(QStringLiteral("--at 的时间无效：%1（格式 YYYY-MM-DD HH:MM:SS）").arg(*text));
+        throw Error(
+            QStringLiteral("--at 的时间无效：%1（格式 YYYY-MM-DD HH:MM:SS，年份 0001 至 9999）")
+                .arg(*text));
     return *moment;
 }
 
-QStringList Arguments::takePositionals(qsizetype count, const QString& usage) {
-    for (const QString& word : std::as_const(m_words)) {
-        if (word.startsWith(QLatin1String("--")))
-            throw Error(QStringLiteral("未知选项：%1\n用法：%2").arg(word, usage));
-    }
-    if (m_words.size() != count)
-        throw Error(QStringLiteral("用法：%1").arg(usage));
-    QStringList result;
-    result.swap(m_words);
-    return result;
+QStringList Arguments::positionals(const QStringList& names) const {
+    const QStringList words = m_parser.positionalArguments();
+    if (words.size() > names.size())
+        throw usageError(QStringLiteral("多余的参数：%1").arg(words.at(names.size())));
+    if (words.size() < names.size())
+        throw usageError(QStringLiteral("缺少 %1").arg(names.at(words.size())));
+    return words;
 }
 
-void Arguments::expectEnd(const QString& usage) {
-    takePositionals(0, usage);
+Error Arguments::usageError(const QString& problem) const {
+    return Error(QStringLiteral("%1\n用法：%2").arg(problem, m_usage));
 }
 
 } // namespace tendrilo::cli

@@ -2,6 +2,7 @@
 
 #include "common/Error.h"
 
+#include <QCommandLineParser>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -14,26 +15,31 @@ class Clock;
 
 namespace cli {
 
-// The words after the command name. Options are taken out by name; what is left must be the
-// positional words the command expects.
+// A command's words once QCommandLineParser has read all of them: its options by name
+// (without the dashes) and its positional words. Nothing here is read before the whole line
+// has been understood.
 class Arguments {
 public:
-    explicit Arguments(QStringList words);
+    // `usage` is the command's synopsis, "tendrilo forecast [--pasture] KIND [--at WHEN]".
+    Arguments(const QCommandLineParser& parser, QString usage);
 
-    bool takeFlag(const QString& name);
-    std::optional<QString> takeValue(const QString& name);
+    bool isSet(const QString& name) const;
+    // The option's value; Error when it is given twice.
+    std::optional<QString> value(const QString& name) const;
     // An integer option; `fallback` when absent, Error when not a whole number.
-    int takeInt(const QString& name, int fallback);
+    int intValue(const QString& name, int fallback) const;
     // --at WHEN, or the clock's current moment when absent.
-    QDateTime takeMoment(const Clock& clock);
-    // The remaining words; Error if an unknown option is among them or their count
-    // differs from `count`.
-    QStringList takePositionals(qsizetype count, const QString& usage);
-    // For commands without positional words: Error if anything is left.
-    void expectEnd(const QString& usage);
+    QDateTime moment(const Clock& clock) const;
+    // The positional words, one for each of `names` ("KIND"); Error with the usage when
+    // one is missing or one is left over.
+    QStringList positionals(const QStringList& names) const;
+
+    // `problem`, then the command's usage, as an Error.
+    Error usageError(const QString& problem) const;
 
 private:
-    QStringList m_words;
+    const QCommandLineParser& m_parser;
+    QString m_usage;
 };
 
 } // namespace cli

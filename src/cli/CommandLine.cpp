@@ -2,8 +2,11 @@
 
 #include "cli/Commands.h"
 
-#include <QTextStream>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QRegularExpression>
 
+#include <csignal>
 #include <cstdio>
 
 namespace tendrilo::cli {
@@ -12,83 +15,408 @@ namespace {
 
 using Runner = int (*)(Context&);
 
+// An option as its command's parser takes it and its help shows it.
+struct OptionSpec {
+    QString name; // without the dashes
+    QString valueName;
+    QString description;
+};
+
+struct ArgumentSpec {
+    QString name;
+    QString description;
+};
+
+struct CommandSpec {
+    QString name;
+    Runner run;
+    // After "tendrilo ".
+    QString synopsis;
+    QString summary;
+    QList<ArgumentSpec> arguments;
+    QList<OptionSpec> options;
+    // Said below the options; may be empty.
+    QString note;
+};
+
+int runHelp(Context& context);
+
+const QString whenText =
+    QStringLiteral("WHEN 的格式为 \"YYYY-MM-DD HH:MM:SS\"（本地时间，年份 0001 至 9999）。");
+
+const QList<CommandSpec>& commands() {
+    static const QList<CommandSpec> table{
+        {QStringLiteral("forecast"),
+         runForecast,
+         QStringLiteral("forecast [--pasture] KIND [--at WHEN]"),
+         QStringLiteral("果实成熟预算：作物每一季（牧场动物每一次生产）的收获时间"),
+         {{QStringLiteral("KIND"),
+           QStringLiteral("作物的名称，加 --pasture 时为动物的名称；tendrilo kinds 列出作物，"
+                          "tendrilo kinds --pasture 列出动物")}},
+         {{QStringLiteral("pasture"),
+           {},
+           QStringLiteral("KIND 是牧场动物：算每一次生产和最后的收获时间")},
+          {QStringLiteral("at"), QStringLiteral("WHEN"),
+           QStringLiteral("种下作物（放养动物）的时间，默认为现在")}},
+         whenText},
+        {QStringLiteral("steal"),
+         runSteal,
+         QStringLiteral("steal KIND [--season N] [--stage P] --hours H --minutes M [--tag TAG] "
+                        "[--add] [--at WHEN]"),
+         QStringLiteral(
+             "偷取时间计算：从好友农场上看到的阶段和剩余时间，算出作物何时成熟（动物何时生产）"),
+         {{QStringLiteral("KIND"),
+           QStringLiteral("作物或动物的名称；tendrilo kinds --steal 列出作物，"
+                          "tendrilo kinds --pasture 列出动物")}},
+         {{QStringLiteral("season"), QStringLiteral("N"),
+           QStringLiteral("作物的季别，1 至 5，默认为 1；动物不分季别")},
+          {QStringLiteral("stage"), QStringLiteral("P"),
+           QStringLiteral("剩余时间所到的阶段，1 至 5：发芽、小叶子、大叶子、开花、成熟"
+                          "（动物 1 至 4：幼仔、成长期、待产期、产肉期），默认为 1")},
+          {QStringLiteral("hours"), QStringLiteral("H"), QStringLiteral("到达该阶段剩余的小时数")},
+          {QStringLiteral("minutes"), QStringLiteral("M"),
+           QStringLiteral("到达该阶段剩余的分钟数，0 至 60")},
+          {QStringLiteral("tag"), QStringLiteral("TAG"),
+           QStringLiteral("玩家标记，默认为“自己”；--add 时记在这一行")},
+          {QStringLiteral("add"), {}, QStringLiteral("把结果加入偷取顺序表")},
+          {QStringLiteral("at"), QStringLiteral("WHEN"),
+           QStringLiteral("代替现在的时间，默认为现在")}},
+         whenText},
+        {QStringLiteral("list"),
+         runList,
+         QStringLiteral(
+             "list [--refresh [--at WHEN] | --prune [--at WHEN] | --delete ID | --clear]"),
+         QStringLiteral("偷取顺序表：不带选项时按存储顺序列出每一行（ID、玩家标记、种类、"
+                        "成熟时间、剩余分钟数）"),
+         {},
+         {{QStringLiteral("refresh"),
+           {},
+           QStringLiteral("重新计算剩余分钟数，按它排序列出，并报告过期的条数")},
+          {QStringLiteral("prune"),
+           {},
+           QStringLiteral("删除已经过期的行，其余的重新计算剩余分钟数")},
+          {QStringLiteral("at"), QStringLiteral("WHEN"),
+           QStringLiteral("只与 --refresh 或 --prune 一起用：代替现在的时间")},
+          {QStringLiteral("delete"), QStringLiteral("ID"),
+           QStringLiteral("删除这一行（ID 为列出的第一列）")},
+          {QStringLiteral("clear"), {}, QStringLiteral("清空偷取顺序表")}},
+         whenText},
+        {QStringLiteral("friends"),
+         runFriends,
+         QStringLiteral("friends [--add TAG | --delete ID | --clear]"),
+         QStringLiteral("好友列表：不带选项时列出每一名玩家（ID、玩家标记）和人数"),
+         {},
+         {{QStringLiteral("add"), QStringLiteral("TAG"), QStringLiteral("添加一名玩家")},
+          {QStringLiteral("delete"), QStringLiteral("ID"),
+           QStringLiteral("删除这名玩家（ID 为列出的第一列）")},
+          {QStringLiteral("clear"), {}, QStringLiteral("清空好友列表")}},
+         {}},
+        {QStringLiteral("export"),
+         runExport,
+         QStringLiteral("export FILE"),
+         QStringLiteral("把偷取顺序表导出为 .xls 工作簿"),
+         {{QStringLiteral("FILE"),
+           QStringLiteral("工作簿的文件名，不以 .xls 结尾时加上 .xls；已有的普通文件被替换，"
+                          "设备、命名管道和文件夹不接受")}},
+         {},
+         {}},
+        {QStringLiteral("kinds"),
+         runKinds,
+         QStringLiteral("kinds [--steal | --pasture]"),
+         QStringLiteral("按目录顺序列出种类的名称，一行一个；不带选项时为 forecast 的作物"),
+         {},
+         {{QStringLiteral("steal"), {}, QStringLiteral("列出 steal 认得的作物")},
+          {QStringLiteral("pasture"),
+           {},
+           QStringLiteral("列出牧场动物（forecast --pasture 与 steal 都用）")}},
+         {}},
+        {QStringLiteral("help"),
+         runHelp,
+         QStringLiteral("help [COMMAND]"),
+         QStringLiteral("显示用法；给出 COMMAND 时显示该命令的用法和选项"),
+         {{QStringLiteral("COMMAND"), QStringLiteral("命令的名称")}},
+         {},
+         {}},
+    };
+    return table;
+}
+
+const CommandSpec* findCommand(const QString& name) {
+    for (const CommandSpec& command : commands()) {
+        if (command.name == name)
+            return &command;
+    }
+    return nullptr;
+}
+
+// Two columns: the left one padded to its longest entry (ASCII only, so characters count).
+QString columns(const QList<std::pair<QString, QString>>& rows) {
+    qsizetype width = 0;
+    for (const auto& row : rows)
+        width = std::max(width, row.first.size());
+    QString text;
+    for (const auto& row : rows)
+        text += QStringLiteral("  %1  %2\n").arg(row.first.leftJustified(width), row.second);
+    return text;
+}
+
+QString optionLeft(const OptionSpec& option) {
+    return option.valueName.isEmpty()
+               ? QStringLiteral("--") + option.name
+               : QStringLiteral("--%1 %2").arg(option.name, option.valueName);
+}
+
+QString commandHelp(const CommandSpec& command) {
+    QString text = QStringLiteral("用法：tendrilo [--database FILE] %1\n%2。\n")
+                       .arg(command.synopsis, command.summary);
+    if (!command.arguments.isEmpty()) {
+        QList<std::pair<QString, QString>> rows;
+        for (const ArgumentSpec& argument : command.arguments)
+            rows.append({argument.name, argument.description});
+        text += QStringLiteral("\n参数：\n") + columns(rows);
+    }
+    QList<std::pair<QString, QString>> rows;
+    for (const OptionSpec& option : command.options)
+        rows.append({optionLeft(option), option.description});
+    rows.append({QStringLiteral("-h, --help"), QStringLiteral("显示本命令的用法")});
+    text += QStringLiteral("\n选项：\n") + columns(rows);
+    if (!command.note.isEmpty())
+        text += QLatin1Char('\n') + command.note + QLatin1Char('\n');
+    return text;
+}
+
+QString programHelp() {
+    QString text =
+        QStringLiteral("用法：tendrilo [--database FILE] [COMMAND [参数…]]\n"
+                       "不带 COMMAND 时打开窗口；带 COMMAND 时不开窗口，在命令行上运行该命令。\n"
+                       "\n命令：\n");
+    QList<std::pair<QString, QString>> rows;
+    for (const CommandSpec& command : commands())
+        rows.append({command.name, command.summary});
+    text += columns(rows);
+    text += QStringLiteral("\n全局选项：\n");
+    text +=
+        columns({{QStringLiteral("--database FILE"),
+                  QStringLiteral("使用这个数据库文件，而不是默认的 dbtou.db（窗口和命令都适用）")},
+                 {QStringLiteral("-h, --help"), QStringLiteral("显示本说明")},
+                 {QStringLiteral("--version"), QStringLiteral("显示版本")}});
+    text +=
+        QStringLiteral("窗口另接受 Qt 的选项，如 -platform NAME、-style NAME。\n"
+                       "\ntendrilo COMMAND --help 显示该命令的用法和选项；详见 man tendrilo。\n");
+    return text;
+}
+
 int runHelp(Context& context) {
-    context.args.expectEnd(usage());
-    context.out << usage();
+    context.args.positionals({});
+    context.out << programHelp();
     return 0;
 }
 
-struct Command {
-    const char* name;
-    Runner run;
-};
+// The option as the user spelled it ("--databse"), for a name that the parser did not know.
+QString spelled(const QString& name, const QStringList& words) {
+    for (const QString& word : words) {
+        const QString option = word.section(QLatin1Char('='), 0, 0);
+        qsizetype dashes = 0;
+        while (dashes < option.size() && option.at(dashes) == QLatin1Char('-'))
+            ++dashes;
+        if (dashes > 0 && option.mid(dashes) == name)
+            return option;
+    }
+    return QStringLiteral("--") + name;
+}
 
-constexpr Command commands[] = {
-    {"forecast", runForecast}, {"steal", runSteal},   {"list", runList},
-    {"friends", runFriends},   {"export", runExport}, {"help", runHelp},
-};
+// QCommandLineParser's reason in the program's language. Its texts are Qt's own, untranslated
+// (the program installs no translator).
+QString parseProblem(const QCommandLineParser& parser, const QStringList& words) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        return QStringLiteral("未知选项：%1").arg(spelled(unknown.first(), words));
+    const QString text = parser.errorText();
+    static const QRegularExpression quoted(QStringLiteral("'([^']*)'"));
+    const QString option = quoted.match(text).captured(1);
+    if (text.startsWith(QLatin1String("Missing value")))
+        return QStringLiteral("%1 需要一个值").arg(option);
+    if (text.startsWith(QLatin1String("Unexpected value")))
+        return QStringLiteral("%1 不带值").arg(option);
+    return text;
+}
+
+QString helpHint(const QString& command) {
+    return QStringLiteral("tendrilo %1--help 显示说明。\n")
+        .arg(command.isEmpty() ? QString() : command + QLatin1Char(' '));
+}
+
+Start usageError(const QString& problem) {
+    Start start;
+    start.action = Start::Action::Exit;
+    start.exitCode = 2;
+    start.err = problem + QLatin1Char('\n') + usage();
+    return start;
+}
+
+// Qt's own options, which QGuiApplication, QApplication and the xcb platform take out of argv
+// when the window starts (with one dash or two). They are accepted, and left to Qt.
+void addQtOptions(QCommandLineParser& parser) {
+    static const char* const withValue[] = {"platform",
+                                            "platformpluginpath",
+                                            "platformtheme",
+                                            "plugin",
+                                            "qwindowgeometry",
+                                            "geometry",
+                                            "qwindowtitle",
+                                            "title",
+                                            "qwindowicon",
+                                            "icon",
+                                            "session",
+                                            "style",
+                                            "stylesheet",
+                                            "display",
+                                            "name",
+                                            "visual",
+                                            "qmljsdebugger"};
+    static const char* const flags[] = {"reverse", "widgetcount", "nograb",
+                                        "dograb",  "sync",        "testability"};
+    for (const char* name : withValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("VALUE"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : flags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
 
 } // namespace
 
-bool isCommand(const QString& word) {
-    for (const Command& command : commands) {
-        if (word == QLatin1String(command.name))
-            return true;
-    }
-    return false;
+QString versionText() {
+    return QStringLiteral("tendrilo " TENDRILO_VERSION);
 }
 
 QString usage() {
-    return QStringLiteral(
-        "用法：tendrilo [--database FILE] COMMAND …\n"
-        "  tendrilo forecast [--pasture] KIND [--at WHEN]\n"
-        "  tendrilo steal KIND [--season N] [--stage P] --hours H --minutes M [--tag TAG] "
-        "[--add] [--at WHEN]\n"
-        "  tendrilo list [--refresh | --prune] [--at WHEN]\n"
-        "  tendrilo list --delete ID | --clear\n"
-        "  tendrilo friends [--add TAG | --delete ID | --clear]\n"
-        "  tendrilo export FILE\n"
-        "  tendrilo --help\n"
-        "WHEN: \"YYYY-MM-DD HH:MM:SS\"（本地时间）\n"
-        "不带 COMMAND 时打开窗口。\n");
+    QString text = QStringLiteral("用法：tendrilo [--database FILE] [COMMAND [参数…]]\n");
+    for (const CommandSpec& command : commands())
+        text += QStringLiteral("  tendrilo %1\n").arg(command.synopsis);
+    text += QStringLiteral("  tendrilo --version\n");
+    text += QStringLiteral("不带 COMMAND 时打开窗口。\n") + helpHint(QString());
+    return text;
 }
 
-GlobalOptions parseGlobalOptions(const QStringList& arguments) {
-    GlobalOptions options;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& word = arguments.at(i);
-        if (word == QLatin1String("--database") && i + 1 < arguments.size()) {
-            options.databasePath = arguments.at(++i);
-        } else if (word == QLatin1String("--help") || word == QLatin1String("-h")) {
-            options.command = QStringList{QStringLiteral("help")};
-            break;
-        } else if (isCommand(word)) {
-            options.command = arguments.mid(i);
-            break;
-        }
+Start readCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    // Qt's options are single-dash words (-platform); a command's words are its own.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("database"), QString(), QStringLiteral("FILE")));
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+    parser.addOption(QCommandLineOption(QStringLiteral("version")));
+    // The start-up benchmark's and the package test's: the window closes after its first frame.
+    QCommandLineOption quit(QStringLiteral("quit-after-first-paint"));
+    quit.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(quit);
+    addQtOptions(parser);
+
+    if (!parser.parse(QStringList{QStringLiteral("tendrilo")} + arguments))
+        return usageError(parseProblem(parser, arguments));
+    const QStringList databases = parser.values(QStringLiteral("database"));
+    if (databases.size() > 1)
+        return usageError(QStringLiteral("--database 只能给一次"));
+
+    Start start;
+    start.options.databasePath = databases.value(0);
+    const QStringList positionals = parser.positionalArguments();
+    if (!positionals.isEmpty()) {
+        if (!findCommand(positionals.first()))
+            return usageError(QStringLiteral("未知命令：%1").arg(positionals.first()));
+        start.options.command = positionals.first();
+        start.options.words = positionals.mid(1);
     }
-    return options;
+    if (parser.isSet(QStringLiteral("help"))) {
+        // "tendrilo --help forecast" answers as "tendrilo forecast --help" does.
+        start.action = Start::Action::Exit;
+        start.out = start.options.command.isEmpty()
+                        ? programHelp()
+                        : commandHelp(*findCommand(start.options.command));
+        return start;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        if (!start.options.command.isEmpty())
+            return usageError(QStringLiteral("--version 不与命令一起用"));
+        start.action = Start::Action::Exit;
+        start.out = versionText() + QLatin1Char('\n');
+        return start;
+    }
+    start.action = start.options.command.isEmpty() ? Start::Action::Window : Start::Action::Command;
+    return start;
 }
 
-int runCommand(const GlobalOptions& options, const Clock& clock) {
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const QString name = options.command.value(0);
-    for (const Command& command : commands) {
-        if (name != QLatin1String(command.name))
-            continue;
-        Arguments args(options.command.mid(1));
+int runCommand(const GlobalOptions& options, const Clock& clock, QTextStream& out,
+               QTextStream& err) {
+    const CommandSpec* command = findCommand(options.command);
+    if (!command) {
+        err << QStringLiteral("未知命令：%1\n").arg(options.command) << usage();
+        return 2;
+    }
+    const QString synopsis = QStringLiteral("tendrilo ") + command->synopsis;
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const OptionSpec& option : command->options) {
+        parser.addOption(option.valueName.isEmpty()
+                             ? QCommandLineOption(option.name)
+                             : QCommandLineOption(option.name, QString(), option.valueName));
+    }
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+
+    try {
+        if (!parser.parse(QStringList{synopsis} + options.words)) {
+            throw Error(QStringLiteral("%1\n用法：%2\n%3")
+                            .arg(parseProblem(parser, options.words), synopsis,
+                                 helpHint(command->name).trimmed()));
+        }
+        if (parser.isSet(QStringLiteral("help"))) {
+            out << commandHelp(*command);
+            return 0;
+        }
+        // "help COMMAND" is the one command that names another.
+        if (command->name == QLatin1String("help") && !parser.positionalArguments().isEmpty()) {
+            const QStringList words = parser.positionalArguments();
+            const CommandSpec* named = findCommand(words.first());
+            if (!named || words.size() > 1)
+                throw Error(QStringLiteral("未知命令：%1\n用法：%2")
+                                .arg(words.join(QLatin1Char(' ')), synopsis));
+            out << commandHelp(*named);
+            return 0;
+        }
+        Arguments args(parser, synopsis + QLatin1Char('\n') + helpHint(command->name).trimmed());
         Context context{args, out, err, clock, options.databasePath};
-        try {
-            return command.run(context);
-        } catch (const Error& error) {
-            out.flush();
-            err << error.message() << Qt::endl;
-            return 2;
-        }
+        return command->run(context);
+    } catch (const Error& error) {
+        out.flush();
+        err << error.message() << Qt::endl;
+        return 2;
     }
-    err << usage();
-    return 2;
+}
+
+int withStandardStreams(const std::function<int(QTextStream& out, QTextStream& err)>& work) {
+    // A closed pipe then fails the write, which is reported, instead of killing the process.
+    std::signal(SIGPIPE, SIG_IGN);
+    QFile outFile;
+    outFile.open(stdout, QIODevice::WriteOnly);
+    QFile errFile;
+    errFile.open(stderr, QIODevice::WriteOnly);
+    QTextStream out(&outFile);
+    QTextStream err(&errFile);
+    int code = work(out, err);
+    out.flush();
+    if (out.status() != QTextStream::Ok || outFile.error() != QFileDevice::NoError) {
+        err << QStringLiteral("无法写入标准输出：%1").arg(outFile.errorString()) << Qt::endl;
+        if (code == 0)
+            code = 1;
+    }
+    err.flush();
+    return code;
 }
 
 } // namespace tendrilo::cli

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
+
+#include <functional>
 
 namespace tendrilo {
 
@@ -9,22 +12,49 @@ class Clock;
 
 namespace cli {
 
-// The options that precede the command and also apply to the window.
+// "tendrilo 2.5.0": the project's version, as CMake's project() gives it.
+QString versionText();
+
+// The global options, which come before the command and also apply to the window, and the
+// command with its own words.
 struct GlobalOptions {
     QString databasePath;
-    // The command's name and its words; empty when the window is to start.
-    QStringList command;
+    // Empty when the window is to start.
+    QString command;
+    QStringList words;
 };
 
-// Splits argv (without the program name). Unknown words before a command are left to Qt
-// (for example -platform), so they do not start the command line.
-GlobalOptions parseGlobalOptions(const QStringList& arguments);
+// What the command line asks for, once its global part is read.
+struct Start {
+    enum class Action {
+        Window,  // no command: open the window
+        Command, // run `options.command`
+        Exit,    // print `out` and `err` and exit with `exitCode` (help, version, usage errors)
+    };
+    Action action = Action::Exit;
+    GlobalOptions options;
+    int exitCode = 0;
+    QString out;
+    QString err;
+};
 
-bool isCommand(const QString& word);
+// Reads argv without the program name, before any application object exists (so without a
+// display): the global options --database FILE, --help, --version and Qt's own (-platform,
+// -style …), then at most one command, whose words its own parser reads in runCommand.
+// Anything else is a usage error (exit code 2).
+Start readCommandLine(const QStringList& arguments);
 
-// Runs one command and returns the process's exit code.
-int runCommand(const GlobalOptions& options, const Clock& clock);
+// Reads the command's words strictly and then runs it. Returns the exit code: 0, or 2 with
+// the reason on `err` (usage errors included); nothing touches the database before every word
+// has been understood.
+int runCommand(const GlobalOptions& options, const Clock& clock, QTextStream& out,
+               QTextStream& err);
 
+// Runs `work` on stdout and stderr. A write to stdout that fails (a full disk, a closed pipe)
+// is reported on stderr and turns exit code 0 into 1.
+int withStandardStreams(const std::function<int(QTextStream& out, QTextStream& err)>& work);
+
+// The short usage that goes with a usage error: the synopsis of every command.
 QString usage();
 
 } // namespace cli

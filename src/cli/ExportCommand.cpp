@@ -6,15 +6,14 @@
 namespace tendrilo::cli {
 
 int runExport(Context& context) {
-    const QString usage = QStringLiteral("tendrilo export FILE");
-    const QString chosen = context.args.takePositionals(1, usage).first();
+    const QString chosen = context.args.positionals({QStringLiteral("FILE")}).first();
     if (chosen.isEmpty())
-        throw Error(QStringLiteral("用法：%1").arg(usage));
+        throw context.args.usageError(QStringLiteral("FILE 不能为空"));
     return withDatabase(context, [&](const Database& database) {
         const std::vector<ListRow> rows = StealList(database).storeRows();
         if (rows.empty())
             throw Error(nothingToExportText());
-        if (const std::optional<QString> failure = exportList(chosen, rows))
+        if (const std::optional<QString> failure = exportList(workbookFileName(chosen), rows))
             throw Error(*failure);
         context.out << exportedMessage() << '\n';
         return 0;

@@ -8,11 +8,6 @@ namespace tendrilo::cli {
 
 namespace {
 
-const QString forecastUsage = QStringLiteral("tendrilo forecast [--pasture] KIND [--at WHEN]");
-const QString stealUsage =
-    QStringLiteral("tendrilo steal KIND [--season N] [--stage P] --hours H --minutes M "
-                   "[--tag TAG] [--add] [--at WHEN]");
-
 QString unknownKind(const QString& kind) {
     return QStringLiteral("未知的种类：“%1”").arg(kind);
 }
@@ -20,10 +15,11 @@ QString unknownKind(const QString& kind) {
 } // namespace
 
 int runForecast(Context& context) {
+    const Arguments& args = context.args;
     const DataMode mode =
-        context.args.takeFlag(QStringLiteral("--pasture")) ? DataMode::Pasture : DataMode::Farm;
-    const QDateTime planting = context.args.takeMoment(context.clock);
-    const QString kind = context.args.takePositionals(1, forecastUsage).first();
+        args.isSet(QStringLiteral("pasture")) ? DataMode::Pasture : DataMode::Farm;
+    const QDateTime planting = args.moment(context.clock);
+    const QString kind = args.positionals({QStringLiteral("KIND")}).first();
     const std::optional<Forecast> forecast = forecastHarvests(mode, kind, planting);
     if (!forecast && mode == DataMode::Farm && FindHarvestSchedule(DataMode::Pasture, kind))
         throw Error(QStringLiteral("%1 是牧场动物，请加 --pasture").arg(kind));
@@ -40,16 +36,16 @@ int runForecast(Context& context) {
 }
 
 StealInput stealInputFromArguments(Context& context) {
-    Arguments& args = context.args;
+    const Arguments& args = context.args;
     StealInput input;
-    input.season = args.takeInt(QStringLiteral("--season"), 1);
-    input.position = args.takeInt(QStringLiteral("--stage"), 1);
+    input.season = args.intValue(QStringLiteral("season"), 1);
+    input.position = args.intValue(QStringLiteral("stage"), 1);
     // An absent option is an empty box, which the calculation's own checks report.
-    input.hoursText = args.takeValue(QStringLiteral("--hours")).value_or(QString());
-    input.minutesText = args.takeValue(QStringLiteral("--minutes")).value_or(QString());
-    input.tagText = args.takeValue(QStringLiteral("--tag")).value_or(QStringLiteral("自己"));
-    input.now = args.takeMoment(context.clock);
-    input.kind = args.takePositionals(1, stealUsage).first();
+    input.hoursText = args.value(QStringLiteral("hours")).value_or(QString());
+    input.minutesText = args.value(QStringLiteral("minutes")).value_or(QString());
+    input.tagText = args.value(QStringLiteral("tag")).value_or(QStringLiteral("自己"));
+    input.now = args.moment(context.clock);
+    input.kind = args.positionals({QStringLiteral("KIND")}).first();
     if (!input.kind.isEmpty() && !findGrowthStageKind(input.kind))
         throw Error(unknownKind(input.kind));
     return input;
@@ -63,8 +59,7 @@ StealResult requireStealResult(const StealInput& input) {
 }
 
 int runSteal(Context& context) {
-    // Options that act on the result (storing it) are taken here, before the input is read.
-    const bool add = context.args.takeFlag(QStringLiteral("--add"));
+    const bool add = context.args.isSet(QStringLiteral("add"));
     const StealInput input = stealInputFromArguments(context);
     const StealResult result = requireStealResult(input);
     context.out << result.line1 << '\n';
@@ -72,6 +67,21 @@ int runSteal(Context& context) {
         context.out << result.line2 << '\n';
     if (add)
         addStealResultToList(context, input.tagText, input.kind, result.ripening);
+    return 0;
+}
+
+int runKinds(Context& context) {
+    const Arguments& args = context.args;
+    const bool steal = args.isSet(QStringLiteral("steal"));
+    const bool pasture = args.isSet(QStringLiteral("pasture"));
+    if (steal && pasture)
+        throw args.usageError(QStringLiteral("--steal 和 --pasture 只能选一个"));
+    args.positionals({});
+    const QStringList& kinds = pasture ? PastureKinds()
+                               : steal ? StealTimeFarmKinds()
+                                       : FarmKinds();
+    for (const QString& kind : kinds)
+        context.out << kind << '\n';
     return 0;
 }
 

@@ -8,10 +8,6 @@ namespace tendrilo::cli {
 
 namespace {
 
-const QString listUsage = QStringLiteral(
-    "tendrilo list [--refresh | --prune] [--at WHEN] | list --delete ID | list --clear");
-const QString friendsUsage = QStringLiteral("tendrilo friends [--add TAG | --delete ID | --clear]");
-
 qint64 takeId(const QString& text) {
     bool ok = false;
     const qint64 id = text.toLongLong(&ok);
@@ -20,10 +16,16 @@ qint64 takeId(const QString& text) {
     return id;
 }
 
-// At most one of the given options may be present.
-void requireAtMostOne(std::initializer_list<bool> present, const QString& usage) {
-    if (std::count(present.begin(), present.end(), true) > 1)
-        throw Error(QStringLiteral("用法：%1").arg(usage));
+// At most one of the named options may be present.
+void requireAtMostOne(const Arguments& args, const QStringList& names) {
+    QStringList present;
+    for (const QString& name : names) {
+        if (args.isSet(name))
+            present.append(QStringLiteral("--") + name);
+    }
+    if (present.size() > 1)
+        throw args.usageError(
+            QStringLiteral("%1 只能选一个").arg(present.join(QStringLiteral(" 和 "))));
 }
 
 // A refused operation changed nothing; its reason is the command's error.
@@ -57,15 +59,18 @@ int printFriends(Context& context, const FriendResult& result) {
 } // namespace
 
 int runList(Context& context) {
-    Arguments& args = context.args;
-    const bool refresh = args.takeFlag(QStringLiteral("--refresh"));
-    const bool prune = args.takeFlag(QStringLiteral("--prune"));
-    const bool clear = args.takeFlag(QStringLiteral("--clear"));
-    const std::optional<QString> deleteText = args.takeValue(QStringLiteral("--delete"));
-    requireAtMostOne({refresh, prune, clear, deleteText.has_value()}, listUsage);
-    // --at only means something to the refresh and the pruning; elsewhere expectEnd refuses it.
-    const QDateTime now = refresh || prune ? args.takeMoment(context.clock) : QDateTime();
-    args.expectEnd(listUsage);
+    const Arguments& args = context.args;
+    requireAtMostOne(args, {QStringLiteral("refresh"), QStringLiteral("prune"),
+                            QStringLiteral("clear"), QStringLiteral("delete")});
+    const bool refresh = args.isSet(QStringLiteral("refresh"));
+    const bool prune = args.isSet(QStringLiteral("prune"));
+    const bool clear = args.isSet(QStringLiteral("clear"));
+    const std::optional<QString> deleteText = args.value(QStringLiteral("delete"));
+    // --at only means something to the refresh and the pruning.
+    if (args.isSet(QStringLiteral("at")) && !refresh && !prune)
+        throw args.usageError(QStringLiteral("--at 只与 --refresh 或 --prune 一起用"));
+    const QDateTime now = refresh || prune ? args.moment(context.clock) : QDateTime();
+    args.positionals({});
     const std::optional<qint64> id =
         deleteText ? std::optional<qint64>(takeId(*deleteText)) : std::nullopt;
 
@@ -85,12 +90,13 @@ int runList(Context& context) {
 }
 
 int runFriends(Context& context) {
-    Arguments& args = context.args;
-    const std::optional<QString> tag = args.takeValue(QStringLiteral("--add"));
-    const std::optional<QString> deleteText = args.takeValue(QStringLiteral("--delete"));
-    const bool clear = args.takeFlag(QStringLiteral("--clear"));
-    requireAtMostOne({tag.has_value(), deleteText.has_value(), clear}, friendsUsage);
-    args.expectEnd(friendsUsage);
+    const Arguments& args = context.args;
+    requireAtMostOne(args,
+                     {QStringLiteral("add"), QStringLiteral("delete"), QStringLiteral("clear")});
+    const std::optional<QString> tag = args.value(QStringLiteral("add"));
+    const std::optional<QString> deleteText = args.value(QStringLiteral("delete"));
+    const bool clear = args.isSet(QStringLiteral("clear"));
+    args.positionals({});
     const std::optional<qint64> id =
         deleteText ? std::optional<qint64>(takeId(*deleteText)) : std::nullopt;
 

@@ -31,9 +31,15 @@ QString weekdayText(const QDateTime& moment) {
 }
 
 std::optional<QDateTime> parseLocalDateTime(const QString& text) {
-    const QDateTime parsed =
-        QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!parsed.isValid())
+    // Exactly four digits for the year: Qt's own parser would also take a sign ("-0500") and
+    // give a moment that no date picker, list row or export can show.
+    static const QRegularExpression shape(
+        QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}$"));
+    const QString trimmed = text.trimmed();
+    if (!shape.match(trimmed).hasMatch())
+        return std::nullopt;
+    const QDateTime parsed = QDateTime::fromString(trimmed, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!isShowableDateTime(parsed))
         return std::nullopt;
     return parsed;
 }

@@ -15,7 +15,8 @@ QString dateTimeText(const QDateTime& moment);
 // The locale's short day name of the moment's date (zh_CN: 周六).
 QString weekdayText(const QDateTime& moment);
 
-// Parses "YYYY-MM-DD HH:MM:SS" in local time, as the command line's --at takes it.
+// Parses "YYYY-MM-DD HH:MM:SS" in local time, as the command line's --at takes it: a year of
+// four digits, 0001 to 9999, and a date and time that exist.
 std::optional<QDateTime> parseLocalDateTime(const QString& text);
 
 // The same moment with its milliseconds dropped (seconds kept).

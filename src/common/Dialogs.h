@@ -13,13 +13,17 @@ public:
 
     // A notice with the information icon and an OK button.
     virtual void information(const QString& title, const QString& text) = 0;
-    // An error text (a database failure, an unwritable file) with the critical icon.
+    // An error text (a database failure, an unwritable file) with the critical icon, titled
+    // with the program's name or with `title`.
     virtual void error(const QString& text) = 0;
+    virtual void error(const QString& title, const QString& text) = 0;
     // The warning titled "Warning" with OK and Cancel; true only for OK.
     virtual bool confirm(const QString& text) = 0;
-    // The chosen file, or an empty text when the user cancelled.
+    // The chosen file, or an empty text when the user cancelled. `selectedFilter` names the
+    // filter (one of `filter`'s, separated by ";;") selected at first; on return, the one the
+    // user left selected.
     virtual QString saveFileName(const QString& caption, const QString& directory,
-                                 const QString& filter) = 0;
+                                 const QString& filter, QString& selectedFilter) = 0;
     virtual QString openFileName(const QString& caption, const QString& directory,
                                  const QString& filter) = 0;
 };

@@ -1,4 +1,4 @@
-#include "export/CompoundFile.h"
+#include "export/WriterModule.h"
 
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-outfile.h>
@@ -18,12 +18,16 @@ struct GObjectUnref {
 };
 template <typename T> using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
 
-QString outputError(GsfOutput* output) {
-    const GError* error = gsf_output_error(output);
-    return error ? QString::fromUtf8(error->message) : QStringLiteral("未知错误");
+using tendrilo::WriteFailure;
+
+// Called right after the failing call, while errno still tells why.
+WriteFailure outputError(GsfOutput* output) {
+    const int error = errno;
+    const GError* gerror = gsf_output_error(output);
+    return {error, gerror ? QString::fromUtf8(gerror->message) : qt_error_string(error)};
 }
 
-std::optional<QString> writeCompoundFile(int descriptor, const QByteArray& workbook) {
+std::optional<WriteFailure> writeCompoundFile(int descriptor, const QByteArray& workbook) {
     static const bool initialised = [] {
         gsf_init();
         return true;
@@ -33,10 +37,10 @@ std::optional<QString> writeCompoundFile(int descriptor, const QByteArray& workb
     const int own = dup(descriptor);
     FILE* stdio = own < 0 ? nullptr : fdopen(own, "wb");
     if (!stdio) {
-        const QString reason = qt_error_string(errno);
+        const int error = errno;
         if (own >= 0)
             close(own);
-        return reason;
+        return WriteFailure{error, qt_error_string(error)};
     }
     // The sink closes `stdio` when it is closed.
     const GObjectPtr<GsfOutput> sink(gsf_output_stdio_new_FILE("Workbook", stdio, FALSE));
@@ -56,9 +60,6 @@ std::optional<QString> writeCompoundFile(int descriptor, const QByteArray& workb
 } // namespace
 
 extern "C" Q_DECL_EXPORT bool tendrilo_writeCompoundFile(int descriptor, const QByteArray& workbook,
-                                                         QString& reason) {
-    const std::optional<QString> failure = writeCompoundFile(descriptor, workbook);
-    if (failure)
-        reason = *failure;
-    return !failure;
+                                                         WriteFailure& failure) {
+    return tendrilo::succeeded(writeCompoundFile(descriptor, workbook), failure);
 }

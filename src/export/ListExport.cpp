@@ -4,20 +4,43 @@
 
 namespace tendrilo {
 
+namespace {
+
+// Spreadsheets count days from 1899-12-30 but take 1900 for a leap year, so their days
+// before March 1900 are one off: such a date-time stays text.
+const qint64 serialEpoch = QDate(1899, 12, 30).toJulianDay();
+const qint64 firstExactDay = QDate(1900, 3, 1).toJulianDay();
+constexpr double msecsPerDay = 24 * 60 * 60 * 1000;
+
+Cell dateTimeCell(const QDateTime& moment) {
+    const QDate date = moment.date();
+    const QTime time = moment.time();
+    if (date.toJulianDay() < firstExactDay)
+        return dateTimeText(moment);
+    return SerialDate{double(date.toJulianDay() - serialEpoch) +
+                          time.msecsSinceStartOfDay() / msecsPerDay,
+                      time != QTime(0, 0)};
+}
+
+} // namespace
+
 Sheet listSheet(const std::vector<ListRow>& rows) {
     Sheet sheet;
     sheet.header = {QStringLiteral("id"), QStringLiteral("playerid"), QStringLiteral("gsname"),
                     QStringLiteral("tqtime"), QStringLiteral("alltime")};
     sheet.rows.reserve(qsizetype(rows.size()));
     for (const ListRow& row : rows) {
-        sheet.rows.append({QString::number(row.id), row.playerid, row.gsname,
-                           dateTimeText(row.tqtime), QString::number(row.alltime)});
+        sheet.rows.append({double(row.id), row.playerid, row.gsname, dateTimeCell(row.tqtime),
+                           double(row.alltime)});
     }
     return sheet;
 }
 
-std::optional<QString> exportList(const QString& chosen, const std::vector<ListRow>& rows) {
-    return writeWorkbook(workbookFileName(chosen), listSheet(rows));
+std::optional<QString> exportList(const QString& fileName, const std::vector<ListRow>& rows) {
+    if (std::optional<QString> problem =
+            rowCountProblem(qsizetype(rows.size()), workbookFormat(fileName)))
+        return problem;
+    return writeWorkbook(fileName, listSheet(rows));
 }
 
 QString exportedMessage() {

@@ -9,12 +9,14 @@
 namespace tendrilo {
 
 // The list as a sheet: the store's column names, then one row per list row in the given
-// order, each field as text (`tqtime` as date-time text).
+// order: `id` and `alltime` as numbers, `playerid` and `gsname` as texts, `tqtime` as a
+// date-time shown like its text in the list.
 Sheet listSheet(const std::vector<ListRow>& rows);
 
-// Writes `rows` to the workbook named by workbookFileName(chosen). Returns the reason on
-// failure.
-std::optional<QString> exportList(const QString& chosen, const std::vector<ListRow>& rows);
+// Writes `rows` to the workbook `fileName` (see workbookFileName), in the format the name asks
+// for. A list longer than that format holds is refused before anything is built. Returns the
+// message for the user on failure.
+std::optional<QString> exportList(const QString& fileName, const std::vector<ListRow>& rows);
 
 QString exportedMessage();     // "数据成功导出到Excel文件中!"
 QString nothingToExportText(); // "没有数据，无法导出"

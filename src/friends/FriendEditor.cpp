@@ -5,6 +5,7 @@
 #include "common/Links.h"
 #include "common/Messages.h"
 #include "ui_FriendEditor.h"
+#include "widgets/Accessibility.h"
 #include "widgets/DesignSize.h"
 #include "widgets/FocusEntry.h"
 #include "widgets/GridLook.h"
@@ -55,6 +56,7 @@ FriendEditor::FriendEditor(const Database& database, Dialogs& dialogs, QWidget* 
 
     m_picture->setPixmap(farmPicture(background.color(QPalette::Window)));
     m_picture->installEventFilter(this);
+    exposeAsLink(m_picture, [] { QDesktopServices::openUrl(boardAddress()); });
     m_tagEntry->installEventFilter(this);
 
     connect(ui.Button1, &QPushButton::clicked, this, &FriendEditor::addTag);

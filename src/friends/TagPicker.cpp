@@ -34,6 +34,8 @@ TagPicker* TagPicker::attach(QComboBox* combo, const Database& database, Dialogs
     auto* picker = new TagPicker(combo, database, dialogs);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // The line edit takes the keys, so a screen reader meets it, not the box around it.
+    combo->lineEdit()->setAccessibleName(combo->accessibleName());
     combo->installEventFilter(picker);
     return picker;
 }

@@ -6,6 +6,7 @@
 #include "common/Guarded.h"
 #include "common/Messages.h"
 #include "ui_ForecastTab.h"
+#include "widgets/Accessibility.h"
 #include "widgets/EnterKey.h"
 
 namespace tendrilo {
@@ -105,10 +106,14 @@ void ForecastTab::forecast() {
         }
         return;
     }
+    QStringList heard;
     for (std::size_t row = 0; row < m_values.size(); ++row) {
-        if (const std::optional<QString>& shown = forecast->rows[row].shown)
+        if (const std::optional<QString>& shown = forecast->rows[row].shown) {
             m_values[row]->setText(*shown);
+            heard.append(m_captions[row]->text() + *shown);
+        }
     }
+    announce(m_table, heard.join(QLatin1Char('\n')));
     m_lastForecast = std::move(forecast);
     m_forecastShown = true;
 }

@@ -5,6 +5,7 @@
 #include "growth/GrowthStage.h"
 #include "growth/StealTime.h"
 #include "ui_StealTimeTab.h"
+#include "widgets/Accessibility.h"
 #include "widgets/EnterKey.h"
 
 #include <QKeyEvent>
@@ -160,7 +161,7 @@ void StealTimeTab::computeResult() {
             {kind, checkedNumber(m_seasons), checkedNumber(m_stages), m_hours->text(),
              m_minutes->text(), m_tagBox->currentText(), m_clock.now()});
         if (!outcome.result) {
-            m_status->setText(outcome.message);
+            showMessage(outcome.message);
             return;
         }
         const StealResult& result = *outcome.result;
@@ -168,6 +169,8 @@ void StealTimeTab::computeResult() {
         // An animal has no second line; picking it left the label empty.
         if (!result.line2.isEmpty())
             m_remainingLine->setText(result.line2);
+        announce(m_ripeningLine,
+                 QStringList{result.line1, result.line2}.join(QLatin1Char('\n')).trimmed());
         m_result = Result{kind, result.ripening, result.ripeningText};
         m_addButton->setEnabled(true);
     });
@@ -182,7 +185,9 @@ void StealTimeTab::markResultAdded() {
 }
 
 void StealTimeTab::showMessage(const QString& message) {
-    m_status->setText(message);
+    if (message == missingTagMessage())
+        m_tagBox->setFocus();
+    showAndAnnounce(m_status, message);
 }
 
 bool StealTimeTab::eventFilter(QObject* watched, QEvent* event) {

@@ -51,7 +51,8 @@ public:
     // The result went into the list: "加入列表" waits for the next calculation, so one result
     // is added once.
     void markResultAdded();
-    // An input message in the tab's status line.
+    // An input message in the tab's status line, read out; one asking for the tag takes the
+    // user to the tag field.
     void showMessage(const QString& message);
     // The editable box of the player tag, for the window to attach the tag picker to.
     QComboBox* tagBox() const { return m_tagBox; }

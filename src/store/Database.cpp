@@ -1,6 +1,7 @@
 #include "store/Database.h"
 
 #include "common/DateTimeText.h"
+#include "common/FileKind.h"
 #include "common/InstallLayout.h"
 #include "common/Log.h"
 
@@ -144,6 +145,10 @@ QString Database::defaultPathFor(const QString& programFolder) {
 }
 
 void Database::open() const {
+    // Before anything opens it: SQLite would take /dev/null for a new database and leave a
+    // journal beside it, and reading a named pipe would wait for a writer.
+    if (const std::optional<QString> kind = notARegularFile(m_path))
+        throw Error(*kind);
     QString reason;
     if (!looksLikeSqlite(m_path, &reason))
         throw Error(reason);

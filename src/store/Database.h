@@ -16,8 +16,9 @@ namespace tendrilo {
 
 // The program's one SQLite file, opened through its own named connection. The file is opened
 // on first use, not on construction, so the window shows before the driver and the file are
-// loaded. Nothing throws on opening: a file that cannot be opened, or is not a database of this
-// program, is left untouched, isOpen() is false, and every later statement throws Error with
+// loaded. Nothing throws on opening: a file that cannot be opened, is not a regular file (a
+// device, a named pipe, a folder) or is not a database of this program, is left untouched,
+// isOpen() is false, and every later statement throws Error with
 // openError(), so each operation reports the same reason.
 class Database {
 public:

@@ -7,6 +7,7 @@
 #include "common/Messages.h"
 #include "export/ListExport.h"
 #include "ui_StealListTab.h"
+#include "widgets/Accessibility.h"
 #include "widgets/GridLook.h"
 
 #include <QAbstractTableModel>
@@ -131,7 +132,7 @@ void StealListTab::showList() {
 
 void StealListTab::apply(const ListResult& result) {
     if (!result.status.isEmpty())
-        m_status->setText(result.status);
+        showAndAnnounce(m_status, result.status);
     if (result.view)
         m_model->setView(*result.view);
     if (result.forgetSelection)
@@ -177,23 +178,36 @@ void StealListTab::exportToWorkbook() {
     if (view.order == ListOrder::Closed)
         return;
     if (view.rows.empty()) {
-        m_status->setText(nothingToExportText());
+        showAndAnnounce(m_status, nothingToExportText());
         return;
     }
-    const QString chosen =
-        m_dialogs.saveFileName(QString(), QString(), QStringLiteral("Excel 工作簿 (*.xls)"));
+    // A broken install is told before the user picks a name for nothing.
+    if (const std::optional<QString> missing = missingWriters()) {
+        m_dialogs.error(exportTitle(), *missing);
+        return;
+    }
+    const QString xlsFilter = QStringLiteral("Excel 97-2003 工作簿 (*.xls)");
+    const QString xlsxFilter = QStringLiteral("Excel 工作簿 (*.xlsx)");
+    QString selectedFilter = xlsFilter;
+    const QString chosen = m_dialogs.saveFileName(
+        QString(), QString(), xlsFilter + QStringLiteral(";;") + xlsxFilter, selectedFilter);
     if (chosen.isEmpty())
         return;
-    // The dialog asked about the name as chosen; the appended extension may name another
-    // file that is already there.
-    const QString target = workbookFileName(chosen);
+    // A name without an extension gets that of the format chosen in the dialog. The dialog
+    // asked about the name as chosen; the appended extension may name another file that is
+    // already there.
+    const QString target = workbookFileName(
+        chosen, selectedFilter == xlsxFilter ? WorkbookFormat::Xlsx : WorkbookFormat::Xls);
     if (target != chosen && QFileInfo::exists(target) &&
         !m_dialogs.confirm(
             QStringLiteral("%1 已存在。\n要替换它吗？").arg(QDir::toNativeSeparators(target))))
         return;
-    const std::optional<QString> failure = exportList(chosen, view.rows);
+    const std::optional<QString> failure = exportList(target, view.rows);
     highlightLastRow();
-    m_dialogs.information(exportTitle(), failure.value_or(exportedMessage()));
+    if (failure)
+        m_dialogs.error(exportTitle(), *failure);
+    else
+        m_dialogs.information(exportTitle(), exportedMessage());
 }
 
 void StealListTab::highlightLastRow() {

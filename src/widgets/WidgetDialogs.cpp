@@ -13,7 +13,11 @@ void WidgetDialogs::information(const QString& title, const QString& text) {
 }
 
 void WidgetDialogs::error(const QString& text) {
-    QMessageBox::critical(m_parent, QStringLiteral("Tendrilo"), text, QMessageBox::Ok);
+    error(QStringLiteral("Tendrilo"), text);
+}
+
+void WidgetDialogs::error(const QString& title, const QString& text) {
+    QMessageBox::critical(m_parent, title, text, QMessageBox::Ok);
 }
 
 bool WidgetDialogs::confirm(const QString& text) {
@@ -23,8 +27,8 @@ bool WidgetDialogs::confirm(const QString& text) {
 }
 
 QString WidgetDialogs::saveFileName(const QString& caption, const QString& directory,
-                                    const QString& filter) {
-    return QFileDialog::getSaveFileName(m_parent, caption, directory, filter);
+                                    const QString& filter, QString& selectedFilter) {
+    return QFileDialog::getSaveFileName(m_parent, caption, directory, filter, &selectedFilter);
 }
 
 QString WidgetDialogs::openFileName(const QString& caption, const QString& directory,

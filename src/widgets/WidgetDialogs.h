@@ -17,9 +17,10 @@ public:
 
     void information(const QString& title, const QString& text) override;
     void error(const QString& text) override;
+    void error(const QString& title, const QString& text) override;
     bool confirm(const QString& text) override;
-    QString saveFileName(const QString& caption, const QString& directory,
-                         const QString& filter) override;
+    QString saveFileName(const QString& caption, const QString& directory, const QString& filter,
+                         QString& selectedFilter) override;
     QString openFileName(const QString& caption, const QString& directory,
                          const QString& filter) override;
 

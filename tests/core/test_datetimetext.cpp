@@ -40,6 +40,13 @@ private slots:
                  std::optional(QDateTime(QDate(2024, 3, 1), QTime(9, 15, 30))));
         QVERIFY(!parseLocalDateTime(QStringLiteral("2024-02-30 09:15:30")));
         QVERIFY(!parseLocalDateTime(QStringLiteral("yesterday")));
+        // Years 1 to 9999 only, written with four digits.
+        QCOMPARE(parseLocalDateTime(QStringLiteral("0001-01-01 00:00:00")),
+                 std::optional(QDateTime(QDate(1, 1, 1), QTime(0, 0))));
+        QVERIFY(!parseLocalDateTime(QStringLiteral("-0500-03-01 10:00:00")));
+        QVERIFY(!parseLocalDateTime(QStringLiteral("0000-03-01 10:00:00")));
+        QVERIFY(!parseLocalDateTime(QStringLiteral("10000-03-01 10:00:00")));
+        QVERIFY(!parseLocalDateTime(QStringLiteral("+2024-03-01 10:00:00")));
     }
 
     void wholeSeconds() {

@@ -1,4 +1,4 @@
-#include "cli/Commands.h"
+#include "cli/CommandLine.h"
 
 #include "FakeClock.h"
 
@@ -18,23 +18,20 @@ struct Run {
     QString error;
 };
 
-Run run(int (*command)(cli::Context&), const QStringList& words) {
+// The command with its words, as `tendrilo COMMAND WORDS…` runs it; the error without its
+// line end.
+Run run(bool forecast, const QStringList& words) {
     const test::FakeClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 15, 30)));
     QString out;
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    cli::Arguments args(words);
-    cli::Context context{args, outStream, errStream, clock, QString()};
-    Run result{0, {}, {}};
-    try {
-        result.exitCode = command(context);
-    } catch (const Error& error) {
-        result.exitCode = 2;
-        result.error = error.message();
-    }
+    const cli::GlobalOptions options{QString(), forecast ? u"forecast"_s : u"steal"_s, words};
+    Run result{cli::runCommand(options, clock, outStream, errStream), {}, {}};
     outStream.flush();
+    errStream.flush();
     result.out = out;
+    result.error = err.endsWith(u'\n') ? err.chopped(1) : err;
     return result;
 }
 
@@ -90,7 +87,7 @@ private slots:
         QFETCH(QStringList, words);
         QFETCH(QString, out);
 
-        const Run result = run(forecast ? cli::runForecast : cli::runSteal, words);
+        const Run result = run(forecast, words);
         QCOMPARE(result.error, QString());
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.out, out);
@@ -101,7 +98,8 @@ private slots:
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<QString>("error");
 
-        const QString badAt = u"--at 的时间无效：2024-02-30 10:00:00（格式 YYYY-MM-DD HH:MM:SS）"_s;
+        const QString badAt =
+            u"--at 的时间无效：2024-02-30 10:00:00（格式 YYYY-MM-DD HH:MM:SS，年份 0001 至 9999）"_s;
         QTest::newRow("forecast of an unknown kind")
             << true << QStringList{u"蘑菇 "_s} << u"未知的种类：“蘑菇 ”"_s;
         QTest::newRow("forecast of an animal without --pasture")
@@ -110,6 +108,9 @@ private slots:
             << true << QStringList{u"--pasture"_s, u"草莓"_s} << u"未知的种类：“草莓”"_s;
         QTest::newRow("forecast at a day that does not exist")
             << true << QStringList{u"草莓"_s, u"--at"_s, u"2024-02-30 10:00:00"_s} << badAt;
+        QTest::newRow("forecast before the year 1")
+            << true << QStringList{u"草莓"_s, u"--at"_s, u"-0500-03-01 10:00:00"_s}
+            << u"--at 的时间无效：-0500-03-01 10:00:00（格式 YYYY-MM-DD HH:MM:SS，年份 0001 至 9999）"_s;
         QTest::newRow("steal of a kind without stages")
             << false << QStringList{u"蘑菇"_s, u"--hours"_s, u"1"_s, u"--minutes"_s, u"0"_s}
             << u"未知的种类：“蘑菇”"_s;
@@ -141,7 +142,7 @@ private slots:
         QFETCH(QStringList, words);
         QFETCH(QString, error);
 
-        const Run result = run(forecast ? cli::runForecast : cli::runSteal, words);
+        const Run result = run(forecast, words);
         QCOMPARE(result.exitCode, 2);
         QCOMPARE(result.error, error);
         QCOMPARE(result.out, QString());
@@ -167,8 +168,7 @@ private slots:
         process.start(binary, {u"--help"_s}, QIODevice::ReadOnly);
         QVERIFY(process.waitForFinished());
         QCOMPARE(process.exitCode(), 0);
-        QVERIFY(
-            QString::fromUtf8(process.readAllStandardOutput()).contains(u"tendrilo forecast"_s));
+        QVERIFY(QString::fromUtf8(process.readAllStandardOutput()).contains(u"  forecast  "_s));
     }
 };
 

@@ -1,13 +1,20 @@
+#include "WorkbookReader.h"
+#include "common/DateTimeText.h"
 #include "export/ListExport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
 using namespace tendrilo;
+using namespace tendrilo::test;
 
 namespace {
 
@@ -18,22 +25,80 @@ struct Run {
 };
 
 // The real program, so that --database and the command table are part of what is tested.
-Run runTendrilo(const QStringList& arguments) {
+Run runProgram(const QString& program, const QStringList& arguments,
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess child;
-    child.start(qEnvironmentVariable("TENDRILO_BINARY"), arguments);
+    child.setProcessEnvironment(environment);
+    child.start(program, arguments);
     if (!child.waitForFinished(60000))
         return {-1, {}, child.errorString()};
     return {child.exitCode(), QString::fromUtf8(child.readAllStandardOutput()),
             QString::fromUtf8(child.readAllStandardError())};
 }
 
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+Run runTendrilo(const QStringList& arguments) {
+    return runProgram(qEnvironmentVariable("TENDRILO_BINARY"), arguments);
 }
 
 QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+QDateTime local(int year, int month, int day, int hour, int minute, int second = 0) {
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second),
+                     QTimeZone::systemTimeZone());
+}
+
+const QStringList header = {"id", "playerid", "gsname", "tqtime", "alltime"};
+
+// One table of list rows for every reader.
+const std::vector<ListRow> table = {
+    {1, QStringLiteral("Farmer Joe"), QStringLiteral("corn"), local(2026, 12, 2, 7, 3, 9), 10000},
+    {2, QStringLiteral("老王"), QStringLiteral("草莓"), local(2026, 12, 15, 23, 59, 59), -5},
+    {17, QStringLiteral("🐔 \"阿花\", 'x'"), QStringLiteral("玉米🌽"), local(2024, 3, 4, 0, 0), 0},
+    {123456789, QStringLiteral("自己"), QStringLiteral("鸡"), local(2024, 2, 29, 12, 0), 1456},
+};
+
+// The rows as xlrd and openpyxl should see them (see WorkbookReader.h).
+QList<QStringList> typedRows(const std::vector<ListRow>& rows) {
+    QList<QStringList> typed{header};
+    for (const ListRow& row : rows) {
+        const bool midnight = row.tqtime.time() == QTime(0, 0);
+        typed.append(
+            {QStringLiteral("number:%1").arg(row.id), row.playerid, row.gsname,
+             QStringLiteral("date:%1|%2")
+                 .arg(row.tqtime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                      midnight ? QStringLiteral("yyyy/m/d") : QStringLiteral("yyyy/m/d hh:mm:ss")),
+             QStringLiteral("number:%1").arg(row.alltime)});
+    }
+    return typed;
+}
+
+// The texts the list grid shows for the rows, with the id in front.
+QList<QStringList> shownRows(const std::vector<ListRow>& rows) {
+    QList<QStringList> shown{header};
+    for (const ListRow& row : rows)
+        shown.append({QString::number(row.id), row.playerid, row.gsname, dateTimeText(row.tqtime),
+                      QString::number(row.alltime)});
+    return shown;
+}
+
+// The fields of LibreOffice's CSV, "" quoting; no field here holds a line break.
+QList<QStringList> parseCsv(const QByteArray& bytes) {
+    QList<QStringList> rows;
+    static const QRegularExpression field(QStringLiteral("(?:^|,)(\"(?:[^\"]|\"\")*\"|[^,]*)"));
+    for (const QString& line : QString::fromUtf8(bytes).split(u'\n', Qt::SkipEmptyParts)) {
+        QStringList row;
+        for (const QRegularExpressionMatch& match : field.globalMatch(line)) {
+            QString text = match.captured(1);
+            if (text.startsWith(u'"'))
+                text = text.mid(1, text.size() - 2)
+                           .replace(QStringLiteral("\"\""), QStringLiteral("\""));
+            row.append(text);
+        }
+        rows.append(row);
+    }
+    return rows;
 }
 
 } // namespace
@@ -45,55 +110,96 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China)); }
 
     void sheetOfList() {
-        const std::vector<ListRow> rows = {
-            {7, QStringLiteral("老王"), QStringLiteral("草莓"),
-             QDateTime(QDate(2024, 3, 3), QTime(7, 3)), 10000},
-            {3, QStringLiteral("自己"), QStringLiteral("鸡"),
-             QDateTime(QDate(2024, 3, 4), QTime(0, 0)), -5},
-        };
-        const Sheet sheet = listSheet(rows);
-        QCOMPARE(sheet.header, (QStringList{"id", "playerid", "gsname", "tqtime", "alltime"}));
-        // In the order given; midnight shows the date alone.
-        QCOMPARE(sheet.rows,
-                 (QList<QStringList>{{"7", "老王", "草莓", "2024/3/3 07:03:00", "10000"},
-                                     {"3", "自己", "鸡", "2024/3/4", "-5"}}));
-        QVERIFY(listSheet({}).rows.isEmpty());
+        const Sheet sheet = listSheet(table);
+        QCOMPARE(sheet.header, header);
+        QCOMPARE(sheet.rows.size(), qsizetype(table.size()));
+        // Days since 1899-12-30 in local time; midnight is the date alone.
+        QCOMPARE(
+            sheet.rows.at(0),
+            (QList<Cell>{1.0, QStringLiteral("Farmer Joe"), QStringLiteral("corn"),
+                         SerialDate{46358 + (7 * 3600 + 3 * 60 + 9) / 86400.0, true}, 10000.0}));
+        QCOMPARE(sheet.rows.at(2).at(3), Cell(SerialDate{45355, false}));
+        // Spreadsheets take 1900 for a leap year: earlier date-times stay text.
+        const std::vector<ListRow> early = {
+            {1, QStringLiteral("a"), QStringLiteral("b"), local(1900, 2, 28, 8, 0), 1},
+            {2, QStringLiteral("a"), QStringLiteral("b"), local(1900, 3, 1, 0, 0), 1}};
+        QCOMPARE(listSheet(early).rows.at(0).at(3), Cell(QStringLiteral("1900/2/28 08:00:00")));
+        QCOMPARE(listSheet(early).rows.at(1).at(3), Cell(SerialDate{61, false}));
     }
 
-    void commandLineExportsStoreOrder() {
+    // Through the command line, in both formats: xlrd and openpyxl see numbers and dates with
+    // their formats; LibreOffice shows the texts of the list grid.
+    void commandLineExportsTypedCells() {
         QTemporaryDir dir;
         const QString database = dir.filePath(QStringLiteral("dbtou.db"));
-        const QString expected = dir.filePath(QStringLiteral("expected.xls"));
         {
             const Database store(database);
             const StealList list(store);
-            list.addFromStealTime(QStringLiteral("老王"), QStringLiteral("草莓"),
-                                  QDateTime(QDate(2024, 3, 3), QTime(7, 3)));
-            list.addFromStealTime(QStringLiteral("🐔 \"阿花\""), QStringLiteral("玉米"),
-                                  QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
-            list.addFromStealTime(QStringLiteral("自己"), QStringLiteral("鸡"),
-                                  QDateTime(QDate(2024, 3, 2), QTime(23, 59, 59)));
+            for (const ListRow& row : table)
+                list.addFromStealTime(row.playerid, row.gsname, row.tqtime);
+        }
+        std::vector<ListRow> stored = table;
+        for (size_t i = 0; i < stored.size(); ++i) {
+            stored[i].id = qint64(i + 1);
+            stored[i].alltime = placeholderMinutes;
         }
 
-        // Store order, ids as given out, midnight as the date alone, the placeholder minutes.
-        const Sheet sheet{{"id", "playerid", "gsname", "tqtime", "alltime"},
-                          {{"1", "老王", "草莓", "2024/3/3 07:03:00", "10000"},
-                           {"2", "🐔 \"阿花\"", "玉米", "2024/3/1", "10000"},
-                           {"3", "自己", "鸡", "2024/3/2 23:59:59", "10000"}}};
-        QVERIFY(!writeWorkbook(expected, sheet));
-
-        Run run =
-            runTendrilo({"--database", database, "export", dir.filePath(QStringLiteral("list"))});
-        QVERIFY2(run.exitCode == 0, qPrintable(run.error));
-        QCOMPARE(run.out, exportedMessage() + QLatin1Char('\n'));
-        QCOMPARE(contents(dir.filePath(QStringLiteral("list.xls"))), contents(expected));
-
-        run = runTendrilo(
-            {"--database", database, "export", dir.filePath(QStringLiteral("again.XLS"))});
-        QCOMPARE(run.exitCode, 0);
+        QStringList written;
+        for (const QString& chosen :
+             {QStringLiteral("list"), QStringLiteral("again.XLS"), QStringLiteral("list.xlsx")}) {
+            const Run run = runTendrilo({"--database", database, "export", dir.filePath(chosen)});
+            QVERIFY2(run.exitCode == 0, qPrintable(run.error));
+            QCOMPARE(run.out, exportedMessage() + QLatin1Char('\n'));
+            written.append(dir.filePath(workbookFileName(chosen)));
+        }
         QCOMPARE(entries(dir.path()),
-                 (QStringList{"again.XLS", "dbtou.db", "expected.xls", "list.xls"}));
-        QCOMPARE(contents(dir.filePath(QStringLiteral("again.XLS"))), contents(expected));
+                 (QStringList{"again.XLS", "dbtou.db", "list.xls", "list.xlsx"}));
+        const QJsonObject read = readWorkbooks(written);
+        for (const QString& path : written)
+            QCOMPARE(rowsOf(read.value(path)), typedRows(stored));
+
+        // Rows straight from the table, for its minutes and ids.
+        const QString tableXls = dir.filePath(QStringLiteral("table.xls"));
+        const QString tableXlsx = dir.filePath(QStringLiteral("table.xlsx"));
+        QVERIFY(!exportList(tableXls, table));
+        QVERIFY(!exportList(tableXlsx, table));
+        const QJsonObject tableRead = readWorkbooks({tableXls, tableXlsx});
+        for (const QString& path : {tableXls, tableXlsx})
+            QCOMPARE(rowsOf(tableRead.value(path)), typedRows(table));
+
+        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        QVERIFY2(!soffice.isEmpty(), "LibreOffice is needed: run scripts/install-deps");
+        for (const QString& path : {tableXls, tableXlsx}) {
+            const QString csvDir = path + QStringLiteral(".csv");
+            const Run office = runProgram(
+                soffice, {QStringLiteral("-env:UserInstallation=file://%1")
+                              .arg(dir.filePath(QStringLiteral("profile"))),
+                          "--headless", "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76",
+                          "--outdir", csvDir, path});
+            QVERIFY2(office.exitCode == 0, qPrintable(office.error));
+            QFile csv(QDir(csvDir).filePath(QStringLiteral("table.csv")));
+            QVERIFY2(csv.open(QIODevice::ReadOnly), qPrintable(csv.fileName()));
+            QCOMPARE(parseCsv(csv.readAll()), shownRows(table));
+        }
+    }
+
+    // A list longer than a .xls sheet is refused with a pointer to .xlsx, which takes it.
+    void longList() {
+        QTemporaryDir dir;
+        std::vector<ListRow> rows(65536, table.front());
+        rows.back().playerid = QStringLiteral("最后");
+        const QString xls = dir.filePath(QStringLiteral("long.xls"));
+        const std::optional<QString> refused = exportList(xls, rows);
+        QCOMPARE(refused.value_or(QString()),
+                 QStringLiteral("要导出 65536 行，.xls 工作表在标题行之外最多只能容纳 65535 "
+                                "行，请改存为 .xlsx"));
+        QVERIFY(entries(dir.path()).isEmpty());
+
+        const QString xlsx = dir.filePath(QStringLiteral("long.xlsx"));
+        QVERIFY(!exportList(xlsx, rows));
+        const QList<QStringList> read = readWorkbook(xlsx);
+        QCOMPARE(read.size(), 65537);
+        QCOMPARE(read.last().at(1), QStringLiteral("最后"));
     }
 
     void commandLineFailure_data() {
@@ -102,7 +208,9 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("empty list") << false << "list" << nothingToExportText();
         QTest::newRow("missing folder") << true << "missing/list"
-                                        << "无法写入文件";
+                                        << "无法导出：文件夹不存在\n";
+        QTest::newRow("missing folder, .xlsx") << true << "missing/list.xlsx"
+                                               << "无法导出：文件夹不存在\n";
     }
     void commandLineFailure() {
         QFETCH(bool, withRows);
@@ -115,7 +223,7 @@ private slots:
             QVERIFY2(store.isOpen(), qPrintable(store.openError()));
             if (withRows)
                 StealList(store).addFromStealTime(QStringLiteral("老王"), QStringLiteral("草莓"),
-                                                  QDateTime(QDate(2024, 3, 3), QTime(7, 3)));
+                                                  local(2024, 3, 3, 7, 3));
         }
         const QStringList before = entries(dir.path());
 
@@ -125,6 +233,71 @@ private slots:
         QVERIFY2(run.error.startsWith(message), qPrintable(run.error));
         QVERIFY(run.out.isEmpty());
         QCOMPARE(entries(dir.path()), before);
+    }
+
+    // A full disk, on a small file system of its own (a mount namespace, where the system
+    // allows one to an unprivileged user; skipped otherwise).
+    void commandLineDiskFull_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow(".xls") << "list.xls";
+        QTest::newRow(".xlsx") << "list.xlsx";
+    }
+    void commandLineDiskFull() {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString database = dir.filePath(QStringLiteral("dbtou.db"));
+        {
+            const Database store(database);
+            const StealList list(store);
+            for (int i = 0; i < 200; ++i)
+                list.addFromStealTime(QStringLiteral("玩家%1").arg(i), QStringLiteral("草莓"),
+                                      local(2024, 3, 3, 7, i % 60));
+        }
+        const QString small = dir.filePath(QStringLiteral("small"));
+        QVERIFY(QDir().mkpath(small));
+        if (runProgram(QStringLiteral("unshare"),
+                       {"-rm", "mount", "-t", "tmpfs", "-o", "size=4k", "tmpfs", small})
+                .exitCode != 0)
+            QSKIP("no mount namespace for this user");
+
+        const Run run =
+            runProgram(QStringLiteral("unshare"),
+                       {"-rm", "sh", "-c",
+                        "mount -t tmpfs -o size=4k tmpfs \"$1\" && \"$2\" --database \"$3\" "
+                        "export \"$1/$4\" ; status=$?; ls -A \"$1\"; exit $status",
+                        "sh", small, qEnvironmentVariable("TENDRILO_BINARY"), database, name});
+
+        QCOMPARE(run.exitCode, 2);
+        // libxlsxwriter reports on stderr too, before the program does.
+        QVERIFY2(run.error.contains(QStringLiteral("无法导出：磁盘已满\n")), qPrintable(run.error));
+        QVERIFY2(run.error.endsWith(qt_error_string(ENOSPC) + QLatin1Char('\n')),
+                 qPrintable(run.error));
+        QCOMPARE(run.out, QString()); // nothing left in the full folder
+    }
+
+    // A broken install: the program without its writer module says why it cannot export.
+    void commandLineWithoutWriterModule() {
+        QTemporaryDir dir;
+        const QString program = dir.filePath(QStringLiteral("tendrilo"));
+        QVERIFY(QFile::copy(qEnvironmentVariable("TENDRILO_BINARY"), program));
+        const QString database = dir.filePath(QStringLiteral("dbtou.db"));
+        {
+            const Database store(database);
+            StealList(store).addFromStealTime(QStringLiteral("老王"), QStringLiteral("草莓"),
+                                              local(2024, 3, 3, 7, 3));
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("LD_LIBRARY_PATH"));
+
+        const Run run = runProgram(
+            program, {"--database", database, "export", dir.filePath(QStringLiteral("list"))},
+            environment);
+
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.error.startsWith(notInstalledText() + QLatin1Char('\n')),
+                 qPrintable(run.error));
+        QVERIFY2(run.error.contains(QStringLiteral("tendrilo_export")), qPrintable(run.error));
+        QCOMPARE(entries(dir.path()), (QStringList{"dbtou.db", "tendrilo"}));
     }
 };
 

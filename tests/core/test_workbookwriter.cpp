@@ -1,4 +1,4 @@
-#include "XlrdReader.h"
+#include "WorkbookReader.h"
 #include "export/WorkbookWriter.h"
 
 #include <QDir>
@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,32 +18,71 @@
 #include <gsf/gsf-input-stdio.h>
 #include <gsf/gsf-utils.h>
 
+#include <bit>
+#include <cerrno>
+#include <cmath>
 #include <memory>
 
 using namespace tendrilo;
-using tendrilo::test::readWithXlrd;
+using tendrilo::test::readWorkbooks;
 
 Q_DECLARE_METATYPE(tendrilo::Sheet)
+Q_DECLARE_METATYPE(tendrilo::WorkbookFormat)
 
 namespace {
 
 constexpr quint16 bofId = 0x0809, eofId = 0x000A, boundSheetId = 0x0085, sstId = 0x00FC,
                   continueId = 0x003C, extSstId = 0x00FF, dimensionsId = 0x0200,
-                  labelSstId = 0x00FD;
+                  labelSstId = 0x00FD, rkId = 0x027E, numberId = 0x0203, formatId = 0x041E,
+                  xfId = 0x00E0;
 constexpr qsizetype maxBody = 8224;
 
 using Cells = QMap<std::pair<int, int>, QString>;
 
-// The cells a sheet should show: every non-empty text at its row and column.
-Cells expectedCells(const Sheet& sheet) {
+QDateTime fromSerial(double days) {
+    const qint64 msecs = qRound64(days * 86400000.0);
+    return QDateTime(QDate(1899, 12, 30).addDays(msecs / 86400000),
+                     QTime::fromMSecsSinceStartOfDay(int(msecs % 86400000)));
+}
+
+// Whole numbers in full, others as short as they read back exactly.
+QString numberText(double value) {
+    if (value == std::trunc(value))
+        return QString::number(qint64(value));
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+// A cell as the reader script gives it (see WorkbookReader.h) and as a spreadsheet shows it.
+struct Seen {
+    QString read;
+    QString shown;
+};
+Seen seen(const Cell& cell) {
+    if (const QString* text = std::get_if<QString>(&cell))
+        return {*text, *text};
+    if (const double* number = std::get_if<double>(&cell))
+        return {QStringLiteral("number:") + numberText(*number), numberText(*number)};
+    const SerialDate& date = std::get<SerialDate>(cell);
+    const QDateTime moment = fromSerial(date.days);
+    return {QStringLiteral("date:%1|%2")
+                .arg(moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                     QLatin1String(date.withTime ? dateTimeNumberFormat : dateNumberFormat)),
+            moment.toString(date.withTime ? QStringLiteral("yyyy/M/d HH:mm:ss")
+                                          : QStringLiteral("yyyy/M/d"))};
+}
+
+// The cells a sheet should give: every cell but the empty texts at its row and column, as
+// read or as shown.
+Cells expectedCells(const Sheet& sheet, QString Seen::*as = &Seen::read) {
     Cells cells;
-    const auto addRow = [&](int row, const QStringList& texts) {
-        for (int column = 0; column < texts.size(); ++column) {
-            if (!texts.at(column).isEmpty())
-                cells.insert({row, column}, texts.at(column));
+    const auto addRow = [&](int row, const QList<Cell>& row_cells) {
+        for (int column = 0; column < row_cells.size(); ++column) {
+            const QString* text = std::get_if<QString>(&row_cells.at(column));
+            if (!text || !text->isEmpty())
+                cells.insert({row, column}, seen(row_cells.at(column)).*as);
         }
     };
-    addRow(0, sheet.header);
+    addRow(0, QList<Cell>(sheet.header.begin(), sheet.header.end()));
     for (int row = 0; row < sheet.rows.size(); ++row)
         addRow(row + 1, sheet.rows.at(row));
     return cells;
@@ -50,8 +90,13 @@ Cells expectedCells(const Sheet& sheet) {
 
 const QStringList listHeader = {"id", "playerid", "gsname", "tqtime", "alltime"};
 
+constexpr double march2 = 45353; // 2024/3/2
+constexpr double quarterPastNine = (9 * 3600 + 15 * 60 + 30) / 86400.0;
+
 Sheet oneRowSheet(const QString& text) {
-    return {listHeader, {{"1", text, QStringLiteral("草莓"), "2024/3/2 09:15:30", "10000"}}};
+    return {
+        listHeader,
+        {{1.0, text, QStringLiteral("草莓"), SerialDate{march2 + quarterPastNine, true}, 10000.0}}};
 }
 
 // Distinct texts of many lengths, so that strings cross the string table's record boundaries
@@ -62,11 +107,19 @@ Sheet longList(int rows, const QStringList& alphabet) {
         QString tag = QStringLiteral("玩家%1").arg(i);
         for (int k = 0; k < i % 23; ++k)
             tag += alphabet.at((i + k) % alphabet.size());
-        sheet.rows.append({QString::number(i + 1), tag, alphabet.mid(0, i % 7).join(QString()),
-                           QStringLiteral("2024/3/%1 09:15:30").arg(i % 28 + 1),
-                           QString::number(i * 7 - 100)});
+        sheet.rows.append({double(i + 1), tag, alphabet.mid(0, i % 7).join(QString()),
+                           SerialDate{march2 + i % 28 + quarterPastNine, true},
+                           double(i * 7 - 100)});
     }
     return sheet;
+}
+
+// Whole numbers at the edges of the 30-bit RK cells and beyond them, fractions, and both date
+// formats.
+Sheet numbersAndDates() {
+    return {listHeader,
+            {{0.0, -1.0, 2.5, SerialDate{march2, false}, 536870911.0},
+             {-536870912.0, 536870912.0, 1e15, SerialDate{march2 + 0.5, true}, -0.125}}};
 }
 
 const QStringList mixedAlphabet = {"ab", "草莓", "é", "🍓", "\"'", "鸡", "🐔"};
@@ -272,11 +325,28 @@ ReadBack readBack(const QString& path) {
     QStringList strings;
     quint32 uses = 0;
     qsizetype sheetOffset = -1;
+    QMap<quint16, QString> numberFormats;
+    QList<quint16> formatOfXf;
     for (qsizetype i = 0; i < bofs.at(1); ++i) {
-        if (book.records.at(i).id == boundSheetId)
-            sheetOffset = u32(book.records.at(i).body, 0);
-        if (book.records.at(i).id == sstId)
+        const QByteArray& body = book.records.at(i).body;
+        switch (book.records.at(i).id) {
+        case boundSheetId:
+            sheetOffset = u32(body, 0);
+            break;
+        case sstId:
             strings = readStringTable(book, i, uses);
+            break;
+        case formatId:
+            if (body.at(4) != 0) {
+                book.problem = QStringLiteral("number format not in Latin-1");
+                return book;
+            }
+            numberFormats.insert(u16(body, 0), QString::fromLatin1(body.mid(5, u16(body, 2))));
+            break;
+        case xfId:
+            formatOfXf.append(u16(body, 2));
+            break;
+        }
     }
     if (!book.problem.isEmpty())
         return book;
@@ -292,31 +362,59 @@ ReadBack readBack(const QString& path) {
         return book;
     }
     const QByteArray& dimensions = book.records.at(bofs.at(1) + 1).body;
-    quint32 rows = 0, columns = 0, cells = 0;
+    quint32 rows = 0, columns = 0, labels = 0;
     for (qsizetype i = bofs.at(1) + 2; i < book.records.size(); ++i) {
         const Record& record = book.records.at(i);
-        if (record.id != labelSstId)
+        if (record.id != labelSstId && record.id != rkId && record.id != numberId)
             continue;
         const quint16 row = u16(record.body, 0), column = u16(record.body, 2);
-        const quint32 index = u32(record.body, 6);
-        if (index >= quint32(strings.size())) {
+        const quint16 xf = u16(record.body, 4);
+        if (xf >= formatOfXf.size()) {
             book.problem =
-                QStringLiteral("cell refers to string %1 of %2").arg(index).arg(strings.size());
+                QStringLiteral("cell refers to XF %1 of %2").arg(xf).arg(formatOfXf.size());
             return book;
         }
-        book.cells.insert({row, column}, strings.at(index));
+        QString cell;
+        if (record.id == labelSstId) {
+            const quint32 index = u32(record.body, 6);
+            if (index >= quint32(strings.size())) {
+                book.problem =
+                    QStringLiteral("cell refers to string %1 of %2").arg(index).arg(strings.size());
+                return book;
+            }
+            cell = strings.at(index);
+            ++labels;
+        } else {
+            // Only whole RK numbers are written: the upper 30 bits, flag 0x2.
+            const quint32 rk = u32(record.body, 6);
+            const double value =
+                record.id == numberId
+                    ? std::bit_cast<double>(qFromLittleEndian<quint64>(record.body.constData() + 6))
+                : (rk & 0x3) == 0x2 ? double(qint32(rk) >> 2)
+                                    : qQNaN();
+            const quint16 format = formatOfXf.at(xf);
+            if (format == 0) {
+                cell = QStringLiteral("number:") + numberText(value);
+            } else {
+                cell = QStringLiteral("date:%1|%2")
+                           .arg(fromSerial(value).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                                numberFormats.value(format));
+            }
+        }
+        book.cells.insert({row, column}, cell);
         rows = std::max<quint32>(rows, row + 1u);
         columns = std::max<quint32>(columns, column + 1u);
-        ++cells;
     }
-    if (cells != uses || u32(dimensions, 4) != rows || u16(dimensions, 10) != columns)
+    if (labels != uses || u32(dimensions, 4) != rows || u16(dimensions, 10) != columns)
         book.problem = QStringLiteral("DIMENSIONS or string use count do not match the cells");
     return book;
 }
 
-QString chosenPath(const QTemporaryDir& dir, int index) {
-    return dir.filePath(QStringLiteral("case%1.xls").arg(index));
+QString casePath(const QTemporaryDir& dir, int index, const char* extension) {
+    return dir.filePath(QStringLiteral("case%1%2").arg(index).arg(QLatin1String(extension)));
 }
+
+const char* const extensions[] = {".xls", ".xlsx"};
 
 // The fields of a CSV text with "" quoting; rows end at unquoted line breaks.
 QList<QStringList> parseCsv(const QString& text) {
@@ -376,12 +474,12 @@ private:
     };
     QList<Case> m_cases;
     QTemporaryDir m_dir;
-    QJsonObject m_xlrd;
+    QJsonObject m_read;
     QString m_csvDir;
 
 private slots:
-    // Both readers are slow to start, so every case is written first and each reader runs once
-    // over all of them.
+    // Both readers are slow to start, so every case is written in both formats first and each
+    // reader runs once over all of them.
     void initTestCase() {
         QVERIFY(m_dir.isValid());
         m_cases = {
@@ -392,58 +490,74 @@ private slots:
             {"emoji", oneRowSheet(QStringLiteral("🍓🐔 农场 🌽"))},
             {"quotes and comma", oneRowSheet(QStringLiteral("他说 \"你好\", 'ok'"))},
             {"10000 characters", oneRowSheet(longText())},
+            {"numbers and dates", numbersAndDates()},
             {"5000 rows crossing record boundaries", longList(5000, mixedAlphabet)},
         };
         QStringList paths;
         for (int i = 0; i < m_cases.size(); ++i) {
-            paths.append(chosenPath(m_dir, i));
-            const std::optional<QString> failure = writeWorkbook(paths.last(), m_cases[i].sheet);
-            QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
+            for (const char* extension : extensions) {
+                paths.append(casePath(m_dir, i, extension));
+                const std::optional<QString> failure =
+                    writeWorkbook(paths.last(), m_cases[i].sheet);
+                QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
+            }
         }
 
         const QString python = QStringLiteral("/usr/bin/python3");
         const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
         QVERIFY2(QFile::exists(python) && !soffice.isEmpty(),
-                 "python3 with xlrd and LibreOffice are needed: run scripts/install-deps");
+                 "python3 with xlrd and openpyxl and LibreOffice are needed: run "
+                 "scripts/install-deps");
 
-        m_xlrd = readWithXlrd(paths);
-        QCOMPARE(m_xlrd.size(), paths.size());
+        m_read = readWorkbooks(paths);
+        QCOMPARE(m_read.size(), paths.size());
 
         // A profile of its own, so that parallel runs and a running LibreOffice do not clash.
+        // The .xlsx files go to a folder of their own, since their CSV files have the same
+        // names as those of the .xls files.
         m_csvDir = m_dir.filePath(QStringLiteral("csv"));
-        QProcess office;
-        office.start(soffice,
-                     QStringList{QStringLiteral("-env:UserInstallation=file://%1")
-                                     .arg(m_dir.filePath(QStringLiteral("profile"))),
-                                 QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                                 QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
-                                 QStringLiteral("--outdir"), m_csvDir} +
-                         paths);
-        QVERIFY(office.waitForFinished(300000));
-        QVERIFY2(office.exitCode() == 0, office.readAllStandardError().constData());
+        for (const char* extension : extensions) {
+            QProcess office;
+            office.start(soffice,
+                         QStringList{QStringLiteral("-env:UserInstallation=file://%1")
+                                         .arg(m_dir.filePath(QStringLiteral("profile"))),
+                                     QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                     QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
+                                     QStringLiteral("--outdir"),
+                                     m_csvDir + QLatin1String(extension)} +
+                             paths.filter(QRegularExpression(QLatin1String(extension) + '$')));
+            QVERIFY(office.waitForFinished(300000));
+            QVERIFY2(office.exitCode() == 0, office.readAllStandardError().constData());
+        }
     }
 
+    // xlrd and openpyxl see each cell's type and number format; LibreOffice shows the texts.
     void readers_data() {
         QTest::addColumn<int>("index");
-        for (int i = 0; i < m_cases.size(); ++i)
-            QTest::newRow(m_cases.at(i).name) << i;
+        QTest::addColumn<QString>("extension");
+        for (int i = 0; i < m_cases.size(); ++i) {
+            for (const char* extension : extensions)
+                QTest::addRow("%s %s", m_cases.at(i).name, extension) << i << extension;
+        }
     }
     void readers() {
         QFETCH(int, index);
-        const Cells expected = expectedCells(m_cases.at(index).sheet);
-        const QString path = chosenPath(m_dir, index);
+        QFETCH(QString, extension);
+        const Sheet& sheet = m_cases.at(index).sheet;
+        const QString path = casePath(m_dir, index, qPrintable(extension));
 
-        const QJsonValue xlrd = m_xlrd.value(path);
-        QVERIFY2(xlrd.isArray(), qPrintable(xlrd.toString()));
-        QList<QStringList> xlrdRows;
-        for (const QJsonValue& row : xlrd.toArray())
-            xlrdRows.append(row.toVariant().toStringList());
-        QCOMPARE(xlrdRows.size(), m_cases.at(index).sheet.rows.size() + 1);
-        QCOMPARE(cellsOf(xlrdRows), expected);
+        const QJsonValue read = m_read.value(path);
+        QVERIFY2(read.isArray(), qPrintable(read.toString()));
+        QList<QStringList> readRows;
+        for (const QJsonValue& row : read.toArray())
+            readRows.append(row.toVariant().toStringList());
+        QCOMPARE(readRows.size(), sheet.rows.size() + 1);
+        QCOMPARE(cellsOf(readRows), expectedCells(sheet));
 
-        QFile csv(QDir(m_csvDir).filePath(QStringLiteral("case%1.csv").arg(index)));
+        QFile csv(QDir(m_csvDir + extension).filePath(QStringLiteral("case%1.csv").arg(index)));
         QVERIFY2(csv.open(QIODevice::ReadOnly), qPrintable(csv.fileName()));
-        QCOMPARE(cellsOf(parseCsv(QString::fromUtf8(csv.readAll()))), expected);
+        QCOMPARE(cellsOf(parseCsv(QString::fromUtf8(csv.readAll()))),
+                 expectedCells(sheet, &Seen::shown));
     }
 
     void structure_data() {
@@ -452,6 +566,7 @@ private slots:
         QTest::addColumn<bool>("meetsSurrogatePairs");
         QTest::newRow("one row") << oneRowSheet(QStringLiteral("自己")) << false << false;
         QTest::newRow("header only") << Sheet{listHeader, {}} << false << false;
+        QTest::newRow("numbers and dates") << numbersAndDates() << false << false;
         QTest::newRow("nothing at all") << Sheet{} << false << false;
         QTest::newRow("10000 characters") << oneRowSheet(longText()) << true << false;
         QTest::newRow("5000 rows") << longList(5000, mixedAlphabet) << true << false;
@@ -482,48 +597,71 @@ private slots:
 
     void fileName_data() {
         QTest::addColumn<QString>("chosen");
+        QTest::addColumn<WorkbookFormat>("chosenFormat");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("no extension") << "/tmp/list"
-                                      << "/tmp/list.xls";
-        QTest::newRow("already .xls") << "/tmp/list.xls"
-                                      << "/tmp/list.xls";
-        QTest::newRow("upper case") << "/tmp/LIST.XLS"
-                                    << "/tmp/LIST.XLS";
-        QTest::newRow("mixed case, Chinese") << "/tmp/报表.Xls"
-                                             << "/tmp/报表.Xls";
-        QTest::newRow("other extension") << "/tmp/list.xlsx"
-                                         << "/tmp/list.xlsx.xls";
-        QTest::newRow("folder named .xls") << "/tmp/a.xls/list"
-                                           << "/tmp/a.xls/list.xls";
+        QTest::addColumn<WorkbookFormat>("savedFormat");
+        const auto xls = WorkbookFormat::Xls, xlsx = WorkbookFormat::Xlsx;
+        QTest::newRow("no extension") << "/tmp/list" << xls << "/tmp/list.xls" << xls;
+        QTest::newRow("no extension, .xlsx chosen")
+            << "/tmp/list" << xlsx << "/tmp/list.xlsx" << xlsx;
+        QTest::newRow("already .xls") << "/tmp/list.xls" << xlsx << "/tmp/list.xls" << xls;
+        QTest::newRow("upper case") << "/tmp/LIST.XLS" << xls << "/tmp/LIST.XLS" << xls;
+        QTest::newRow(".xlsx") << "/tmp/list.xlsx" << xls << "/tmp/list.xlsx" << xlsx;
+        QTest::newRow(".XLSX, Chinese") << "/tmp/报表.XlsX" << xls << "/tmp/报表.XlsX" << xlsx;
+        QTest::newRow("other extension") << "/tmp/list.txt" << xls << "/tmp/list.txt.xls" << xls;
+        QTest::newRow("folder named .xlsx")
+            << "/tmp/a.xlsx/list" << xls << "/tmp/a.xlsx/list.xls" << xls;
     }
     void fileName() {
         QFETCH(QString, chosen);
+        QFETCH(WorkbookFormat, chosenFormat);
         QFETCH(QString, saved);
-        QCOMPARE(workbookFileName(chosen), saved);
+        QFETCH(WorkbookFormat, savedFormat);
+        QCOMPARE(workbookFileName(chosen, chosenFormat), saved);
+        QCOMPARE(workbookFormat(saved), savedFormat);
     }
 
     void failureLeavesNothing_data() {
         QTest::addColumn<QString>("relativePath");
         QTest::addColumn<Sheet>("sheet");
+        QTest::addColumn<QString>("message");
         const Sheet small = oneRowSheet(QStringLiteral("自己"));
         Sheet tooManyRows{listHeader, {}};
         tooManyRows.rows.fill({QStringLiteral("x")}, 65536);
-        QTest::newRow("missing folder") << "missing/list.xls" << small;
-        QTest::newRow("target is a folder") << "folder.xls" << small;
-        QTest::newRow("more rows than a sheet holds") << "existing.xls" << tooManyRows;
-        QTest::newRow("text longer than a cell holds")
-            << "existing.xls" << oneRowSheet(QString(32768, QLatin1Char('x')));
-        // A folder that refuses new files even to root.
-        QTest::newRow("read-only folder") << "/sys/tendrilo-list.xls" << small;
+        for (const char* extension : extensions) {
+            const auto name = [&](const char* base) {
+                return QLatin1String(base) + QLatin1String(extension);
+            };
+            QTest::addRow("missing folder %s", extension)
+                << "missing/" + name("list") << small << "无法导出：文件夹不存在\n";
+            QTest::addRow("a file as folder %s", extension)
+                << "existing.xls/" + name("list") << small << "无法导出：文件夹不存在\n";
+            QTest::addRow("target is a folder %s", extension)
+                << name("folder") << small << "无法导出：";
+            // A folder that refuses new files even to root.
+            QTest::addRow("read-only folder %s", extension)
+                << "/sys/" + name("tendrilo-list") << small << "无法导出：没有写入权限\n";
+            QTest::addRow("text longer than a cell holds %s", extension)
+                << name("existing") << oneRowSheet(QString(32768, QLatin1Char('x')))
+                << "一个单元格的文字有 32768 个字符";
+        }
+        QTest::newRow("more rows than a .xls sheet holds")
+            << "existing.xls" << tooManyRows
+            << "要导出 65536 行，.xls 工作表在标题行之外最多只能容纳 65535 行，请改存为 .xlsx";
+        QTest::newRow("more columns than a .xls sheet holds")
+            << "existing.xls" << Sheet{QStringList(257, QStringLiteral("x")), {}}
+            << "一行有 257 列，超过了 .xls 工作表能容纳的 256 列";
     }
     void failureLeavesNothing() {
         QFETCH(QString, relativePath);
         QFETCH(Sheet, sheet);
+        QFETCH(QString, message);
         QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.xls")));
-        QFile existing(dir.filePath(QStringLiteral("existing.xls")));
-        QVERIFY(existing.open(QIODevice::WriteOnly) && existing.write("old") == 3);
-        existing.close();
+        for (const char* extension : extensions) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder") + QLatin1String(extension)));
+            QFile existing(dir.filePath(QStringLiteral("existing") + QLatin1String(extension)));
+            QVERIFY(existing.open(QIODevice::WriteOnly) && existing.write("old") == 3);
+        }
         const QString path = QDir(dir.path()).filePath(relativePath);
         const QString folder = QFileInfo(path).absolutePath();
         const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden);
@@ -533,12 +671,34 @@ private slots:
         const std::optional<QString> failure = writeWorkbook(path, sheet);
 
         QVERIFY(failure.has_value());
-        QVERIFY(!failure->isEmpty());
+        QVERIFY2(failure->startsWith(message), qPrintable(*failure));
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden), before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), inTempBefore);
-        QVERIFY(existing.open(QIODevice::ReadOnly));
-        QCOMPARE(existing.readAll(), QByteArray("old"));
-        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder.xls"))).isDir());
+        for (const char* extension : extensions) {
+            QFile existing(dir.filePath(QStringLiteral("existing") + QLatin1String(extension)));
+            QVERIFY(existing.open(QIODevice::ReadOnly));
+            QCOMPARE(existing.readAll(), QByteArray("old"));
+        }
+    }
+
+    // The message leads with the cause in Chinese; the system's text follows.
+    void failureText_data() {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("no such folder") << ENOENT << "文件夹不存在";
+        QTest::newRow("a file as folder") << ENOTDIR << "文件夹不存在";
+        QTest::newRow("permission") << EACCES << "没有写入权限";
+        QTest::newRow("read-only file system") << EROFS << "没有写入权限";
+        QTest::newRow("disk full") << ENOSPC << "磁盘已满";
+        QTest::newRow("quota") << EDQUOT << "磁盘已满";
+        QTest::newRow("anything else") << EIO << "无法写入文件";
+    }
+    void failureText() {
+        QFETCH(int, error);
+        QFETCH(QString, cause);
+        QCOMPARE(tendrilo::failureText(QStringLiteral("/tmp/list.xls"),
+                                       {error, QStringLiteral("system text")}),
+                 QStringLiteral("无法导出：%1\n/tmp/list.xls\nsystem text").arg(cause));
     }
 
     void replacesExistingFile() {

@@ -271,7 +271,8 @@ private slots:
         QCOMPARE(m_played, QStringList{soundFile});
         QCOMPARE(fired.size(), 1);
         QCOMPARE(m_popupRows.at(0), QStringList{"阿青　草莓　09:20:30"});
-        QCOMPARE(fired.at(0).at(0).toString(), m_popups.at(0) + "\n" + m_popupRows.at(0).at(0));
+        QCOMPARE(fired.at(0).at(0).toString(),
+                 m_popups.at(0).trimmed() + "\n" + m_popupRows.at(0).at(0));
         QCOMPARE(textsWhileShown, QStringList{"下次提示将在 0 天 0 小时 -1 分 -1 秒后 "});
 
         // Closed: arming again a second later, on the row after the announced one.

@@ -1,7 +1,7 @@
 #include "FakeClock.h"
 #include "FakeDialogs.h"
 #include "GuiTestHelpers.h"
-#include "XlrdReader.h"
+#include "WorkbookReader.h"
 #include "common/DateTimeText.h"
 #include "store/StealList.h"
 #include "store/StealListTab.h"
@@ -23,6 +23,8 @@ using namespace tendrilo::test;
 namespace {
 
 const QString exported = QStringLiteral("数据成功导出到Excel文件中!");
+const QString xlsFilter = QStringLiteral("Excel 97-2003 工作簿 (*.xls)");
+const QString xlsxFilter = QStringLiteral("Excel 工作簿 (*.xlsx)");
 
 } // namespace
 
@@ -312,7 +314,8 @@ private slots:
         const std::optional<qint64> clicked = m_tab->selectedId();
         m_dialogs.queueFileName(path(QStringLiteral("顺序")));
         click("Button9");
-        QCOMPARE(m_dialogs.lastFilter(), QStringLiteral("Excel 工作簿 (*.xls)"));
+        QCOMPARE(m_dialogs.lastFilter(), xlsFilter + QStringLiteral(";;") + xlsxFilter);
+        QCOMPARE(m_dialogs.lastSelectedFilter(), xlsFilter);
         QCOMPARE(m_dialogs.shown().last().kind, QStringLiteral("information"));
         QCOMPARE(m_dialogs.shown().last().title, QStringLiteral("提示"));
         QCOMPARE(m_dialogs.shown().last().text, exported);
@@ -326,39 +329,44 @@ private slots:
                 return r.playerid == QString::fromUtf8(tag);
             });
             QVERIFY(row != stored.end());
-            expected.append({QString::number(row->id), row->playerid, row->gsname,
-                             dateTimeText(row->tqtime), QString::number(row->alltime)});
+            expected.append({QStringLiteral("number:%1").arg(row->id), row->playerid, row->gsname,
+                             row->tqtime.toString(QStringLiteral("'date:'yyyy-MM-dd HH:mm:ss")) +
+                                 QStringLiteral("|yyyy/m/d hh:mm:ss"),
+                             QStringLiteral("number:%1").arg(row->alltime)});
         }
-        QCOMPARE(readWithXlrd(path(QStringLiteral("顺序.xls"))), expected);
-        QCOMPARE(expected.at(1).at(4), QStringLiteral("-10"));
+        QCOMPARE(readWorkbook(path(QStringLiteral("顺序.xls"))), expected);
+        QCOMPARE(expected.at(1).at(4), QStringLiteral("number:-10"));
         QCOMPARE(grid()->currentIndex().row(), 2);
         QCOMPARE(m_tab->selectedId(), clicked);
     }
 
+    // A name without an extension gets that of the format chosen in the dialog.
     void exportFileName_data() {
         QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("written");
-        QTest::newRow("no extension") << "list"
-                                      << "list.xls";
-        QTest::newRow("already .xls") << "list.xls"
-                                      << "list.xls";
-        QTest::newRow("upper case") << "LIST.XLS"
-                                    << "LIST.XLS";
-        QTest::newRow("another extension") << "list.txt"
-                                           << "list.txt.xls";
+        QTest::newRow("no extension") << "list" << xlsFilter << "list.xls";
+        QTest::newRow("no extension, .xlsx chosen") << "list" << xlsxFilter << "list.xlsx";
+        QTest::newRow("already .xls") << "list.xls" << xlsxFilter << "list.xls";
+        QTest::newRow("upper case") << "LIST.XLS" << xlsFilter << "LIST.XLS";
+        QTest::newRow(".XLSX") << "LIST.XLSX" << xlsFilter << "LIST.XLSX";
+        QTest::newRow("another extension") << "list.txt" << xlsFilter << "list.txt.xls";
     }
 
     void exportFileName() {
         QFETCH(QString, chosen);
+        QFETCH(QString, filter);
         QFETCH(QString, written);
         addRow(QStringLiteral("甲"), 60);
         showTab();
-        m_dialogs.queueFileName(path(chosen));
+        m_dialogs.queueFileName(path(chosen), filter);
         click("Button9");
         QCOMPARE(m_dialogs.texts(QStringLiteral("information")), QStringList{exported});
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
                  QStringList({QStringLiteral("dbtou.db"), written}));
-        QCOMPARE(readWithXlrd(path(written)).size(), 2);
+        const QList<QStringList> read = readWorkbook(path(written));
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(read.last().at(1), QStringLiteral("甲"));
     }
 
     // The dialog asked about "list"; "list.xls" is another file and is not replaced unasked.
@@ -383,12 +391,13 @@ private slots:
         m_dialogs.queueConfirm(true);
         click("Button9");
         QCOMPARE(m_dialogs.texts(QStringLiteral("information")), QStringList{exported});
-        QCOMPARE(readWithXlrd(path(QStringLiteral("list.xls"))).size(), 2);
+        QCOMPARE(readWorkbook(path(QStringLiteral("list.xls"))).size(), 2);
     }
 
     void exportToAPlaceThatCannotBeWritten_data() {
         QTest::addColumn<QString>("chosen");
         QTest::newRow("missing folder") << "missing/list";
+        QTest::newRow("missing folder, .xlsx") << "missing/list.xlsx";
         QTest::newRow("a file as folder") << "dbtou.db/list";
     }
 
@@ -400,9 +409,10 @@ private slots:
         click("Button9");
         const QList<FakeDialogs::Shown>& shown = m_dialogs.shown();
         QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.last().kind, QStringLiteral("error"));
         QCOMPARE(shown.last().title, QStringLiteral("提示"));
-        QVERIFY(!shown.last().text.isEmpty());
-        QVERIFY(shown.last().text != exported);
+        QVERIFY2(shown.last().text.startsWith(QStringLiteral("无法导出：文件夹不存在\n")),
+                 qPrintable(shown.last().text));
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("dbtou.db")});
     }

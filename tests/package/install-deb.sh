@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package in the build tree, installs it with apt the way a user would, runs
 # the installed program headless and removes the package again. Installing needs root: anyone
-# else gets a skip (exit 77). The package never stays installed, whatever step fails.
+# else gets a skip (exit 77), and so does a machine where a tendrilo package is installed
+# already, which the test would otherwise replace and then remove. The package the test
+# installs never stays installed, whatever step fails.
 set -euo pipefail
 
 build=$(cd "${1:?usage: install-deb.sh BUILD_DIR}" && pwd)
@@ -42,9 +44,15 @@ fail() {
   exit 1
 }
 
-if is_installed; then
-  echo "note: a tendrilo package is installed already; it is replaced and removed at the end"
-fi
+# Any state but "not installed" or "only its configuration left" is a package the user has.
+case "$(dpkg-query -W -f='${db:Status-Status}' tendrilo 2>/dev/null || true)" in
+  "" | not-installed | config-files) ;;
+  *)
+    echo "SKIP: tendrilo $(dpkg-query -W -f='${Version}' tendrilo) is installed on this machine;" \
+      "the package test would replace and remove it, so it runs only where none is"
+    exit 77
+    ;;
+esac
 
 # cpack builds the tree before it packs what the tree installs.
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1 ||
@@ -62,7 +70,8 @@ for package in libqt6core6 libqt6widgets6 libqt6multimedia6 libqt6sql6-sqlite li
 done
 dpkg-deb -c "$deb" >"$work/contents"
 for file in ./usr/bin/tendrilo ./usr/share/applications/tendrilo.desktop \
-  ./usr/share/icons/hicolor/scalable/apps/tendrilo.svg ./usr/share/tendrilo/media/alarm.wav; do
+  ./usr/share/icons/hicolor/scalable/apps/tendrilo.svg ./usr/share/tendrilo/media/alarm.wav \
+  ./usr/share/man/man1/tendrilo.1.gz ./usr/share/bash-completion/completions/tendrilo; do
   grep -q " $file\$" "$work/contents" || fail "the package lacks $file"
 done
 
@@ -120,11 +129,26 @@ grep -q '<svg' /usr/share/icons/hicolor/scalable/apps/tendrilo.svg ||
 [ -f /usr/share/tendrilo/media/alarm.wav ] || fail "the alarm sound is not installed"
 echo "desktop file, icon and sound in /usr/share"
 
+# The manual page, where man finds it (man-db is not on every machine that runs the test).
+if command -v man >/dev/null; then
+  page=$(MANPAGER=cat MANWIDTH=80 LANG=C.UTF-8 LC_ALL=C.UTF-8 man tendrilo 2>&1) ||
+    fail "man tendrilo failed: $page"
+  grep -q 'kinds' <<<"$page" || fail "man tendrilo shows no kinds command"
+  echo "man tendrilo shows the manual page"
+fi
+# The completion completes the commands and, through the installed program, the kinds.
+words=$(bash -c 'source /usr/share/bash-completion/completions/tendrilo
+  COMP_WORDS=(tendrilo k); COMP_CWORD=1; _tendrilo tendrilo k tendrilo; printf "%s\n" "${COMPREPLY[@]}"
+  COMP_WORDS=(tendrilo forecast 草); COMP_CWORD=2; _tendrilo tendrilo 草 forecast; printf "%s\n" "${COMPREPLY[@]}"')
+[ "$words" = $'kinds\n草莓' ] || fail "the bash completion offered: $words"
+echo "bash completion of commands and kinds"
+
 "${apt_get[@]}" remove tendrilo || fail "apt could not remove the package"
 installed=0
 ! is_installed || fail "dpkg still lists tendrilo as installed"
 for file in /usr/bin/tendrilo /usr/share/applications/tendrilo.desktop \
-  /usr/share/icons/hicolor/scalable/apps/tendrilo.svg /usr/share/tendrilo; do
+  /usr/share/icons/hicolor/scalable/apps/tendrilo.svg /usr/share/tendrilo \
+  /usr/share/man/man1/tendrilo.1.gz /usr/share/bash-completion/completions/tendrilo; do
   [ ! -e "$file" ] || fail "$file is left after removal"
 done
 # The package's ldconfig hook keeps a record of it until it is purged.

@@ -12,6 +12,10 @@ void FakeDialogs::error(const QString& text) {
     m_shown.append({QStringLiteral("error"), QString(), text});
 }
 
+void FakeDialogs::error(const QString& title, const QString& text) {
+    m_shown.append({QStringLiteral("error"), title, text});
+}
+
 bool FakeDialogs::confirm(const QString& text) {
     m_shown.append({QStringLiteral("confirm"), QStringLiteral("Warning"), text});
     if (m_confirms.isEmpty()) {
@@ -22,7 +26,10 @@ bool FakeDialogs::confirm(const QString& text) {
 }
 
 QString FakeDialogs::saveFileName(const QString& caption, const QString& directory,
-                                  const QString& filter) {
+                                  const QString& filter, QString& selectedFilter) {
+    m_lastSelectedFilter = selectedFilter;
+    if (!m_selectedFilters.isEmpty() && !m_selectedFilters.head().isNull())
+        selectedFilter = m_selectedFilters.head();
     return nextFileName(QStringLiteral("save"), caption, directory, filter);
 }
 
@@ -40,6 +47,7 @@ QString FakeDialogs::nextFileName(const QString& kind, const QString& caption,
         QTest::qFail("file dialog opened without a queued answer", __FILE__, __LINE__);
         return {};
     }
+    m_selectedFilters.dequeue();
     return m_fileNames.dequeue();
 }
 
@@ -56,6 +64,7 @@ void FakeDialogs::clear() {
     m_shown.clear();
     m_confirms.clear();
     m_fileNames.clear();
+    m_selectedFilters.clear();
 }
 
 } // namespace tendrilo::test

@@ -20,21 +20,28 @@ public:
 
     void information(const QString& title, const QString& text) override;
     void error(const QString& text) override;
+    void error(const QString& title, const QString& text) override;
     bool confirm(const QString& text) override;
-    QString saveFileName(const QString& caption, const QString& directory,
-                         const QString& filter) override;
+    QString saveFileName(const QString& caption, const QString& directory, const QString& filter,
+                         QString& selectedFilter) override;
     QString openFileName(const QString& caption, const QString& directory,
                          const QString& filter) override;
 
     void queueConfirm(bool answer) { m_confirms.enqueue(answer); }
-    void queueFileName(const QString& name) { m_fileNames.enqueue(name); }
+    // A name for a file dialog; for the save dialog with `selectedFilter` left selected (none:
+    // the selection as it was at first).
+    void queueFileName(const QString& name, const QString& selectedFilter = QString()) {
+        m_fileNames.enqueue(name);
+        m_selectedFilters.enqueue(selectedFilter);
+    }
 
     const QList<Shown>& shown() const { return m_shown; }
     // The texts of the boxes of one kind, in the order shown.
     QStringList texts(const QString& kind) const;
-    // The directory and filter of the last file dialog.
+    // The directory, filter and filter selected at first of the last file dialog.
     QString lastDirectory() const { return m_lastDirectory; }
     QString lastFilter() const { return m_lastFilter; }
+    QString lastSelectedFilter() const { return m_lastSelectedFilter; }
     void clear();
     // True when every queued answer was used.
     bool allUsed() const { return m_confirms.isEmpty() && m_fileNames.isEmpty(); }
@@ -46,8 +53,10 @@ private:
     QList<Shown> m_shown;
     QQueue<bool> m_confirms;
     QQueue<QString> m_fileNames;
+    QQueue<QString> m_selectedFilters; // one for each file name
     QString m_lastDirectory;
     QString m_lastFilter;
+    QString m_lastSelectedFilter;
 };
 
 } // namespace tendrilo::test

@@ -1,0 +1,227 @@
+#include "growth/HarvestSchedule.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace tendrilo;
+using namespace Qt::Literals::StringLiterals;
+
+// The built program as a user runs it on a machine without a display: no X11, no Wayland and
+// no platform chosen, so a window started by mistake would abort instead of passing.
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_exitCode = -1;
+    QString m_out;
+    QString m_err;
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    // Runs the program; "DB" among the arguments stands for a database in the test's folder,
+    // "DIR" for that folder.
+    void run(QStringList arguments, const QString& stdoutFile = QString()) {
+        arguments.replaceInStrings(QRegularExpression(u"^DB$"_s), path(u"dbtou.db"_s));
+        arguments.replaceInStrings(QRegularExpression(u"^DIR$"_s), m_dir.path());
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+            environment.remove(name);
+        process.setProcessEnvironment(environment);
+        if (!stdoutFile.isEmpty())
+            process.setStandardOutputFile(stdoutFile);
+        process.start(qEnvironmentVariable("TENDRILO_BINARY"), arguments);
+        const bool finished = process.waitForFinished(30000);
+        if (!finished) {
+            process.kill();
+            process.waitForFinished();
+        }
+        QVERIFY2(finished, qPrintable(arguments.join(u' ') + u" did not finish"_s));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        m_exitCode = process.exitCode();
+        m_out = QString::fromUtf8(process.readAllStandardOutput());
+        m_err = QString::fromUtf8(process.readAllStandardError());
+    }
+
+    static bool isNamedPipe(const QString& file) {
+        struct stat status {};
+        return ::lstat(QFile::encodeName(file).constData(), &status) == 0 &&
+               S_ISFIFO(status.st_mode);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void cleanup() { QFile::remove(path(u"dbtou.db"_s)); }
+
+    void lines_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");   // a part of stdout; empty: stdout stays empty
+        QTest::addColumn<QString>("err");   // a part of stderr; empty: stderr stays empty
+        QTest::addColumn<bool>("database"); // whether the database is made
+
+        const QString usage = u"用法：tendrilo"_s;
+        QTest::newRow("misspelt command")
+            << QStringList{u"lst"_s} << 2 << QString() << usage << false;
+        QTest::newRow("misspelt command, a kind after it")
+            << QStringList{u"forcast"_s, u"草莓"_s} << 2 << QString() << u"未知命令：forcast"_s
+            << false;
+        QTest::newRow("misspelt global option")
+            << QStringList{u"--databse"_s, u"DB"_s, u"friends"_s, u"--add"_s, u"张三"_s} << 2
+            << QString() << u"未知选项：--databse"_s << false;
+        QTest::newRow("misspelt command option")
+            << QStringList{u"--database"_s, u"DB"_s, u"list"_s, u"--refesh"_s} << 2 << QString()
+            << u"未知选项：--refesh\n用法：tendrilo list"_s << false;
+        QTest::newRow("--database without its file")
+            << QStringList{u"--database"_s} << 2 << QString() << u"--database 需要一个值"_s
+            << false;
+        QTest::newRow("a flag with a value") << QStringList{u"kinds"_s, u"--steal=1"_s} << 2
+                                             << QString() << u"--steal 不带值"_s << false;
+        QTest::newRow("an option twice") << QStringList{u"forecast"_s, u"草莓"_s,
+                                                        u"--at"_s,     u"2024-03-01 10:00:00"_s,
+                                                        u"--at"_s,     u"2024-03-02 10:00:00"_s}
+                                         << 2 << QString() << u"--at 只能给一次"_s << false;
+        QTest::newRow("a word too many") << QStringList{u"kinds"_s, u"farm"_s} << 2 << QString()
+                                         << u"多余的参数：farm"_s << false;
+        QTest::newRow("version") << QStringList{u"--version"_s} << 0
+                                 << u"tendrilo %1\n"_s.arg(qEnvironmentVariable("TENDRILO_VERSION"))
+                                 << QString() << false;
+        QTest::newRow("help lists the commands")
+            << QStringList{u"--help"_s} << 0 << u"  kinds  "_s << QString() << false;
+        QTest::newRow("forecast --help points to kinds")
+            << QStringList{u"forecast"_s, u"--help"_s} << 0 << u"tendrilo kinds --pasture"_s
+            << QString() << false;
+        QTest::newRow("steal --help points to kinds --steal")
+            << QStringList{u"--database"_s, u"DB"_s, u"steal"_s, u"-h"_s} << 0
+            << u"tendrilo kinds --steal"_s << QString() << false;
+        QTest::newRow("--help before a command")
+            << QStringList{u"--help"_s, u"list"_s} << 0 << u"--refresh"_s << QString() << false;
+        QTest::newRow("help COMMAND")
+            << QStringList{u"help"_s, u"export"_s} << 0
+            << u"tendrilo [--database FILE] export FILE"_s << QString() << false;
+        QTest::newRow("help of no command")
+            << QStringList{u"help"_s, u"lst"_s} << 2 << QString() << u"未知命令：lst"_s << false;
+        QTest::newRow("Qt's option before a command")
+            << QStringList{u"-platform"_s, u"offscreen"_s, u"forecast"_s,
+                           u"草莓"_s,      u"--at"_s,      u"2024-03-01 09:15:30"_s}
+            << 0 << u"第一季收获时间：\t2024/3/2 09:15:30"_s << QString() << false;
+        QTest::newRow("year before 1")
+            << QStringList{u"forecast"_s, u"草莓"_s, u"--at"_s, u"-0500-03-01 10:00:00"_s} << 2
+            << QString() << u"--at 的时间无效"_s << false;
+        QTest::newRow("pruning at a year before 1")
+            << QStringList{u"--database"_s, u"DB"_s,   u"list"_s,
+                           u"--prune"_s,    u"--at"_s, u"-0500-03-01 10:00:00"_s}
+            << 2 << QString() << u"--at 的时间无效"_s << false;
+        QTest::newRow("year 10000")
+            << QStringList{u"forecast"_s, u"草莓"_s, u"--at"_s, u"10000-03-01 10:00:00"_s} << 2
+            << QString() << u"--at 的时间无效"_s << false;
+        QTest::newRow("--at with a plain list")
+            << QStringList{u"--database"_s, u"DB"_s, u"list"_s, u"--at"_s, u"2024-03-01 10:00:00"_s}
+            << 2 << QString() << u"--at 只与 --refresh 或 --prune 一起用"_s << false;
+        QTest::newRow("--at with --refresh")
+            << QStringList{u"--database"_s, u"DB"_s,   u"list"_s,
+                           u"--refresh"_s,  u"--at"_s, u"2024-03-01 10:00:00"_s}
+            << 0 << u"无记录"_s << QString() << true;
+        QTest::newRow("a folder as the database")
+            << QStringList{u"--database"_s, u"DIR"_s, u"list"_s} << 2 << QString() << u"文件夹"_s
+            << false;
+        QTest::newRow("two actions at once")
+            << QStringList{u"--database"_s, u"DB"_s,       u"friends"_s,
+                           u"--clear"_s,    u"--delete"_s, u"1"_s}
+            << 2 << QString() << u"只能选一个"_s << false;
+    }
+    // Every line is understood as a whole before anything happens: a refused one prints the
+    // reason and the usage on stderr and leaves the database alone.
+    void lines() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QFETCH(bool, database);
+
+        run(arguments);
+        QCOMPARE(m_exitCode, exitCode);
+        if (out.isEmpty())
+            QCOMPARE(m_out, QString());
+        else
+            QVERIFY2(m_out.contains(out), qPrintable(m_out));
+        if (err.isEmpty())
+            QCOMPARE(m_err, QString());
+        else
+            QVERIFY2(m_err.contains(err), qPrintable(m_err));
+        QCOMPARE(QFile::exists(path(u"dbtou.db"_s)), database);
+    }
+
+    // The kind names, one a line, in the pickers' order.
+    void kinds_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QStringList>("kinds");
+        QTest::addColumn<int>("count");
+        QTest::newRow("forecast's crops") << QString() << FarmKinds() << 42;
+        QTest::newRow("steal's crops") << u"--steal"_s << StealTimeFarmKinds() << 41;
+        QTest::newRow("animals") << u"--pasture"_s << PastureKinds() << 11;
+    }
+    void kinds() {
+        QFETCH(QString, option);
+        QFETCH(QStringList, kinds);
+        QFETCH(int, count);
+        run(option.isEmpty() ? QStringList{u"kinds"_s} : QStringList{u"kinds"_s, option});
+        QCOMPARE(m_exitCode, 0);
+        QCOMPARE(m_out, kinds.join(u'\n') + u'\n');
+        QCOMPARE(kinds.size(), count);
+    }
+
+    // Output that cannot be written is an error, not a success.
+    void stdoutOnAFullDevice() {
+        if (!QFile::exists(u"/dev/full"_s))
+            QSKIP("no /dev/full");
+        for (const QStringList& arguments : {QStringList{u"kinds"_s}, QStringList{u"--help"_s}}) {
+            run(arguments, u"/dev/full"_s);
+            QCOMPARE(m_exitCode, 1);
+            QVERIFY2(m_err.contains(u"无法写入标准输出"_s), qPrintable(m_err));
+        }
+    }
+
+    // A named pipe, directly or through a symbolic link, is neither a database nor a place for
+    // the workbook: it is refused, stays a named pipe, and nothing appears beside it.
+    void namedPipes() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString pipe = folder.filePath(u"pipe.xls"_s);
+        const QString link = folder.filePath(u"link.xls"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(QFile::link(pipe, link));
+        const QStringList before =
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+
+        for (const QString& name : {pipe, link}) {
+            run({u"--database"_s, name, u"friends"_s, u"--add"_s, u"甲"_s});
+            QCOMPARE(m_exitCode, 2);
+            QVERIFY2(m_err.contains(u"命名管道"_s), qPrintable(m_err));
+        }
+
+        run({u"--database"_s, u"DB"_s, u"steal"_s, u"草莓"_s, u"--hours"_s, u"1"_s, u"--minutes"_s,
+             u"5"_s, u"--add"_s});
+        QCOMPARE(m_exitCode, 0);
+        for (const QString& name : {pipe, link}) {
+            run({u"--database"_s, u"DB"_s, u"export"_s, name});
+            QCOMPARE(m_exitCode, 2);
+            QVERIFY2(m_err.contains(u"命名管道"_s), qPrintable(m_err));
+        }
+
+        QVERIFY(isNamedPipe(pipe));
+        QCOMPARE(
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+            before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "test_commandline.moc"

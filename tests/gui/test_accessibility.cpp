@@ -1,0 +1,358 @@
+#include "WindowTestBase.h"
+#include "alarm/AlarmPopup.h"
+#include "alarm/AlarmTab.h"
+#include "app/NoticeWindow.h"
+#include "common/Links.h"
+#include "friends/FriendEditor.h"
+#include "friends/FriendList.h"
+#include "store/StealList.h"
+#include "widgets/Accessibility.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QUrl>
+
+using namespace tendrilo;
+using namespace tendrilo::test;
+
+namespace {
+
+// What a screen reader was told, in order: the names of the notifications that came into view.
+// Qt passes its accessibility events on only to a platform that reads them, which the headless
+// one does not; a notification coming into view is what becomes the event a screen reader hears.
+QStringList heard;
+
+class AnnouncementRecorder final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(watched);
+            if (face && face->role() == QAccessible::Notification)
+                heard.append(face->text(QAccessible::Name));
+        }
+        return false;
+    }
+};
+
+QAccessibleInterface* faceOf(QObject* object) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    if (!face)
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return face;
+}
+
+QString nameOf(QObject* object) {
+    return faceOf(object)->text(QAccessible::Name);
+}
+
+class OpenedPages : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+class SilentSound final : public SoundPlayer {
+public:
+    void play(const QString&) override {}
+};
+
+class NoPopup final : public AlarmNotifier {
+public:
+    Answer showAlarm(const QString&, const QStringList&) override { return Answer::Closed; }
+    void updateRows(const QStringList&) override {}
+};
+
+} // namespace
+
+// What a screen reader finds in the windows and hears from them.
+class TestAccessibility : public WindowTestBase {
+    Q_OBJECT
+
+private:
+    AnnouncementRecorder m_recorder;
+
+    void showTab(int index) {
+        child<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(index);
+    }
+    QString text(const char* label) { return child<QLabel>(QString::fromLatin1(label))->text(); }
+    void prepareStealTime(const QString& tag) {
+        showTab(1);
+        pick(child<QComboBox>(QStringLiteral("ComboBox2")), QStringLiteral("葡萄"));
+        child<QLineEdit>(QStringLiteral("Edit7"))->setText(QStringLiteral("5"));
+        child<QLineEdit>(QStringLiteral("Edit8"))->setText(QStringLiteral("20"));
+        child<QComboBox>(QStringLiteral("ComboBox3"))->setEditText(tag);
+    }
+
+    // Every object a screen reader can reach below `face` that is in view.
+    static void collectShown(QAccessibleInterface* face, QList<QAccessibleInterface*>& found) {
+        if (face->state().invisible)
+            return;
+        found.append(face);
+        for (int i = 0; i < face->childCount(); ++i) {
+            if (QAccessibleInterface* child = face->child(i))
+                collectShown(child, found);
+        }
+    }
+
+private slots:
+    void initTestCase() {
+        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+        installAccessibleInterfaces();
+        qApp->installEventFilter(&m_recorder);
+    }
+
+    void init() {
+        openWindow([](const Database& database) {
+            FriendList(database).add(QStringLiteral("amy"));
+            StealList(database).addFromStealTime(QStringLiteral("小明"), QStringLiteral("草莓"),
+                                                 QDateTime(QDate(2024, 2, 1), QTime(8, 0)));
+        });
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        heard.clear();
+    }
+
+    void cleanup() {
+        m_window.reset();
+        QVERIFY(m_dialogs.shown().isEmpty());
+    }
+
+    // A picker is named for what it picks, before and after it is used; the pick is its value.
+    void pickersKeepTheirNames_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("crop") << 0 << "ComboBox1"
+                              << "白萝卜"
+                              << "种植作物";
+        QTest::newRow("friend's crop") << 1 << "ComboBox2"
+                                       << "白萝卜"
+                                       << "好友种植的种类";
+        QTest::newRow("typed tag") << 1 << "ComboBox3"
+                                   << "amy"
+                                   << "玩家标记";
+    }
+    void pickersKeepTheirNames() {
+        QFETCH(int, tab);
+        QFETCH(QString, picker);
+        QFETCH(QString, choice);
+        QFETCH(QString, name);
+        showTab(tab);
+        auto* box = child<QComboBox>(picker);
+        QCOMPARE(nameOf(box), name);
+        if (box->isEditable()) {
+            box->setFocus();
+            QTest::keyClicks(box, choice);
+        } else {
+            pick(box, choice);
+        }
+        QCOMPARE(box->currentText(), choice);
+        QCOMPARE(nameOf(box), name);
+        QCOMPARE(faceOf(box)->text(QAccessible::Value), choice);
+        if (QLineEdit* edit = box->lineEdit()) {
+            QCOMPARE(faceOf(box)->focusChild()->object(), edit);
+            QCOMPARE(nameOf(edit), name);
+        }
+    }
+
+    // A caption is the label of the control beside it, both ways round.
+    void captionsLabelTheirControls_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("crop") << 0 << "Label1"
+                              << "ComboBox1";
+        QTest::newRow("planting time") << 0 << "Label2"
+                                       << "DateTimePicker1";
+        QTest::newRow("friend's crop") << 1 << "Label21"
+                                       << "ComboBox2";
+        QTest::newRow("time left") << 1 << "Label24"
+                                   << "Edit7";
+        QTest::newRow("tag") << 1 << "Label28"
+                             << "ComboBox3";
+        QTest::newRow("warning seconds") << 3 << "Label39"
+                                         << "Edit10";
+        QTest::newRow("sound") << 3 << "Label41"
+                               << "Edit11";
+    }
+    void captionsLabelTheirControls() {
+        QFETCH(int, tab);
+        QFETCH(QString, caption);
+        QFETCH(QString, control);
+        showTab(tab);
+        QAccessibleInterface* label = faceOf(child<QLabel>(caption));
+        QAccessibleInterface* field = faceOf(child<QWidget>(control));
+        const auto labelled = label->relations(QAccessible::Labelled);
+        QVERIFY(std::any_of(labelled.begin(), labelled.end(),
+                            [&](const auto& relation) { return relation.first == field; }));
+        const auto labels = field->relations(QAccessible::Label);
+        QVERIFY(std::any_of(labels.begin(), labels.end(),
+                            [&](const auto& relation) { return relation.first == label; }));
+    }
+
+    void forecastIsAnnounced() {
+        pick(child<QComboBox>(QStringLiteral("ComboBox1")), QStringLiteral("草莓"));
+        child<QPushButton>(QStringLiteral("Button4"))->click();
+        QCOMPARE(heard.size(), 1);
+        QVERIFY2(heard.first().startsWith(text("Label7") + text("Label12") + QLatin1Char('\n')),
+                 qPrintable(heard.first()));
+    }
+
+    void stealTimeResultIsAnnounced() {
+        prepareStealTime(QStringLiteral("小明"));
+        child<QPushButton>(QStringLiteral("Button5"))->click();
+        QVERIFY(!text("Label22").isEmpty());
+        QCOMPARE(heard, QStringList{text("Label22") + QLatin1Char('\n') + text("Label23")});
+    }
+
+    // The refusal is spoken and the user is taken to the field it asks for, whether the tag
+    // was missing when computing or when adding to the list.
+    void missingTagIsAnnouncedAtTheTagField() {
+        prepareStealTime(QString());
+        auto* tags = child<QComboBox>(QStringLiteral("ComboBox3"));
+        child<QPushButton>(QStringLiteral("Button5"))->click();
+        QCOMPARE(heard, QStringList{QStringLiteral("请输入玩家标记")});
+        QVERIFY(tags->hasFocus());
+
+        tags->setEditText(QStringLiteral("小明"));
+        child<QPushButton>(QStringLiteral("Button5"))->click();
+        tags->setEditText(QString());
+        auto* add = child<QPushButton>(QStringLiteral("Button8"));
+        add->setFocus();
+        add->click();
+        QCOMPARE(heard.last(), QStringLiteral("请输入玩家标记"));
+        QVERIFY(tags->hasFocus());
+    }
+
+    void listStatusIsAnnounced() {
+        showTab(2);
+        child<QPushButton>(QStringLiteral("Button6"))->click();
+        QVERIFY(!text("Label29").isEmpty());
+        QCOMPARE(heard, QStringList{text("Label29")});
+    }
+
+    // After "完成设置" the focus is on "取消闹钟"; arming, firing and cancelling are spoken, the
+    // ticks in between are not.
+    void alarmIsAnnounced() {
+        const QDateTime ripening = m_clock.now().addSecs(125);
+        StealList(*m_database)
+            .addFromStealTime(QStringLiteral("小明"), QStringLiteral("草莓"), ripening);
+        AlarmTab tab(*m_database, m_clock, m_dialogs, std::make_unique<SilentSound>(),
+                     std::make_unique<NoPopup>());
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowActive(&tab));
+        namedChild<QCheckBox>(&tab, QStringLiteral("CheckBox1"))->click();
+        m_dialogs.queueFileName(QStringLiteral("/tmp/chime.wav"));
+        namedChild<QPushButton>(&tab, QStringLiteral("Button11"))->click();
+        auto* finish = namedChild<QPushButton>(&tab, QStringLiteral("Button12"));
+        finish->setFocus();
+        finish->click();
+        QCOMPARE(QApplication::focusWidget(),
+                 namedChild<QWidget>(&tab, QStringLiteral("Button13")));
+        m_dialogs.clear();
+
+        tab.armAlarm();
+        QCOMPARE(heard, QStringList{QStringLiteral("下次提示将在 0 天 0 小时 0 分 5 秒后")});
+        m_clock.advanceSecs(1);
+        tab.countDown();
+        QCOMPARE(heard.size(), 1);
+        m_clock.advanceSecs(4);
+        tab.countDown();
+        QCOMPARE(heard.last(), QStringLiteral("120秒钟后，有好友的果实要成熟了！\n小明　草莓　") +
+                                   ripening.toString(QStringLiteral("HH:mm:ss")));
+
+        namedChild<QPushButton>(&tab, QStringLiteral("Button13"))->click();
+        QCOMPARE(heard.last(), QStringLiteral("闹钟已关闭..."));
+        QCOMPARE(heard.size(), 3);
+    }
+
+    void noticeIsAWindowThatIsAnnounced() {
+        NoticeWindow notice;
+        QAccessibleInterface* face = faceOf(&notice);
+        QCOMPARE(face->role(), QAccessible::Window);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("提示"));
+        const QString lines = face->text(QAccessible::Description);
+        QVERIFY2(lines.startsWith(QStringLiteral("软件使用交流群：") + links::UserGroupNumber),
+                 qPrintable(lines));
+        QVERIFY(lines.contains(QStringLiteral("该窗口15秒后自动关闭")));
+        notice.show();
+        QCOMPARE(heard, QStringList{lines});
+    }
+
+    void popupIsAnAlertNamedByItsMessage() {
+        AlarmPopup popup(QStringLiteral(" 120秒钟后，有好友的果实要成熟了！  "));
+        QAccessibleInterface* face = faceOf(&popup);
+        QCOMPARE(face->role(), QAccessible::AlertMessage);
+        QCOMPARE(face->text(QAccessible::Name),
+                 QStringLiteral("120秒钟后，有好友的果实要成熟了！"));
+        QCOMPARE(face->text(QAccessible::Description), face->text(QAccessible::Name));
+    }
+
+    // A link is a link, and pressing it opens its page as a click does.
+    void linksOpenTheirPages() {
+        OpenedPages pages;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &pages, "open");
+        FriendEditor editor(*m_database, m_dialogs, m_window.get());
+        const QList<QPair<QWidget*, QUrl>> links{
+            {child<QWidget>(QStringLiteral("Label32")), QUrl(links::PersonalPageAddress)},
+            {namedChild<QWidget>(&editor, QStringLiteral("Image1")), FriendEditor::boardAddress()}};
+        for (const auto& [label, address] : links) {
+            QAccessibleInterface* face = faceOf(label);
+            QCOMPARE(face->role(), QAccessible::Link);
+            QVERIFY(!face->text(QAccessible::Name).isEmpty());
+            QVERIFY(face->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()));
+            face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QCOMPARE(pages.urls.last(), address);
+        }
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(pages.urls.size(), 2);
+    }
+
+    // On every tab, whatever is in view has a name of its own, and an empty label is out of view.
+    void onlyWhatIsShownIsRead_data() {
+        QTest::addColumn<int>("tab");
+        for (int tab = 0; tab < 5; ++tab)
+            QTest::addRow("tab %d", tab + 1) << tab;
+    }
+    void onlyWhatIsShownIsRead() {
+        QFETCH(int, tab);
+        showTab(tab);
+        QList<QAccessibleInterface*> shown;
+        collectShown(faceOf(m_window.get()), shown);
+        QStringList unnamed;
+        QStringList namedAfterObject;
+        for (QAccessibleInterface* face : shown) {
+            const QString name = face->text(QAccessible::Name);
+            const QObject* object = face->object();
+            const QString objectName = object ? object->objectName() : QString();
+            if (name.isEmpty() &&
+                (face->state().focusable || face->role() == QAccessible::StaticText))
+                unnamed.append(objectName);
+            if (!objectName.isEmpty() && name == objectName)
+                namedAfterObject.append(objectName);
+        }
+        QCOMPARE(unnamed, QStringList());
+        QCOMPARE(namedAfterObject, QStringList());
+        if (tab == 0) {
+            for (const char* label : {"Label4", "Label5", "Label6", "Label12", "Label18"}) {
+                QAccessibleInterface* face = faceOf(child<QLabel>(QString::fromLatin1(label)));
+                QVERIFY(face->text(QAccessible::Name).isEmpty());
+                QVERIFY(face->state().invisible);
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"
