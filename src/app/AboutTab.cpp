@@ -1,5 +1,6 @@
 #include "app/AboutTab.h"
 
+#include "common/Version.h"
 #include "ui_AboutTab.h"
 #include "widgets/Picture.h"
 
@@ -20,6 +21,7 @@ AboutTab::AboutTab(QWidget* parent)
     : QWidget(parent) {
     Ui::AboutTab ui;
     ui.setupUi(this);
+    ui.Label44->setText(QStringLiteral("Version ") + QLatin1String(shortVersion));
     m_picture = ui.Image2;
 }
 

@@ -9,6 +9,7 @@
 #include "common/Guarded.h"
 #include "common/Links.h"
 #include "common/Messages.h"
+#include "common/Version.h"
 #include "friends/FriendEditor.h"
 #include "friends/TagPicker.h"
 #include "growth/ForecastTab.h"
@@ -63,6 +64,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     setFont(base);
     Ui::MainWindow ui;
     ui.setupUi(this);
+    setWindowTitle(QStringLiteral("TendriloVersion") + QLatin1String(shortVersion));
     m_tabs = ui.PageControl1;
     m_link = ui.Label32;
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -89,7 +91,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     setUpLinkLabel();
 
     m_tray = new QSystemTrayIcon(windowIcon(), this);
-    m_tray->setToolTip(QStringLiteral("Tendrilov2.5"));
+    m_tray->setToolTip(QStringLiteral("Tendrilov") + QLatin1String(shortVersion));
     // Putting the icon in the tray asks the desktop over D-Bus and draws the icon: that waits
     // for the window's first frame.
     FirstPaintProbe::install(this, [this] {

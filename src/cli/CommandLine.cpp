@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/Commands.h"
+#include "common/Version.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -291,7 +292,7 @@ void addQtOptions(QCommandLineParser& parser) {
 } // namespace
 
 QString versionText() {
-    return QStringLiteral("tendrilo " TENDRILO_VERSION);
+    return QStringLiteral("tendrilo ") + QLatin1String(programVersion);
 }
 
 QString usage() {

@@ -12,7 +12,7 @@ class Clock;
 
 namespace cli {
 
-// "tendrilo 2.5.0": the project's version, as CMake's project() gives it.
+// "tendrilo 2.5.0": the project's version.
 QString versionText();
 
 // The global options, which come before the command and also apply to the window, and the
