@@ -1,5 +1,7 @@
 #include "alarm/AlarmPlanner.h"
 
+#include "common/DateTimeText.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -39,6 +41,23 @@ std::optional<AlarmPlan> planAlarm(const std::vector<QDateTime>& ripenings,
     return AlarmPlan{best, armedAt.addMSecs(untilAlarmMs)};
 }
 
+std::optional<AlarmPlan> planFromList(const StealList& list, const QDateTime& now,
+                                      qint32 warningSeconds,
+                                      const std::vector<ListRow>& announced) {
+    const QDateTime horizon = now.addSecs(warningSeconds);
+    std::vector<QDateTime> ripenings;
+    for (const ListRow& row : list.ripeningRows(horizon, std::nullopt, int(announced.size()) + 1)) {
+        if (!containsRow(announced, row)) {
+            ripenings.push_back(row.tqtime);
+            break;
+        }
+    }
+    // A named row beyond the horizon still counts as one ahead, though never as the target.
+    for (const QDateTime& ripening : list.ripeningsAfter(now, 1))
+        ripenings.push_back(std::min(ripening, horizon));
+    return planAlarm(ripenings, now, warningSeconds);
+}
+
 qint64 secondsUntil(const QDateTime& instant, const QDateTime& now) {
     const qint64 ms = now.msecsTo(instant);
     // Integer division truncates towards zero, which rounds a positive remainder down.
@@ -62,6 +81,29 @@ QString countdownText(qint64 seconds) {
 
 QString popupText(const QString& warningText) {
     return QLatin1Char(' ') + warningText + QStringLiteral("秒钟后，有好友的果实要成熟了！  ");
+}
+
+QStringList ripeningLines(const std::vector<ListRow>& rows, bool withDate) {
+    QStringList lines;
+    const QChar gap(0x3000); // the ideographic space keeps Chinese columns apart
+    for (const ListRow& row : rows) {
+        if (lines.size() == MaxRipeningLines) {
+            lines.append(QStringLiteral("还有 %1 条").arg(rows.size() - MaxRipeningLines));
+            break;
+        }
+        const QDateTime local = row.tqtime.toLocalTime();
+        const QString time =
+            withDate ? dateTimeText(local) : local.time().toString(QStringLiteral("HH:mm:ss"));
+        lines.append(row.playerid + gap + row.gsname + gap + time);
+    }
+    return lines;
+}
+
+bool containsRow(const std::vector<ListRow>& rows, const ListRow& row) {
+    return std::any_of(rows.cbegin(), rows.cend(), [&row](const ListRow& held) {
+        return held.tqtime == row.tqtime && held.playerid == row.playerid &&
+               held.gsname == row.gsname;
+    });
 }
 
 } // namespace tendrilo

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "store/StealList.h"
+
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -31,6 +34,12 @@ struct AlarmPlan {
 std::optional<AlarmPlan> planAlarm(const std::vector<QDateTime>& ripenings,
                                    const QDateTime& armedAt, qint32 warningSeconds);
 
+// planAlarm() over the steal order list at `now`, leaving out the rows in `announced` as
+// targets. Reads two rows at most besides those: the next ripening at all, and the next one
+// beyond the warning seconds still to announce. Throws Error.
+std::optional<AlarmPlan> planFromList(const StealList& list, const QDateTime& now,
+                                      qint32 warningSeconds, const std::vector<ListRow>& announced);
+
 // Whole seconds from `now` until `instant`, rounded up: 0 from the instant itself until one
 // second after it, negative later.
 qint64 secondsUntil(const QDateTime& instant, const QDateTime& now);
@@ -45,5 +54,14 @@ QString countdownText(qint64 seconds);
 
 // The pop-up's text, with the warning seconds exactly as typed.
 QString popupText(const QString& warningText);
+
+// One line per row, "小红　葡萄　14:35:30" (with the date before the time when `withDate`), at
+// most MaxRipeningLines of them and then "还有 N 条" for the rest.
+inline constexpr int MaxRipeningLines = 10;
+QStringList ripeningLines(const std::vector<ListRow>& rows, bool withDate = false);
+
+// Whether `rows` holds `row`. Rows are the same when their tag, kind and ripening are: a
+// refresh gives them new ids.
+bool containsRow(const std::vector<ListRow>& rows, const ListRow& row);
 
 } // namespace tendrilo

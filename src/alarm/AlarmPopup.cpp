@@ -11,12 +11,23 @@
 
 namespace tendrilo {
 
-AlarmPopup::AlarmPopup(const QString& text, QWidget* parent)
+namespace {
+
+const QSize designSize(406, 163);
+const int rowsTop = 52;
+const int rowHeight = 18;
+const int margin = 16;
+
+} // namespace
+
+AlarmPopup::AlarmPopup(const QString& text, const QStringList& rows, QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     Ui::AlarmPopup ui;
     ui.setupUi(this);
     m_message = ui.Label1;
-    keepDesignSize(this, size());
+    m_rows = ui.Label2;
+    m_close = ui.Button1;
+    m_snooze = ui.Button2;
     // "黑体" is the classic Chinese bold face; the Noto CJK fonts stand in where it is missing.
     QFont font = m_message->font();
     font.setFamilies(
@@ -28,20 +39,55 @@ AlarmPopup::AlarmPopup(const QString& text, QWidget* parent)
     palette.setColor(QPalette::WindowText, palette.color(QPalette::Shadow));
     m_message->setPalette(palette);
     m_message->setText(text);
+    QFont rowFont = m_rows->font();
+    rowFont.setPixelSize(13);
+    m_rows->setFont(rowFont);
+    keepDesignSize(this, layOutRows(rows));
     // Its title is never shown; the message is what the pop-up is about.
     exposeWindow(this, QAccessible::AlertMessage, text.trimmed(), text.trimmed());
-    connect(ui.Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_snooze, &QPushButton::clicked, this, [this] { done(Snoozed); });
 }
 
 QString AlarmPopup::text() const {
     return m_message->text();
 }
 
-void AlarmPopup::showEvent(QShowEvent* event) {
+void AlarmPopup::setRows(const QStringList& rows) {
+    const QSize size = layOutRows(rows);
+    if (compositorSetsWindowSize())
+        setMinimumSize(size);
+    else
+        setFixedSize(size);
+    placeInCorner();
+}
+
+// Without rows the window keeps its classic shape; each row makes it a line taller, with the
+// message above the rows and the buttons below them.
+QSize AlarmPopup::layOutRows(const QStringList& rows) {
+    m_rows->setText(rows.join(QLatin1Char('\n')));
+    m_rows->setVisible(!rows.isEmpty());
+    const int rowsHeight = int(rows.size()) * rowHeight;
+    if (!rows.isEmpty()) {
+        m_message->setFixedHeight(rowsTop - margin);
+        m_rows->setGeometry(margin, rowsTop, m_message->width(), rowsHeight);
+    }
+    const int buttonsTop = rows.isEmpty() ? 64 : rowsTop + rowsHeight + 8;
+    m_close->move(m_close->x(), buttonsTop);
+    m_snooze->move(m_snooze->x(), buttonsTop);
+    return {designSize.width(),
+            std::max(designSize.height(), buttonsTop + m_close->height() + margin)};
+}
+
+void AlarmPopup::placeInCorner() {
     // The whole screen, not its free area: the pop-up covers a task bar rather than hiding
     // behind it.
     if (const QScreen* screen = this->screen())
         placeAtBottomRight(*this, screen->geometry());
+}
+
+void AlarmPopup::showEvent(QShowEvent* event) {
+    placeInCorner();
     QDialog::showEvent(event);
     // Where the window system keeps no window on top (native Wayland), the pop-up at least
     // comes forward and asks for the user's attention.
@@ -52,9 +98,15 @@ void AlarmPopup::showEvent(QShowEvent* event) {
     qCInfo(lcTendrilo) << "alarm pop-up shown";
 }
 
-void PopupNotifier::showAlarm(const QString& text) {
-    AlarmPopup popup(text);
-    popup.exec();
+AlarmNotifier::Answer PopupNotifier::showAlarm(const QString& text, const QStringList& rows) {
+    AlarmPopup popup(text, rows);
+    m_popup = &popup;
+    return popup.exec() == AlarmPopup::Snoozed ? Answer::Snoozed : Answer::Closed;
+}
+
+void PopupNotifier::updateRows(const QStringList& rows) {
+    if (m_popup)
+        m_popup->setRows(rows);
 }
 
 } // namespace tendrilo

@@ -3,32 +3,49 @@
 #include "alarm/AlarmNotifier.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class QLabel;
+class QPushButton;
 
 namespace tendrilo {
 
 // The small frameless window that announces the alarm, kept above every other window in the
-// bottom-right corner of the screen.
+// bottom-right corner of the screen. Below the message it names what ripens, a line a row, and
+// grows downwards for them. "关闭" accepts it; "5分钟后再提醒" ends it with Snoozed.
 class AlarmPopup : public QDialog {
     Q_OBJECT
 
 public:
-    explicit AlarmPopup(const QString& text, QWidget* parent = nullptr);
+    static constexpr int Snoozed = 2;
+
+    explicit AlarmPopup(const QString& text, const QStringList& rows = {},
+                        QWidget* parent = nullptr);
 
     QString text() const;
+    void setRows(const QStringList& rows);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QSize layOutRows(const QStringList& rows);
+    void placeInCorner();
+
     QLabel* m_message = nullptr;
+    QLabel* m_rows = nullptr;
+    QPushButton* m_close = nullptr;
+    QPushButton* m_snooze = nullptr;
 };
 
 // Every alarm gets a new pop-up, shown modally: the main window waits until it is closed.
 class PopupNotifier final : public AlarmNotifier {
 public:
-    void showAlarm(const QString& text) override;
+    Answer showAlarm(const QString& text, const QStringList& rows) override;
+    void updateRows(const QStringList& rows) override;
+
+private:
+    QPointer<AlarmPopup> m_popup;
 };
 
 } // namespace tendrilo

@@ -9,15 +9,17 @@ namespace tendrilo {
 // Qt Multimedia and what it brings along (the sound server's client, codecs, Qt Network) take
 // milliseconds and megabytes to load, and most runs never sound an alarm. The player that uses
 // them lives in a module of its own, loaded with the first sound; a module that cannot be
-// loaded gives the beep, as an unplayable file does.
+// loaded leaves only the system's beep.
 class LazySoundPlayer final : public SoundPlayer {
 public:
-    LazySoundPlayer();
+    // `fallback`: the shipped sound, played in place of a file that cannot be.
+    explicit LazySoundPlayer(QString fallback);
     ~LazySoundPlayer() override;
 
     void play(const QString& path) override;
 
 private:
+    QString m_fallback;
     std::unique_ptr<SoundPlayer> m_player;
     bool m_loadTried = false;
 };

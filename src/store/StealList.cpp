@@ -217,16 +217,36 @@ std::vector<ListRow> StealList::storeRows() const {
 
 std::vector<QDateTime> StealList::ripeningsAfter(const QDateTime& moment,
                                                  std::optional<int> limit) const {
-    QSqlQuery query = m_database.prepare(
-        QStringLiteral("select unixepoch(tqtime) from tqls where tqtime > :after "
-                       "order by tqtime limit :count"));
+    std::vector<QDateTime> ripenings;
+    for (const ListRow& row : ripeningRows(moment, std::nullopt, limit))
+        ripenings.push_back(row.tqtime);
+    return ripenings;
+}
+
+std::vector<ListRow> StealList::ripeningRows(const QDateTime& after,
+                                             const std::optional<QDateTime>& until,
+                                             std::optional<int> limit) const {
     // The stored text sorts as the moments do; whole seconds on both sides, so a moment with
     // milliseconds still leaves out the row of its own second.
-    query.bindValue(QStringLiteral(":after"), storedTime(moment));
+    QSqlQuery query = m_database.prepare(QStringLiteral(
+        "select id,playerid,gsname,unixepoch(tqtime),alltime from tqls "
+        "where tqtime > :after and tqtime <= :until order by tqtime,id limit :count"));
+    query.bindValue(QStringLiteral(":after"), storedTime(after));
+    // Every stored text starts with a digit, so "~" sorts after all of them.
+    query.bindValue(QStringLiteral(":until"), until ? storedTime(*until) : QStringLiteral("~"));
     query.bindValue(QStringLiteral(":count"), limit.value_or(-1));
-    return Database::rows(query, [this](const QSqlQuery& row) {
-        return QDateTime::fromSecsSinceEpoch(ripeningSeconds(row, 0), Qt::UTC);
-    });
+    return read(query);
+}
+
+// total_changes() counts this connection's own writes, data_version moves with every commit of
+// another connection.
+std::pair<qint64, qint64> StealList::version() const {
+    return m_database
+        .rows(QStringLiteral("select total_changes(),data_version from pragma_data_version"),
+              [](const QSqlQuery& row) {
+                  return std::pair(row.value(0).toLongLong(), row.value(1).toLongLong());
+              })
+        .at(0);
 }
 
 std::vector<ListRow> StealList::select(const QString& statement) const {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tendrilo {
@@ -76,6 +77,15 @@ public:
     // first `limit` of them when given. Reads only those rows.
     std::vector<QDateTime> ripeningsAfter(const QDateTime& moment,
                                           std::optional<int> limit = std::nullopt) const;
+    // The rows that ripen after `after` (to the second) and, when given, no later than
+    // `until`, earliest first, rows of one second in store order; the first `limit` of them
+    // when given. Reads only those rows.
+    std::vector<ListRow> ripeningRows(const QDateTime& after,
+                                      const std::optional<QDateTime>& until = std::nullopt,
+                                      std::optional<int> limit = std::nullopt) const;
+    // Differs from an earlier answer whenever any table may have changed since: through this
+    // connection, or committed by another program such as the command line.
+    std::pair<qint64, qint64> version() const;
 
 private:
     std::vector<ListRow> select(const QString& statement) const;

@@ -135,6 +135,20 @@ private slots:
         QCOMPARE(secondsUntil(armedAt.addMSecs(msLeft), armedAt), expected);
     }
 
+    // At most ten rows are named; the rest are counted.
+    void ripeningLinesAreCapped() {
+        std::vector<ListRow> rows;
+        for (int i = 0; i < 12; ++i)
+            rows.push_back(
+                {i, QStringLiteral("小红"), QStringLiteral("葡萄"), armedAt.addSecs(i), 0});
+        const QStringList lines = ripeningLines(rows);
+        QCOMPARE(lines.size(), MaxRipeningLines + 1);
+        QCOMPARE(lines.first(), QStringLiteral("小红　葡萄　09:15:30"));
+        QCOMPARE(lines.at(9), QStringLiteral("小红　葡萄　09:15:39"));
+        QCOMPARE(lines.last(), QStringLiteral("还有 2 条"));
+        QCOMPARE(ripeningLines({rows.front()}, true), QStringList{"小红　葡萄　2024/3/1 09:15:30"});
+    }
+
     void popup() {
         QCOMPARE(popupText(QStringLiteral("120")),
                  QStringLiteral(" 120秒钟后，有好友的果实要成熟了！  "));

@@ -67,7 +67,8 @@ public:
 
 class NoPopup final : public AlarmNotifier {
 public:
-    void showAlarm(const QString&) override {}
+    Answer showAlarm(const QString&, const QStringList&) override { return Answer::Closed; }
+    void updateRows(const QStringList&) override {}
 };
 
 } // namespace
@@ -243,9 +244,9 @@ private slots:
     // After "完成设置" the focus is on "取消闹钟"; arming, firing and cancelling are spoken, the
     // ticks in between are not.
     void alarmIsAnnounced() {
+        const QDateTime ripening = m_clock.now().addSecs(125);
         StealList(*m_database)
-            .addFromStealTime(QStringLiteral("小明"), QStringLiteral("草莓"),
-                              m_clock.now().addSecs(125));
+            .addFromStealTime(QStringLiteral("小明"), QStringLiteral("草莓"), ripening);
         AlarmTab tab(*m_database, m_clock, m_dialogs, std::make_unique<SilentSound>(),
                      std::make_unique<NoPopup>());
         tab.show();
@@ -267,7 +268,8 @@ private slots:
         QCOMPARE(heard.size(), 1);
         m_clock.advanceSecs(4);
         tab.countDown();
-        QCOMPARE(heard.last(), QStringLiteral("120秒钟后，有好友的果实要成熟了！"));
+        QCOMPARE(heard.last(), QStringLiteral("120秒钟后，有好友的果实要成熟了！\n小明　草莓　") +
+                                   ripening.toString(QStringLiteral("HH:mm:ss")));
 
         namedChild<QPushButton>(&tab, QStringLiteral("Button13"))->click();
         QCOMPARE(heard.last(), QStringLiteral("闹钟已关闭..."));
