@@ -2,11 +2,11 @@
 // SQLite file in a temporary folder, each beside a run of the same statements through SQLite's
 // own interface in this process (reading the resulting view into plain structs). x_raw is the
 // ratio of their CPU times: the cost of going through Qt.
+#include "ListFixture.h"
 #include "store/ListStatements.h"
 #include "store/StealList.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -16,30 +16,9 @@
 #include <string>
 
 using namespace tendrilo;
+using bench::now;
 
 namespace {
-
-const QDateTime now(QDate(2024, 3, 1), QTime(12, 0));
-
-struct Fixture {
-    QTemporaryDir dir;
-    std::unique_ptr<Database> database;
-    std::unique_ptr<StealList> list;
-
-    Fixture()
-        : database(std::make_unique<Database>(dir.filePath(QStringLiteral("dbtou.db"))))
-        , list(std::make_unique<StealList>(*database)) {}
-
-    // Rows one minute apart, half of them ripened.
-    void fill(int rows) {
-        std::vector<QDateTime> ripenings;
-        ripenings.reserve(std::size_t(rows));
-        for (int i = 0; i < rows; ++i)
-            ripenings.push_back(now.addSecs(60LL * (i - rows / 2)));
-        list->clear();
-        list->addFromForecast(QStringLiteral("草莓"), ripenings);
-    }
-};
 
 // The same file through a connection of SQLite's own, set up as Database sets up its own.
 class RawConnection {
@@ -125,7 +104,7 @@ double cpuSeconds() {
 // Each pass runs the program's rebuild and then the raw one on the same rows, so both meet the
 // same load; the counters give their CPU times per pass and the ratio.
 void rebuild(benchmark::State& state, bool prune) {
-    Fixture fixture;
+    bench::ListFixture fixture;
     const int rows = int(state.range(0));
     fixture.fill(rows);
     RawConnection connection(fixture.database->path());
