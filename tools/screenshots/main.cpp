@@ -46,8 +46,11 @@ public:
         std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
     }
     void error(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    void error(const QString& title, const QString& text) override { information(title, text); }
     bool confirm(const QString&) override { return true; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&, QString&) override {
+        return {};
+    }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
 };
 
