@@ -54,6 +54,10 @@ public:
             benchmark::DoNotOptimize(sqlite3_column_int(count, 0));
             sqlite3_finalize(count);
         }
+        sqlite3_stmt* unreadable = prepare(statements::countUnreadable);
+        sqlite3_step(unreadable);
+        benchmark::DoNotOptimize(sqlite3_column_int(unreadable, 0));
+        sqlite3_finalize(unreadable);
         run(statements::emptyList);
         run(statements::copyBack);
         run(statements::emptyScratch);

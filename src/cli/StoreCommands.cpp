@@ -1,6 +1,5 @@
 #include "cli/StoreCommands.h"
 
-#include "common/DateTimeText.h"
 #include "friends/FriendList.h"
 #include "store/StealList.h"
 
@@ -35,7 +34,7 @@ int printList(Context& context, const ListResult& result) {
     if (result.view) {
         for (const ListRow& row : result.view->rows)
             context.out << row.id << '\t' << row.playerid << '\t' << row.gsname << '\t'
-                        << dateTimeText(row.tqtime) << '\t' << row.alltime << '\n';
+                        << ripeningText(row) << '\t' << row.alltime << '\n';
     }
     if (!result.status.isEmpty())
         context.out << result.status << '\n';

@@ -12,11 +12,14 @@ const qint64 serialEpoch = QDate(1899, 12, 30).toJulianDay();
 const qint64 firstExactDay = QDate(1900, 3, 1).toJulianDay();
 constexpr double msecsPerDay = 24 * 60 * 60 * 1000;
 
-Cell dateTimeCell(const QDateTime& moment) {
-    const QDate date = moment.date();
-    const QTime time = moment.time();
+// A ripening SQLite could not read goes out as the text it was stored as.
+Cell ripeningCell(const ListRow& row) {
+    if (!row.tqtime.isValid())
+        return row.storedText;
+    const QDate date = row.tqtime.date();
+    const QTime time = row.tqtime.time();
     if (date.toJulianDay() < firstExactDay)
-        return dateTimeText(moment);
+        return dateTimeText(row.tqtime);
     return SerialDate{double(date.toJulianDay() - serialEpoch) +
                           time.msecsSinceStartOfDay() / msecsPerDay,
                       time != QTime(0, 0)};
@@ -30,8 +33,8 @@ Sheet listSheet(const std::vector<ListRow>& rows) {
                     QStringLiteral("tqtime"), QStringLiteral("alltime")};
     sheet.rows.reserve(qsizetype(rows.size()));
     for (const ListRow& row : rows) {
-        sheet.rows.append({double(row.id), row.playerid, row.gsname, dateTimeCell(row.tqtime),
-                           double(row.alltime)});
+        sheet.rows.append(
+            {double(row.id), row.playerid, row.gsname, ripeningCell(row), double(row.alltime)});
     }
     return sheet;
 }

@@ -9,16 +9,23 @@ namespace tendrilo::statements {
 // less 30 s), so its floor quotient rounds halves up; an exact half (remainder 0) with an odd
 // quotient then steps down to the even one. SQLite's / and % truncate towards zero, hence the
 // correction for a negative remainder. The result is clamped to alltime's 32 bits. A ripening
-// SQLite cannot read gives NULL, which linshi refuses.
+// SQLite cannot read (written by another tool) gives a NULL u: that row keeps its minutes and
+// goes after the readable ones, so one such row does not stop the rebuild of the others.
 inline constexpr char copyWithMinutes[] =
     "insert into linshi (playerid,gsname,tqtime,alltime) "
-    "select playerid,gsname,tqtime,max(-2147483648,min(2147483647,"
-    "u/60000 - (u%60000 < 0) - (u%60000 = 0 and (u/60000)%2 <> 0))) "
-    "from (select id,playerid,gsname,tqtime,unixepoch(tqtime)*1000 - :origin as u from tqls) "
-    "order by id";
-// Pruning drops a row with m <= 0; a refresh counts a row with m < 0 as expired.
-inline constexpr char dropExpired[] = "delete from linshi where alltime <= 0";
-inline constexpr char countExpired[] = "select count(*) from linshi where alltime < 0";
+    "select playerid,gsname,tqtime,coalesce(max(-2147483648,min(2147483647,"
+    "u/60000 - (u%60000 < 0) - (u%60000 = 0 and (u/60000)%2 <> 0))),alltime) "
+    "from (select id,playerid,gsname,tqtime,alltime,unixepoch(tqtime)*1000 - :origin as u "
+    "from tqls) "
+    "order by u is null,id";
+// Pruning drops a row with m <= 0; a refresh counts a row with m < 0 as expired. The minutes
+// an unreadable row kept say nothing about now.
+inline constexpr char dropExpired[] =
+    "delete from linshi where alltime <= 0 and unixepoch(tqtime) is not null";
+inline constexpr char countExpired[] =
+    "select count(*) from linshi where alltime < 0 and unixepoch(tqtime) is not null";
+inline constexpr char countUnreadable[] =
+    "select count(*) from linshi where unixepoch(tqtime) is null";
 inline constexpr char emptyList[] = "delete from tqls";
 // In linshi's order, so the rows get their new ids in their old order.
 inline constexpr char copyBack[] = "insert into tqls (playerid,gsname,tqtime,alltime) "
@@ -26,13 +33,14 @@ inline constexpr char copyBack[] = "insert into tqls (playerid,gsname,tqtime,all
                                    "order by rowid";
 inline constexpr char emptyScratch[] = "delete from linshi";
 
-// The ripening as seconds since the epoch, read by SQLite as the rebuild reads it; NULL when
-// it cannot be read.
+// The ripening as seconds since the epoch, read by SQLite as the rebuild reads it, NULL when it
+// cannot be read; last, the text as stored, to show such a ripening as it is.
 inline constexpr char selectStoreOrder[] =
-    "select id,playerid,gsname,unixepoch(tqtime),alltime from tqls order by id";
+    "select id,playerid,gsname,unixepoch(tqtime),alltime,tqtime from tqls order by id";
 inline constexpr char selectSorted[] =
-    "select id,playerid,gsname,unixepoch(tqtime),alltime from tqls order by alltime,id";
+    "select id,playerid,gsname,unixepoch(tqtime),alltime,tqtime from tqls "
+    "order by unixepoch(tqtime) is null,alltime,id";
 inline constexpr char selectById[] =
-    "select id,playerid,gsname,unixepoch(tqtime),alltime from tqls where id=:sid";
+    "select id,playerid,gsname,unixepoch(tqtime),alltime,tqtime from tqls where id=:sid";
 
 } // namespace tendrilo::statements

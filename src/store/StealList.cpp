@@ -20,8 +20,12 @@ const QString insertRow = QStringLiteral(
     "insert into tqls (playerid,gsname,tqtime,alltime) values(:wjbj,:gsmc,:cssj,:sysj)");
 const QString insertStealRow = QStringLiteral(
     "insert into tqls (playerid,gsname,tqtime,alltime) values(:wjid,:gsmc,:tqsj,:sysj)");
-Error invalidTime(qint64 id, const QString& text) {
-    return Error(QStringLiteral("记录 %1 的成熟时间无效：%2").arg(id).arg(text));
+
+// Nothing is added when every row could be read, so the usual texts stay as they are.
+QString withUnreadable(const QString& status, int unreadable) {
+    if (unreadable == 0)
+        return status;
+    return status + QStringLiteral("，另有%1条记录的时间无法读取").arg(unreadable);
 }
 
 QString noRowsText() {
@@ -58,6 +62,10 @@ private:
 };
 
 } // namespace
+
+QString ripeningText(const ListRow& row) {
+    return row.tqtime.isValid() ? dateTimeText(row.tqtime) : row.storedText;
+}
 
 StealList::StealList(const Database& database)
     : m_database(database) {}
@@ -123,12 +131,7 @@ ListResult StealList::rebuild(const QDateTime& now, bool dropExpired) const {
     Transaction transaction(m_database);
     QSqlQuery copy = m_database.prepare(QLatin1String(statements::copyWithMinutes));
     copy.bindValue(QStringLiteral(":origin"), now.toMSecsSinceEpoch() - 30000);
-    try {
-        Database::exec(copy);
-    } catch (const Error&) {
-        throwOnInvalidTime();
-        throw;
-    }
+    Database::exec(copy);
     const int copied = copy.numRowsAffected();
     copy.finish();
     if (copied == 0) {
@@ -144,16 +147,18 @@ ListResult StealList::rebuild(const QDateTime& now, bool dropExpired) const {
     } else {
         expired = count(QLatin1String(statements::countExpired));
     }
+    const int unreadable = count(QLatin1String(statements::countUnreadable));
     m_database.run(QLatin1String(statements::emptyList));
     m_database.run(QLatin1String(statements::copyBack));
     m_database.run(QLatin1String(statements::emptyScratch));
     transaction.commit();
 
     if (dropExpired) {
-        result.status = QStringLiteral("删除过期数据%1条").arg(expired);
+        result.status = withUnreadable(QStringLiteral("删除过期数据%1条").arg(expired), unreadable);
         result.view = expired == copied ? ListView{} : ListView{ListOrder::Store, storeRows()};
     } else {
-        result.status = QStringLiteral("已有%1条数据过期，请清理").arg(expired);
+        result.status =
+            withUnreadable(QStringLiteral("已有%1条数据过期，请清理").arg(expired), unreadable);
         result.view = ListView{ListOrder::Sorted, select(QLatin1String(statements::selectSorted))};
     }
     return result;
@@ -198,9 +203,8 @@ std::optional<ListRow> StealList::find(qint64 id) const {
 QString StealList::deleteQuestion(const ListRow& row) {
     // Full-width spaces, as Chinese text sets fields apart.
     const QString gap(QChar(0x3000));
-    return messages::deleteRowQuestion(messages::deleteRowQuestion(), row.playerid + gap +
-                                                                          row.gsname + gap +
-                                                                          dateTimeText(row.tqtime));
+    return messages::deleteRowQuestion(messages::deleteRowQuestion(),
+                                       row.playerid + gap + row.gsname + gap + ripeningText(row));
 }
 
 ListResult StealList::clear() const {
@@ -227,10 +231,12 @@ std::vector<ListRow> StealList::ripeningRows(const QDateTime& after,
                                              const std::optional<QDateTime>& until,
                                              std::optional<int> limit) const {
     // The stored text sorts as the moments do; whole seconds on both sides, so a moment with
-    // milliseconds still leaves out the row of its own second.
+    // milliseconds still leaves out the row of its own second. A text SQLite cannot read may
+    // sort anywhere among them, and the alarm has no moment for it.
     QSqlQuery query = m_database.prepare(QStringLiteral(
-        "select id,playerid,gsname,unixepoch(tqtime),alltime from tqls "
-        "where tqtime > :after and tqtime <= :until order by tqtime,id limit :count"));
+        "select id,playerid,gsname,unixepoch(tqtime),alltime,tqtime from tqls "
+        "where tqtime > :after and tqtime <= :until and unixepoch(tqtime) is not null "
+        "order by tqtime,id limit :count"));
     query.bindValue(QStringLiteral(":after"), storedTime(after));
     // Every stored text starts with a digit, so "~" sorts after all of them.
     query.bindValue(QStringLiteral(":until"), until ? storedTime(*until) : QStringLiteral("~"));
@@ -254,37 +260,24 @@ std::vector<ListRow> StealList::select(const QString& statement) const {
     return read(query);
 }
 
+// Columns: id, playerid, gsname, unixepoch(tqtime), alltime, tqtime.
 std::vector<ListRow> StealList::read(QSqlQuery& query) const {
     LocalTimes local;
-    return Database::rows(query, [this, &local](const QSqlQuery& row) {
-        return ListRow{row.value(0).toLongLong(), row.value(1).toString(), row.value(2).toString(),
-                       local.at(ripeningSeconds(row, 3)), row.value(4).toInt()};
+    return Database::rows(query, [&local](const QSqlQuery& row) {
+        ListRow result(row.value(0).toLongLong(), row.value(1).toString(), row.value(2).toString(),
+                       QDateTime(), row.value(4).toInt());
+        const QVariant seconds = row.value(3);
+        if (seconds.isNull())
+            result.storedText = row.value(5).toString();
+        else
+            result.tqtime = local.at(seconds.toLongLong());
+        return result;
     });
-}
-
-// Column `column` holds unixepoch(tqtime).
-qint64 StealList::ripeningSeconds(const QSqlQuery& query, int column) const {
-    const QVariant seconds = query.value(column);
-    if (seconds.isNull())
-        throwOnInvalidTime();
-    return seconds.toLongLong();
 }
 
 int StealList::count(const QString& statement) const {
     return m_database.rows(statement, [](const QSqlQuery& row) { return row.value(0).toInt(); })
         .at(0);
-}
-
-// The error naming the first row whose ripening SQLite cannot read, if there is one: clearer
-// than linshi's NOT NULL constraint or a NULL read back.
-void StealList::throwOnInvalidTime() const {
-    const auto invalid = m_database.rows(
-        QStringLiteral("select id,tqtime from tqls where unixepoch(tqtime) is null limit 1"),
-        [](const QSqlQuery& row) {
-            return invalidTime(row.value(0).toLongLong(), row.value(1).toString());
-        });
-    if (!invalid.empty())
-        throw invalid.front();
 }
 
 } // namespace tendrilo

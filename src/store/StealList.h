@@ -12,14 +12,30 @@
 namespace tendrilo {
 
 // One `tqls` row. `tqtime` is in local time (as a fixed offset from UTC, the system zone's at
-// that moment); show it with dateTimeText().
+// that moment); show it with ripeningText(). A ripening SQLite cannot read (written by another
+// tool) leaves `tqtime` invalid and is kept in `storedText` as stored.
 struct ListRow {
+    // Spelled out so that the many rows written with five values need not name the sixth.
+    ListRow() = default;
+    ListRow(qint64 id, QString playerid, QString gsname, QDateTime tqtime, int alltime,
+            QString storedText = {})
+        : id(id)
+        , playerid(std::move(playerid))
+        , gsname(std::move(gsname))
+        , tqtime(std::move(tqtime))
+        , alltime(alltime)
+        , storedText(std::move(storedText)) {}
+
     qint64 id = 0;
     QString playerid;
     QString gsname;
     QDateTime tqtime;
     int alltime = 0;
+    QString storedText;
 };
+
+// The row's ripening as the user sees it: the date-time, or the text as stored.
+QString ripeningText(const ListRow& row);
 
 // What the list grid shows: nothing (Closed: after adding, clearing, or a pruning that dropped
 // every row), the rows in store order, or the rows sorted by remaining minutes (after a
@@ -59,6 +75,7 @@ public:
     // Remaining minutes of every row measured against `now`; sorted view; counts m < 0.
     ListResult refresh(const QDateTime& now) const;
     // Drops the rows with m <= 0 against `now`; the rest get fresh minutes, store order.
+    // Both keep an unreadable row as it was, after the others, and count such rows.
     ListResult prune(const QDateTime& now) const;
     // The row as stored now; nullopt when it no longer exists.
     std::optional<ListRow> find(qint64 id) const;
@@ -74,12 +91,12 @@ public:
     // Every row in store order (the command line's export reads this).
     std::vector<ListRow> storeRows() const;
     // The ripenings after `moment` (to the second), earliest first, as UTC instants; only the
-    // first `limit` of them when given. Reads only those rows.
+    // first `limit` of them when given. Reads only those rows; an unreadable one never is.
     std::vector<QDateTime> ripeningsAfter(const QDateTime& moment,
                                           std::optional<int> limit = std::nullopt) const;
     // The rows that ripen after `after` (to the second) and, when given, no later than
     // `until`, earliest first, rows of one second in store order; the first `limit` of them
-    // when given. Reads only those rows.
+    // when given. Reads only those rows; an unreadable one never is.
     std::vector<ListRow> ripeningRows(const QDateTime& after,
                                       const std::optional<QDateTime>& until = std::nullopt,
                                       std::optional<int> limit = std::nullopt) const;
@@ -89,10 +106,8 @@ public:
 
 private:
     std::vector<ListRow> select(const QString& statement) const;
-    qint64 ripeningSeconds(const QSqlQuery& query, int column) const;
     std::vector<ListRow> read(QSqlQuery& query) const;
     int count(const QString& statement) const;
-    void throwOnInvalidTime() const;
     ListResult rebuild(const QDateTime& now, bool dropExpired) const;
 
     const Database& m_database;

@@ -1,7 +1,6 @@
 #include "store/StealListTab.h"
 
 #include "common/Clock.h"
-#include "common/DateTimeText.h"
 #include "common/Dialogs.h"
 #include "common/Guarded.h"
 #include "common/Messages.h"
@@ -70,7 +69,7 @@ public:
         case 1:
             return row.gsname;
         case 2:
-            return dateTimeText(row.tqtime);
+            return ripeningText(row);
         default:
             return row.alltime;
         }

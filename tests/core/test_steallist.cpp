@@ -1,4 +1,5 @@
 #include "ScopedTimeZone.h"
+#include "export/ListExport.h"
 #include "store/StealList.h"
 
 #include <QFile>
@@ -490,19 +491,77 @@ private slots:
         QCOMPARE(count(QStringLiteral("linshi")), 0);
     }
 
-    void unreadableRipeningIsNamed() {
-        add(QStringLiteral("甲"), noon);
-        m_database->run(QStringLiteral("insert into tqls (playerid,gsname,tqtime,alltime) "
-                                       "values ('乙','鸡','next tuesday',10000)"));
-        for (bool prune : {false, true}) {
-            try {
-                prune ? list().prune(noon) : list().refresh(noon);
-                QFAIL("the rebuild took an unreadable ripening");
-            } catch (const Error& error) {
-                QCOMPARE(error.message(), QStringLiteral("记录 2 的成熟时间无效：next tuesday"));
+    // Rows another tool wrote with a ripening SQLite cannot read stay as stored, after the
+    // readable ones, and keep out of the alarm, while the others are rebuilt as usual. Their
+    // stored minutes (one of them negative) must neither expire nor sort them.
+    void unreadableRowsStayAsStored_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QStringList>("view");
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QStringList>("alarm");
+        QTest::newRow("show") << "show" << QString() << QStringList{"甲", "乙", "丙", "丁"}
+                              << QStringList{"甲", "乙", "丙", "丁"} << QStringList{"丙", "甲"};
+        QTest::newRow("refresh") << "refresh"
+                                 << "已有1条数据过期，请清理，另有2条记录的时间无法读取"
+                                 << QStringList{"丙", "甲", "乙", "丁"}
+                                 << QStringList{"甲", "丙", "乙", "丁"} << QStringList{"丙", "甲"};
+        QTest::newRow("prune") << "prune"
+                               << "删除过期数据1条，另有2条记录的时间无法读取"
+                               << QStringList{"甲", "乙", "丁"} << QStringList{"甲", "乙", "丁"}
+                               << QStringList{"甲"};
+    }
+    void unreadableRowsStayAsStored() {
+        QFETCH(QString, operation);
+        QFETCH(QString, status);
+        QFETCH(QStringList, view);
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, alarm);
+        const QHash<QString, std::pair<QString, int>> unreadable{
+            {QStringLiteral("乙"), {QStringLiteral("garbage"), -5}},
+            {QStringLiteral("丁"), {QStringLiteral("2024-13-45"), 7}}};
+        const auto addUnreadable = [&](const QString& tag) {
+            QSqlQuery insert = m_database->prepare(QStringLiteral(
+                "insert into tqls (playerid,gsname,tqtime,alltime) values(?,'鸡',?,?)"));
+            insert.addBindValue(tag);
+            insert.addBindValue(unreadable[tag].first);
+            insert.addBindValue(unreadable[tag].second);
+            Database::exec(insert);
+        };
+        add(QStringLiteral("甲"), noon.addSecs(600));
+        addUnreadable(QStringLiteral("乙"));
+        add(QStringLiteral("丙"), noon.addSecs(-600));
+        addUnreadable(QStringLiteral("丁"));
+
+        const ListResult result = operation == QLatin1String("refresh") ? list().refresh(noon)
+                                  : operation == QLatin1String("prune") ? list().prune(noon)
+                                                                        : list().show();
+        QCOMPARE(result.status, status);
+        QCOMPARE(tags(result.view->rows), view);
+        const std::vector<ListRow> rows = list().storeRows();
+        QCOMPARE(tags(rows), stored);
+        QCOMPARE(count(QStringLiteral("linshi")), 0);
+
+        const Sheet sheet = listSheet(rows);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const ListRow& row = rows[i];
+            if (!unreadable.contains(row.playerid)) {
+                QVERIFY(row.tqtime.isValid());
+                continue;
             }
-            QCOMPARE(count(QStringLiteral("tqls")), 2);
+            const auto& [text, minutes] = unreadable[row.playerid];
+            QVERIFY(!row.tqtime.isValid());
+            QCOMPARE(row.alltime, minutes);
+            QCOMPARE(ripeningText(row), text);
+            QCOMPARE(sheet.rows.at(qsizetype(i)).at(3), Cell(text));
+            const std::optional<ListRow> found = list().find(row.id);
+            QVERIFY(found);
+            QVERIFY(StealList::deleteQuestion(*found).endsWith(text));
         }
+
+        const QDateTime dayBefore = noon.addDays(-1);
+        QCOMPARE(tags(list().ripeningRows(dayBefore)), alarm);
+        QCOMPARE(list().ripeningsAfter(dayBefore).size(), std::size_t(alarm.size()));
     }
 
     // What the alarm arms on: only the rows after the moment, earliest first.

@@ -321,6 +321,30 @@ private slots:
         QCOMPARE(shownTags(), QStringList({QStringLiteral("晚"), QStringLiteral("早")}));
     }
 
+    // A ripening another tool wrote that cannot be read is shown as stored, stays last through
+    // a refresh, is counted on the status line and can still be deleted.
+    void anUnreadableRowIsShownAndDeletable() {
+        addRow(QStringLiteral("晚"), 100 * 60);
+        m_database->run(QStringLiteral("insert into tqls (playerid,gsname,tqtime,alltime) "
+                                       "values ('外','鸡','garbage',-3)"));
+        addRow(QStringLiteral("过期"), -10 * 60);
+        showTab();
+        QCOMPARE(shownRows().at(1), QStringLiteral("外|鸡|garbage|-3"));
+
+        click("Button6");
+        QCOMPARE(shownTags(),
+                 QStringList({QStringLiteral("过期"), QStringLiteral("晚"), QStringLiteral("外")}));
+        QCOMPARE(status(), QStringLiteral("已有1条数据过期，请清理，另有1条记录的时间无法读取"));
+
+        clickRow(2);
+        m_dialogs.queueConfirm(true);
+        click("Button10");
+        QCOMPARE(m_dialogs.texts(QStringLiteral("confirm")),
+                 QStringList(QStringLiteral("确定要删除该条记录吗？\n\n外　鸡　garbage")));
+        QCOMPARE(shownTags(), QStringList({QStringLiteral("晚"), QStringLiteral("过期")}));
+        QCOMPARE(status(), QStringLiteral("删除记录成功！"));
+    }
+
     // Tab and Shift+Tab leave the grid for the buttons beside it.
     void tabLeavesTheGrid() {
         addThreeRows();
