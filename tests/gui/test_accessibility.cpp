@@ -1,3 +1,4 @@
+#include "OpenedPages.h"
 #include "WindowTestBase.h"
 #include "alarm/AlarmPopup.h"
 #include "alarm/AlarmTab.h"
@@ -49,16 +50,6 @@ QAccessibleInterface* faceOf(QObject* object) {
 QString nameOf(QObject* object) {
     return faceOf(object)->text(QAccessible::Name);
 }
-
-class OpenedPages : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 class SilentSound final : public SoundPlayer {
 public:

@@ -1,3 +1,4 @@
+#include "OpenedPages.h"
 #include "WindowTestBase.h"
 #include "app/MainWindow.h"
 #include "app/NoticeWindow.h"
@@ -27,17 +28,6 @@
 
 using namespace tendrilo;
 using namespace tendrilo::test;
-
-// Stands in for the browser.
-class OpenedPages : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 class TestMainWindow : public WindowTestBase {
     Q_OBJECT
