@@ -335,6 +335,12 @@ private slots:
         QCOMPARE(shownTags(),
                  QStringList({QStringLiteral("过期"), QStringLiteral("晚"), QStringLiteral("外")}));
         QCOMPARE(status(), QStringLiteral("已有1条数据过期，请清理，另有1条记录的时间无法读取"));
+        // Longer than one line of the status label: it wraps there instead of being cut.
+        const auto* line = control<QLabel>("Label29");
+        QVERIFY(line->wordWrap());
+        QVERIFY(line->fontMetrics()
+                    .boundingRect(QRect(0, 0, line->width(), 1000), Qt::TextWordWrap, line->text())
+                    .height() <= line->height());
 
         clickRow(2);
         m_dialogs.queueConfirm(true);
