@@ -2,9 +2,8 @@
 // real SQLite file: the change check every tick does, and the choice of the target after a
 // change. Half of the rows have ripened.
 #include "ListFixture.h"
+#include "QtBenchmarkMain.h"
 #include "alarm/AlarmPlanner.h"
-
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -34,10 +33,4 @@ void changeCheck(benchmark::State& state) {
 BENCHMARK(planningTick)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(changeCheck)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TENDRILO_BENCHMARK_MAIN()

@@ -3,10 +3,9 @@
 // own interface in this process (reading the resulting view into plain structs). x_raw is the
 // ratio of their CPU times: the cost of going through Qt.
 #include "ListFixture.h"
+#include "QtBenchmarkMain.h"
 #include "store/ListStatements.h"
 #include "store/StealList.h"
-
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -149,10 +148,4 @@ BENCHMARK_CAPTURE(rebuild, prune, true)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TENDRILO_BENCHMARK_MAIN()
