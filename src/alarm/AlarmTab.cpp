@@ -104,8 +104,7 @@ void AlarmTab::restoreSettings() {
     m_warningBox->setText(m_settings.value(warningKey, QStringLiteral("120")).toString());
     m_soundFile = m_settings.value(soundKey, shippedSound()).toString();
     m_soundFileBox->setText(m_soundFile);
-    m_finishButton->setEnabled(!m_soundFile.isEmpty());
-    m_playButton->setEnabled(!m_soundFile.isEmpty());
+    offerSoundFile();
     if (!m_settings.value(enabledKey, false).toBool())
         return;
     m_missedSince = QDateTime::fromString(m_settings.value(lastRunKey).toString(), Qt::ISODate);
@@ -133,8 +132,7 @@ void AlarmTab::chooseSoundFile() {
         return;
     m_soundFile = path;
     m_soundFileBox->setText(path);
-    m_finishButton->setEnabled(true);
-    m_playButton->setEnabled(true);
+    offerSoundFile();
     saveSettings();
 }
 
@@ -172,8 +170,7 @@ void AlarmTab::cancelAlarm() {
     m_countdownTimer.stop();
     m_alarmSwitch->setEnabled(true);
     m_alarmSwitch->setChecked(false);
-    m_finishButton->setEnabled(!m_soundFile.isEmpty());
-    m_playButton->setEnabled(!m_soundFile.isEmpty());
+    offerSoundFile();
     showAndAnnounce(m_status, QStringLiteral("闹钟已关闭..."));
     saveSettings();
 }
@@ -324,8 +321,13 @@ void AlarmTab::stopOnFailure(const QString& reason) {
 void AlarmTab::unlockSettings() {
     m_alarmSwitch->setEnabled(true);
     enableSettings(m_alarmSwitch->isChecked());
-    m_finishButton->setEnabled(true);
-    m_playButton->setEnabled(true);
+    offerSoundFile();
+}
+
+// "完成设置" and "试听" need a sound file, and one chosen is remembered across arming and restarts.
+void AlarmTab::offerSoundFile() {
+    m_finishButton->setEnabled(!m_soundFile.isEmpty());
+    m_playButton->setEnabled(!m_soundFile.isEmpty());
 }
 
 } // namespace tendrilo

@@ -78,6 +78,7 @@ private:
     bool addDueRows(const QDateTime& now);
     void stopOnFailure(const QString& reason);
     void unlockSettings();
+    void offerSoundFile();
     void scheduleCountdownTick();
 
     const Database& m_database;
