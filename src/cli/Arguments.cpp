@@ -22,6 +22,13 @@ std::optional<QString> Arguments::value(const QString& name) const {
     return values.first();
 }
 
+QString Arguments::required(const QString& name) const {
+    const std::optional<QString> text = value(name);
+    if (!text)
+        throw usageError(QStringLiteral("缺少 --%1").arg(name));
+    return *text;
+}
+
 int Arguments::intValue(const QString& name, int fallback) const {
     const std::optional<QString> text = value(name);
     if (!text)
