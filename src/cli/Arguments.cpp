@@ -47,7 +47,8 @@ QDateTime Arguments::moment(const Clock& clock) const {
     const std::optional<QDateTime> moment = parseLocalDateTime(*text);
     if (!moment)
         throw Error(
-            QStringLiteral("--at 的时间无效：%1（格式 YYYY-MM-DD HH:MM:SS，年份 0001 至 9999）")
+            QStringLiteral("--at 的时间无效：%1（格式 YYYY-MM-DD HH:MM:SS，年份 0001 至 9999，"
+                           "小时 00 至 23，分和秒 00 至 59）")
                 .arg(*text));
     return *moment;
 }

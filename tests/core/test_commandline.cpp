@@ -89,7 +89,7 @@ private slots:
             << u"未知命令：exprot\n您是不是要输入 export？\n"_s << false;
         QTest::newRow("misspelt kind")
             << QStringList{u"forecast"_s, u"草梅"_s} << 2 << QString()
-            << u"未知的种类：“草梅”\n您是不是要输入 草莓？\ntendrilo kinds 列出全部作物。\n"_s
+            << u"未知的种类：“草梅”\n您是不是要输入 草莓 或 杨梅？\ntendrilo kinds 列出全部作物。\n"_s
             << false;
         QTest::newRow("misspelt kind to steal, several near")
             << QStringList{u"--database"_s, u"DB"_s,        u"steal"_s, u"冬瓜"_s, u"--hours"_s,
