@@ -11,6 +11,11 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+// Outside the namespace: the resource initialiser is a global function of the static library.
+static void initHelpResource() {
+    Q_INIT_RESOURCE(help);
+}
+
 namespace tendrilo {
 
 namespace {
@@ -37,6 +42,7 @@ HelpWindow::HelpWindow(const QString& databasePath, QWidget* parent)
 }
 
 QString HelpWindow::page(const QString& databasePath) {
+    initHelpResource();
     QFile file(QStringLiteral(":/help/tendrilo-help.html"));
     if (!file.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("无法打开使用说明：%1").arg(file.errorString()));

@@ -96,6 +96,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
 
     setUpStatusBar(services.clock);
     setUpLinkLabel();
+    setUpTabKeys();
 
     setUpTray();
     // Putting the icon in the tray asks the desktop over D-Bus and draws the icon: that waits
@@ -186,6 +187,23 @@ void MainWindow::buildRemainingTabs() {
 
 void MainWindow::addPage(QWidget* page, const QString& caption) {
     m_tabs->addTab(page, caption);
+}
+
+void MainWindow::setUpTabKeys() {
+    // Ctrl+Tab and Ctrl+Shift+Tab walk the tabs round wherever the focus is: the tab widget
+    // does so only for the keys that reach it, and a drop-down list keeps the Tab as a letter
+    // to search for.
+    const auto walk = [this](QKeySequence::StandardKey keys, int step) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, [this, step] {
+            m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + m_tabs->count()) %
+                                    m_tabs->count());
+        });
+        addAction(action);
+    };
+    walk(QKeySequence::NextChild, 1);
+    walk(QKeySequence::PreviousChild, -1);
 }
 
 void MainWindow::setUpStatusBar(const Clock& clock) {

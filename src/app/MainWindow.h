@@ -70,6 +70,7 @@ private:
     void applyDataMode(DataMode mode);
     void setUpStatusBar(const Clock& clock);
     void setUpLinkLabel();
+    void setUpTabKeys();
     void openPage(const QString& address);
     void setUpTray();
     void fitOnScreen();

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLocalSocket>
 #include <QMenu>
 #include <QProcess>
 #include <QSignalSpy>
@@ -58,6 +59,17 @@ private:
         program->start(qEnvironmentVariable("TENDRILO_BINARY"),
                        QStringList{QStringLiteral("--database"), m_database->path()} + words);
         return program;
+    }
+    // A window of the program started by the test answers on its socket.
+    bool windowListens() const {
+        const QDir runtime(m_runtime.path());
+        const QStringList sockets =
+            runtime.entryList({QStringLiteral("tendrilo-*.socket")}, QDir::System);
+        if (sockets.size() != 1)
+            return false;
+        QLocalSocket socket;
+        socket.connectToServer(runtime.filePath(sockets.first()));
+        return socket.waitForConnected(1000);
     }
     void stop(QProcess* program) {
         program->kill();
@@ -109,10 +121,7 @@ private slots:
     void secondProgramStartEnds() {
         QProcess* first = startProgram({});
         QVERIFY(first->waitForStarted());
-        const QDir runtime(m_runtime.path());
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !runtime.entryList({QStringLiteral("tendrilo-*.socket")}, QDir::System).isEmpty(),
-            20000);
+        QTRY_VERIFY_WITH_TIMEOUT(windowListens(), 20000);
         for (const QStringList& words : {QStringList{}, QStringList{QStringLiteral("--hidden")},
                                          QStringList{QStringLiteral("list")}}) {
             QProcess* second = startProgram(words);
@@ -124,8 +133,10 @@ private slots:
         QCOMPARE(first->state(), QProcess::Running);
 
         stop(first);
+        QVERIFY(!windowListens());
         QProcess* third = startProgram({});
         QVERIFY(third->waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(windowListens(), 20000);
         QProcess* fourth = startProgram({});
         QVERIFY(fourth->waitForFinished(20000));
         QCOMPARE(fourth->exitCode(), 0);
@@ -183,15 +194,17 @@ private slots:
         auto* status = child<QLabel>(QStringLiteral("Label29"));
         press(QStringLiteral("ComboBox1"), Qt::Key_F5);
         press(QStringLiteral("ComboBox1"), Qt::Key_E, Qt::ControlModifier);
+        QTest::qWait(300);
         QVERIFY(status->text().isEmpty());
         QVERIFY(m_dialogs.shown().isEmpty());
 
         tabs()->setCurrentIndex(2);
         press(QStringLiteral("DBGrid1"), Qt::Key_F5);
-        QCOMPARE(status->text(), QStringLiteral("已有0条数据过期，请清理"));
+        // A button's shortcut shows the button pressed for a moment, then clicks it.
+        QTRY_COMPARE(status->text(), QStringLiteral("已有0条数据过期，请清理"));
         m_dialogs.queueFileName(QString());
         press(QStringLiteral("DBGrid1"), Qt::Key_E, Qt::ControlModifier);
-        QCOMPARE(m_dialogs.shown().size(), 1);
+        QTRY_COMPARE(m_dialogs.shown().size(), 1);
         QCOMPARE(m_dialogs.shown().first().kind, QStringLiteral("save"));
         QVERIFY(
             child<QWidget>(QStringLiteral("Button6"))->toolTip().contains(QStringLiteral("F5")));
@@ -246,6 +259,7 @@ private slots:
         press(QStringLiteral("ComboBox1"), Qt::Key_F1);
         HelpWindow* help = helpWindow();
         QVERIFY(help && help->isVisible());
+        QVERIFY(m_dialogs.shown().isEmpty());
         const QString page =
             help->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"))->toPlainText();
         for (const QString& part :
