@@ -38,7 +38,9 @@ HelpWindow::HelpWindow(const QString& databasePath, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);
-    resize(600, 560);
+    // The keys scroll the page at once; the widest lines are the command line's.
+    browser->setFocus();
+    resize(720, 600);
 }
 
 QString HelpWindow::page(const QString& databasePath) {
