@@ -47,10 +47,10 @@ int runWindow(const QString& databasePath, bool hidden) {
         window.startHidden();
     else
         window.show();
-    // The file opens once the first frame is shown, not before it (for a hidden start: once
-    // the user opens the window). A database that cannot be
-    // opened is reported once, over the window; every list operation then reports it again
-    // when tried.
+    // The file opens once the first frame is shown, not before it, unless an alarm left on
+    // reads it first. A database that cannot be opened is reported once, over the window,
+    // when the window is first shown (after a hidden start, when the user opens it); every
+    // list operation then reports it again when tried.
     FirstPaintProbe::install(&window, [&] {
         if (!database.isOpen())
             dialogs.error(database.openError());
