@@ -19,11 +19,11 @@ QString versionText();
 // command with its own words.
 struct GlobalOptions {
     QString databasePath;
-    // --hidden: the window starts in the tray (minimised where there is none), as at login.
-    bool hidden = false;
     // Empty when the window is to start.
     QString command;
     QStringList words;
+    // --hidden: the window starts in the tray (minimised where there is none), as at login.
+    bool hidden = false;
 };
 
 // What the command line asks for, once its global part is read.
