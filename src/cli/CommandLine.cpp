@@ -199,11 +199,13 @@ QString programHelp() {
         rows.append({command.name, command.summary});
     text += columns(rows);
     text += QStringLiteral("\n全局选项：\n");
-    text +=
-        columns({{QStringLiteral("--database FILE"),
-                  QStringLiteral("使用这个数据库文件，而不是默认的 dbtou.db（窗口和命令都适用）")},
-                 {QStringLiteral("-h, --help"), QStringLiteral("显示本说明")},
-                 {QStringLiteral("--version"), QStringLiteral("显示版本")}});
+    text += columns(
+        {{QStringLiteral("--database FILE"),
+          QStringLiteral("使用这个数据库文件，而不是默认的 dbtou.db（窗口和命令都适用）")},
+         {QStringLiteral("--hidden"),
+          QStringLiteral("窗口启动时不显示，只在托盘中（没有托盘时最小化），如登录时自动启动")},
+         {QStringLiteral("-h, --help"), QStringLiteral("显示本说明")},
+         {QStringLiteral("--version"), QStringLiteral("显示版本")}});
     text +=
         QStringLiteral("窗口另接受 Qt 的选项，如 -platform NAME、-style NAME。\n"
                        "\n窗口的闹钟设置（开关、提前秒数、声音文件）保存在 "
@@ -338,6 +340,7 @@ Start readCommandLine(const QStringList& arguments) {
         QCommandLineOption(QStringLiteral("database"), QString(), QStringLiteral("FILE")));
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
     parser.addOption(QCommandLineOption(QStringLiteral("version")));
+    parser.addOption(QCommandLineOption(QStringLiteral("hidden")));
     // The start-up benchmark's and the package test's: the window closes after its first frame.
     QCommandLineOption quit(QStringLiteral("quit-after-first-paint"));
     quit.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -379,6 +382,9 @@ Start readCommandLine(const QStringList& arguments) {
         start.out = versionText() + QLatin1Char('\n');
         return start;
     }
+    start.options.hidden = parser.isSet(QStringLiteral("hidden"));
+    if (start.options.hidden && !start.options.command.isEmpty())
+        return usageError(QStringLiteral("--hidden 只用于窗口，不与命令一起用"));
     start.action = start.options.command.isEmpty() ? Start::Action::Window : Start::Action::Command;
     return start;
 }

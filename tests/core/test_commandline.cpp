@@ -117,6 +117,9 @@ private slots:
         QTest::newRow("--database without its file")
             << QStringList{u"--database"_s} << 2 << QString() << u"--database 需要一个值"_s
             << false;
+        QTest::newRow("--hidden with a command")
+            << QStringList{u"--hidden"_s, u"kinds"_s} << 2 << QString()
+            << u"--hidden 只用于窗口，不与命令一起用"_s << false;
         QTest::newRow("a flag with a value") << QStringList{u"kinds"_s, u"--steal=1"_s} << 2
                                              << QString() << u"--steal 不带值"_s << false;
         QTest::newRow("an option twice") << QStringList{u"forecast"_s, u"草莓"_s,
