@@ -4,16 +4,25 @@
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace tendrilo {
 
 namespace {
 
-const QByteArray showRequest = QByteArrayLiteral("show\n");
+constexpr char showRequest[] = "show\n";
+constexpr qsizetype showRequestSize = sizeof(showRequest) - 1;
 
 // The same file however it was named: relative, through a symbolic link, or not yet made.
 QString fileIdentity(const QString& path) {
@@ -23,6 +32,17 @@ QString fileIdentity(const QString& path) {
         return canonical;
     const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
     return folder.isEmpty() ? file.absoluteFilePath() : folder + QLatin1Char('/') + file.fileName();
+}
+
+// The socket address of `path`; false when the path is too long for one.
+bool socketAddress(const QString& path, sockaddr_un& address) {
+    const QByteArray name = QFile::encodeName(path);
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= qsizetype(sizeof(address.sun_path)))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    return true;
 }
 
 } // namespace
@@ -41,26 +61,21 @@ SingleInstance::SingleInstance(const QString& databasePath, QObject* parent)
     // The lock is held for the life of the window: only a dead holder makes it stale, never
     // its age.
     m_lock->setStaleLockTime(0);
-    connect(&m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = m_server.nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                while (socket->canReadLine()) {
-                    if (socket->readLine() == showRequest)
-                        emit showRequested();
-                }
-            });
-        }
-    });
+}
+
+SingleInstance::~SingleInstance() {
+    if (m_listener < 0)
+        return;
+    m_notifier.reset();
+    ::close(m_listener);
+    ::unlink(QFile::encodeName(m_socketPath).constData());
 }
 
 SingleInstance::Claim SingleInstance::claim(bool quietly) {
     if (m_lock->tryLock(0)) {
-        // A socket left by a window that died is in the way of listening.
-        QLocalServer::removeServer(m_socketPath);
-        if (!m_server.listen(m_socketPath))
-            qCWarning(lcTendrilo).noquote()
-                << "a later start cannot reach this window:" << m_server.errorString();
+        if (!listen())
+            qCWarning(lcTendrilo) << "a later start cannot reach this window:"
+                                  << std::strerror(errno);
         return Claim::First;
     }
     if (m_lock->error() != QLockFile::LockFailedError) {
@@ -70,21 +85,69 @@ SingleInstance::Claim SingleInstance::claim(bool quietly) {
     }
     if (quietly)
         return Claim::Forwarded;
+    sockaddr_un address;
+    if (!socketAddress(m_socketPath, address))
+        return Claim::Unreachable;
     // The window holding the lock listens a moment after taking it.
-    QLocalSocket socket;
     const QDeadlineTimer deadline(5000);
     for (;;) {
-        socket.connectToServer(m_socketPath);
-        if (socket.waitForConnected(static_cast<int>(deadline.remainingTime())))
-            break;
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (socket >= 0 &&
+            ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            const bool sent =
+                ::send(socket, showRequest, showRequestSize, MSG_NOSIGNAL) == showRequestSize;
+            ::close(socket);
+            return sent ? Claim::Forwarded : Claim::Unreachable;
+        }
+        if (socket >= 0)
+            ::close(socket);
         if (deadline.hasExpired())
             return Claim::Unreachable;
         QThread::msleep(50);
     }
-    socket.write(showRequest);
-    const bool sent = socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime()));
-    socket.disconnectFromServer();
-    return sent ? Claim::Forwarded : Claim::Unreachable;
+}
+
+bool SingleInstance::listen() {
+    sockaddr_un address;
+    if (!socketAddress(m_socketPath, address)) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    // A socket left by a window that died is in the way; the lock says none runs now.
+    ::unlink(address.sun_path);
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (listener < 0)
+        return false;
+    if (::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listener, 8) != 0) {
+        const int failure = errno;
+        ::close(listener);
+        errno = failure;
+        return false;
+    }
+    m_listener = listener;
+    m_notifier = std::make_unique<QSocketNotifier>(listener, QSocketNotifier::Read);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, &SingleInstance::answerRequests);
+    return true;
+}
+
+void SingleInstance::answerRequests() {
+    for (;;) {
+        const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0)
+            return;
+        // The request is one short line, sent at once by a start that then ends; a peer that
+        // sends nothing holds the window up for a second at most.
+        const timeval patience{1, 0};
+        ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        char request[showRequestSize];
+        const bool asked =
+            ::recv(client, request, sizeof request, MSG_WAITALL) == showRequestSize &&
+            std::memcmp(request, showRequest, sizeof request) == 0;
+        ::close(client);
+        if (asked)
+            emit showRequested();
+    }
 }
 
 } // namespace tendrilo

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QString>
 
 #include <memory>
@@ -13,12 +13,14 @@ namespace tendrilo {
 // local socket beside it, both in the user's runtime folder (private to the user, and working
 // with no session bus); a later start over the same file finds the lock held, asks the first
 // to bring its window forward and ends. Another database file is another program as far as
-// the user can see, so it gets a window of its own.
+// the user can see, so it gets a window of its own. The socket is a plain Unix socket: Qt's
+// network module would load a Kerberos library chain into every start for one line of text.
 class SingleInstance final : public QObject {
     Q_OBJECT
 
 public:
     explicit SingleInstance(const QString& databasePath, QObject* parent = nullptr);
+    ~SingleInstance() override;
 
     enum class Claim {
         First,       // this process runs the window
@@ -38,9 +40,13 @@ signals:
     void showRequested();
 
 private:
+    bool listen();
+    void answerRequests();
+
     QString m_socketPath;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer m_server;
+    int m_listener = -1;
+    std::unique_ptr<QSocketNotifier> m_notifier;
 };
 
 } // namespace tendrilo
