@@ -2,7 +2,8 @@
 // thread is frozen by showing the tab, "刷新", "删除过期记录" and "删除" of one row (the handler
 // and the repaint that follows it, wall and CPU time, median of five), and the memory the window
 // takes per row (peak resident memory over everything above, less the resident memory once the
-// rows are stored and before the tab reads them). Each figure is printed beside its goal.
+// tab has drawn an empty list and the rows are stored, before the tab reads them). Each figure is
+// printed beside its goal.
 #include "ListFixture.h"
 #include "common/Clock.h"
 #include "common/Dialogs.h"
@@ -99,8 +100,8 @@ template <typename Prepare, typename Action> Times median(Prepare&& prepare, Act
 }
 
 void print(int rows, const char* what, const Times& times) {
-    std::printf("%7d rows  %-22s %8.1f ms wall %8.1f ms CPU   goal < 100 ms at 100k\n", rows, what,
-                times.wallMs, times.cpuMs);
+    std::printf("%7d rows %8.1f ms wall %8.1f ms CPU  (goal < 100 ms at 100k)  %s\n", rows,
+                times.wallMs, times.cpuMs, what);
 }
 
 void measure(int rows) {
@@ -114,9 +115,12 @@ void measure(int rows) {
     auto* tab = new StealListTab(*fixture.database, clock, dialogs);
     window.addTab(tab, QStringLiteral("list"));
     window.show();
+    // The tab has drawn itself once over an empty list, and the rows are stored, before the
+    // window reads any of them.
+    window.setCurrentWidget(tab);
+    QApplication::processEvents();
     window.setCurrentWidget(other);
     QApplication::processEvents();
-    // The rows are stored before the window reads any of them.
     fixture.fill(rows);
     const double storedKiB = statusKiB("VmRSS:");
     resetPeak();
@@ -131,7 +135,7 @@ void measure(int rows) {
     print(rows, "刷新", median(nothing, [&] { button("Button6")->click(); }));
     print(rows, "删除过期记录",
           median([&] { fixture.fill(rows); }, [&] { button("Button14")->click(); }));
-    print(rows, "删除 one row",
+    print(rows, "删除 (one row)",
           median(
               [&] {
                   const QModelIndex middle = grid->model()->index(grid->model()->rowCount() / 2, 0);
@@ -144,8 +148,8 @@ void measure(int rows) {
           median([&] { grid->scrollToTop(); }, [&] { grid->scrollToBottom(); }));
 
     const double peakKiB = statusKiB("VmHWM:");
-    std::printf("%7d rows  memory %.3f KiB per row (peak %.0f KiB over %.0f KiB before the tab "
-                "read them)   goal < 0.3 KiB per row\n",
+    std::printf("%7d rows %8.3f KiB per row (goal < 0.3 KiB)  memory: peak %.0f KiB over %.0f "
+                "KiB before the tab read them\n",
                 rows, (peakKiB - storedKiB) / rows, peakKiB, storedKiB);
 }
 
