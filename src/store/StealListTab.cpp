@@ -119,8 +119,11 @@ void StealListTab::rememberHighlightedRow() {
 void StealListTab::apply(const ListResult& result) {
     if (!result.status.isEmpty())
         showAndAnnounce(m_status, result.status);
-    if (result.view)
+    if (result.view) {
         m_model->show(result.view->order);
+        // A new view starts at its top, where a refresh puts the most overdue rows.
+        m_grid->scrollToTop();
+    }
 }
 
 template <typename Operation> void StealListTab::run(Operation&& operation) {
