@@ -3,7 +3,10 @@
 one-pass rebuild and printing the sorted rows and the status line as the program does.
 Usage: refresh_peer.py DATABASE ORIGIN (ORIGIN: now in ms since the epoch, less 30 s)
 """
-import sqlite3, sys, time
+import sqlite3
+import sys
+import time
+
 path, origin = sys.argv[1], int(sys.argv[2])
 db = sqlite3.connect(path, isolation_level=None, timeout=5)
 db.execute("PRAGMA cache_size = -65536")
