@@ -208,7 +208,7 @@ void Database::addTimeIndex() const {
     try {
         run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON tqls(tqtime)").arg(name));
     } catch (const Error& error) {
-        qCWarning(lcTendrilo).noquote() << "no index on tqtime:" << error.message();
+        qCInfo(lcTendrilo).noquote() << "no index on tqtime:" << error.message();
     }
 }
 
