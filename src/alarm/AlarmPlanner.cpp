@@ -45,16 +45,17 @@ std::optional<AlarmPlan> planFromList(const StealList& list, const QDateTime& no
                                       qint32 warningSeconds,
                                       const std::vector<ListRow>& announced) {
     const QDateTime horizon = now.addSecs(warningSeconds);
+    const StealList::PlanRows rows = list.planRows(now, horizon, int(announced.size()) + 1);
     std::vector<QDateTime> ripenings;
-    for (const ListRow& row : list.ripeningRows(horizon, std::nullopt, int(announced.size()) + 1)) {
+    for (const ListRow& row : rows.beyond) {
         if (!containsRow(announced, row)) {
             ripenings.push_back(row.tqtime);
             break;
         }
     }
     // A named row beyond the horizon still counts as one ahead, though never as the target.
-    for (const QDateTime& ripening : list.ripeningsAfter(now, 1))
-        ripenings.push_back(std::min(ripening, horizon));
+    if (rows.next)
+        ripenings.push_back(std::min(*rows.next, horizon));
     return planAlarm(ripenings, now, warningSeconds);
 }
 

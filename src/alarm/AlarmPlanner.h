@@ -35,8 +35,8 @@ std::optional<AlarmPlan> planAlarm(const std::vector<QDateTime>& ripenings,
                                    const QDateTime& armedAt, qint32 warningSeconds);
 
 // planAlarm() over the steal order list at `now`, leaving out the rows in `announced` as
-// targets. Reads two rows at most besides those: the next ripening at all, and the next one
-// beyond the warning seconds still to announce. Throws Error.
+// targets. Reads, in one query, two rows at most besides those: the next ripening at all, and
+// the next one beyond the warning seconds still to announce. Throws Error.
 std::optional<AlarmPlan> planFromList(const StealList& list, const QDateTime& now,
                                       qint32 warningSeconds, const std::vector<ListRow>& announced);
 
