@@ -27,7 +27,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
-#include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -180,6 +180,9 @@ void MainWindow::buildRemainingTabs() {
 }
 
 void MainWindow::addPage(QWidget* page, const QString& caption) {
+    // Return on a focused button presses it, as Space does, on every tab.
+    for (QPushButton* button : page->findChildren<QPushButton*>())
+        button->setAutoDefault(true);
     m_tabs->addTab(page, caption);
 }
 
@@ -206,9 +209,8 @@ void MainWindow::setUpLinkLabel() {
     m_link->setMouseTracking(true);
     m_link->installEventFilter(this);
     exposeAsLink(m_link, [this] { openPersonalPage(); });
-    // Keyboard users reach the link too: Enter or Space opens the page. Being first in the tab
-    // order, it would take the focus when the window opens; the tabs take it instead.
-    m_link->setFocusPolicy(Qt::TabFocus);
+    // Being first in the tab order, the link would take the focus when the window opens; the
+    // tabs take it instead.
     m_tabs->setFocus();
 }
 
@@ -224,20 +226,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut:
         setTextColour(*m_link, linkColour, QPalette::Window);
         break;
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)
-            break;
-        openPersonalPage();
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            m_link->rect().contains(mouse->position().toPoint()))
-            openPersonalPage();
-        break;
-    }
     default:
         break;
     }

@@ -171,12 +171,7 @@ ListResult StealList::deleteRow(std::optional<qint64> id) const {
         result.refused = true;
         return result;
     }
-    QSqlQuery remove = m_database.prepare(QStringLiteral("delete from tqls where id=:sid"));
-    remove.bindValue(QStringLiteral(":sid"), *id);
-    Database::exec(remove);
-    const bool deleted = remove.numRowsAffected() > 0;
-    remove.finish();
-    if (!deleted)
+    if (!m_database.deleteById(KeyedTable::List, *id))
         return missingRow();
     result.status = QStringLiteral("删除记录成功！");
     result.view = ListView{ListOrder::Store, storeRows()};
@@ -233,10 +228,7 @@ std::vector<ListRow> StealList::ripeningRows(const QDateTime& after,
     // The stored text sorts as the moments do; whole seconds on both sides, so a moment with
     // milliseconds still leaves out the row of its own second. A text SQLite cannot read may
     // sort anywhere among them, and the alarm has no moment for it.
-    QSqlQuery query = m_database.prepare(QStringLiteral(
-        "select id,playerid,gsname,unixepoch(tqtime),alltime,tqtime from tqls "
-        "where tqtime > :after and tqtime <= :until and unixepoch(tqtime) is not null "
-        "order by tqtime,id limit :count"));
+    QSqlQuery query = m_database.prepare(QLatin1String(statements::selectRipeningsBetween));
     query.bindValue(QStringLiteral(":after"), storedTime(after));
     // Every stored text starts with a digit, so "~" sorts after all of them.
     query.bindValue(QStringLiteral(":until"), until ? storedTime(*until) : QStringLiteral("~"));
@@ -260,7 +252,7 @@ std::vector<ListRow> StealList::select(const QString& statement) const {
     return read(query);
 }
 
-// Columns: id, playerid, gsname, unixepoch(tqtime), alltime, tqtime.
+// Columns: id, playerid, gsname, the ripening in seconds (NULL: unreadable), alltime, tqtime.
 std::vector<ListRow> StealList::read(QSqlQuery& query) const {
     LocalTimes local;
     return Database::rows(query, [&local](const QSqlQuery& row) {

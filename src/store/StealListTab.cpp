@@ -4,7 +4,7 @@
 #include "common/Dialogs.h"
 #include "common/Guarded.h"
 #include "common/Messages.h"
-#include "export/ListExport.h"
+#include "store/ListExport.h"
 #include "ui_StealListTab.h"
 #include "widgets/Accessibility.h"
 #include "widgets/GridLook.h"
@@ -190,9 +190,13 @@ void StealListTab::exportToWorkbook() {
     }
     const QString xlsFilter = QStringLiteral("Excel 97-2003 工作簿 (*.xls)");
     const QString xlsxFilter = QStringLiteral("Excel 工作簿 (*.xlsx)");
-    QString selectedFilter = xlsFilter;
-    const QString chosen = m_dialogs.saveFileName(
-        QString(), QString(), xlsFilter + QStringLiteral(";;") + xlsxFilter, selectedFilter);
+    // A list longer than a .xls sheet holds opens the dialog on .xlsx, its title saying why.
+    const std::optional<QString> tooLongForXls =
+        rowCountProblem(qsizetype(view.rows.size()), WorkbookFormat::Xls);
+    QString selectedFilter = tooLongForXls ? xlsxFilter : xlsFilter;
+    const QString chosen =
+        m_dialogs.saveFileName(tooLongForXls.value_or(QString()), QString(),
+                               xlsFilter + QStringLiteral(";;") + xlsxFilter, selectedFilter);
     if (chosen.isEmpty())
         return;
     // A name without an extension gets that of the format chosen in the dialog. The dialog
