@@ -47,6 +47,12 @@ namespace tendrilo {
 
 namespace {
 
+// Return on a focused button of `page` presses it, as Space does.
+void pressFocusedButtonOnReturn(QWidget* page) {
+    for (QPushButton* button : page->findChildren<QPushButton*>())
+        button->setAutoDefault(true);
+}
+
 const QColor linkColour(layoutPurple);
 const QColor linkHoverColour(Qt::red);
 
@@ -165,6 +171,7 @@ void MainWindow::buildRemainingTabs() {
         QWidget* emptyPage = m_tabs->widget(index);
         const QString caption = m_tabs->tabText(index);
         m_tabs->removeTab(index);
+        pressFocusedButtonOnReturn(tab);
         m_tabs->insertTab(index, tab, caption);
         delete emptyPage;
         ++index;
@@ -180,9 +187,7 @@ void MainWindow::buildRemainingTabs() {
 }
 
 void MainWindow::addPage(QWidget* page, const QString& caption) {
-    // Return on a focused button presses it, as Space does, on every tab.
-    for (QPushButton* button : page->findChildren<QPushButton*>())
-        button->setAutoDefault(true);
+    pressFocusedButtonOnReturn(page);
     m_tabs->addTab(page, caption);
 }
 

@@ -219,9 +219,9 @@ QSqlQuery Database::run(const QString& statement) const {
 }
 
 bool Database::deleteById(KeyedTable table, qint64 id) const {
-    QSqlQuery remove = prepare(table == KeyedTable::List
-                                   ? QStringLiteral("delete from tqls where id=:sid")
-                                   : QStringLiteral("delete from player where id=:sid"));
+    QSqlQuery remove =
+        prepare(table == KeyedTable::List ? QStringLiteral("delete from tqls where id=:sid")
+                                          : QStringLiteral("delete from player where id=:sid"));
     remove.bindValue(QStringLiteral(":sid"), id);
     exec(remove);
     const bool deleted = remove.numRowsAffected() > 0;

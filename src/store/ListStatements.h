@@ -43,9 +43,11 @@ inline constexpr char emptyScratch[] = "delete from linshi";
 // cannot be read; last, the text as stored, to show such a ripening as it is.
 inline constexpr char selectStoreOrder[] =
     "select id,playerid,gsname," TENDRILO_RIPENING ",alltime,tqtime from tqls order by id";
+// Sorted by the minutes left; the unreadable rows after the others, in store order, since the
+// minutes they kept say nothing about now.
 inline constexpr char selectSorted[] =
-    "select id,playerid,gsname," TENDRILO_RIPENING ",alltime,tqtime from tqls "
-    "order by " TENDRILO_RIPENING " is null,alltime,id";
+    "select id,playerid,gsname," TENDRILO_RIPENING " as seconds,alltime,tqtime from tqls "
+    "order by seconds is null,case when seconds is not null then alltime end,id";
 inline constexpr char selectById[] =
     "select id,playerid,gsname," TENDRILO_RIPENING ",alltime,tqtime from tqls where id=:sid";
 

@@ -250,7 +250,7 @@ public:
         case QEvent::FocusOut:
             if (!m_label->pixmap().isNull())
                 m_label->setFrameShape(event->type() == QEvent::FocusIn ? QFrame::Box
-                                                                      : QFrame::NoFrame);
+                                                                        : QFrame::NoFrame);
             return false;
         default:
             return false;

@@ -174,18 +174,20 @@ private slots:
         QAccessibleInterface* face = faceOf(box);
         const auto told = [&] {
             const QModelIndex marked = box->view()->selectionModel()->currentIndex();
-            return QStringList{face->text(QAccessible::Value),
-                               face->textInterface()->text(0, face->textInterface()->characterCount()),
-                               marked.data().toString(), nameOf(box)};
+            return QStringList{
+                face->text(QAccessible::Value),
+                face->textInterface()->text(0, face->textInterface()->characterCount()),
+                marked.data().toString(), nameOf(box)};
         };
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Down);
         QTest::keyClick(box, Qt::Key_Down);
         const QString second = box->currentText();
         QVERIFY(!second.isEmpty());
-        QCOMPARE(told(), QStringList({second, second, second, picker == QLatin1String("ComboBox1")
-                                                                  ? QStringLiteral("种植作物")
-                                                                  : QStringLiteral("好友种植的种类")}));
+        QCOMPARE(told(), QStringList({second, second, second,
+                                      picker == QLatin1String("ComboBox1")
+                                          ? QStringLiteral("种植作物")
+                                          : QStringLiteral("好友种植的种类")}));
         const QString name = nameOf(box);
 
         box->showPopup();

@@ -124,7 +124,7 @@ private slots:
         QTest::newRow("Tab into the grid") << "tab" << untouched;
         QTest::newRow("Tab into the grid, Down") << "tab Down" << QStringList{"阿明", "QR"};
         QTest::newRow("click on a row") << "click" << QStringList{"阿明", "QR"};
-        QTest::newRow("Tab into the grid, F2") << "tab F2" << QStringList{"阿明QR", "张三"};
+        QTest::newRow("Tab into the grid, F2") << "tab F2" << QStringList{"QR", "张三"};
         QTest::newRow("a deleted row's neighbour") << "delete" << QStringList{"阿明"};
     }
     void firstKeystrokesNeverChangeAStoredFriend() {
@@ -150,8 +150,9 @@ private slots:
                 QTest::keySequence(grid(), QKeySequence::fromString(step));
             }
         }
-        QWidget* typedInto = QApplication::focusWidget();
-        QTest::keyClicks(typedInto, QStringLiteral("QR"));
+        // Key by key to whatever has the focus: an edit in place moves it to its editor.
+        for (const char key : {'Q', 'R'})
+            QTest::keyClick(QApplication::focusWidget(), key);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(FriendList(*m_database).tags(), stored);
         if (way == QLatin1String("open"))
@@ -303,7 +304,8 @@ private slots:
         QCOMPARE(entry()->text(), grid()->currentItem()->text());
     }
 
-    // Cancel changes nothing; the Delete key asks the same question; Tab leaves the grid.
+    // Cancel changes nothing; the Delete key asks the same question; Tab leaves the grid, for
+    // the picture's link and on round to the entry.
     void deleteKeyCancelAndTab() {
         addFriends({QStringLiteral("甲"), QStringLiteral("乙")});
         openEditor();
@@ -322,6 +324,8 @@ private slots:
 
         grid()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(grid(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>("Image1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), entry());
         grid()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(grid(), Qt::Key_Backtab, Qt::ShiftModifier);

@@ -2,12 +2,13 @@
 #include "alarm/AlarmPopup.h"
 #include "app/MainWindow.h"
 #include "friends/FriendEditor.h"
-#include "store/FriendList.h"
 #include "growth/StealTimeTab.h"
 #include "store/Database.h"
+#include "store/FriendList.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -119,6 +120,7 @@ private slots:
         pressEnterIn(QStringLiteral("Button6"), Qt::Key_Return);
         QCOMPARE(text("Label29"), QStringLiteral("无记录，请先添加"));
         showTab(3);
+        child<QCheckBox>(QStringLiteral("CheckBox1"))->click();
         m_dialogs.queueFileName(QString());
         pressEnterIn(QStringLiteral("Button11"), Qt::Key_Return);
         QCOMPARE(m_dialogs.shown().size(), 1);
