@@ -2,6 +2,7 @@
 
 #include "alarm/AlarmPlanner.h"
 #include "alarm/AlarmPopup.h"
+#include "alarm/AutostartBox.h"
 #include "alarm/LazySoundPlayer.h"
 #include "common/Clock.h"
 #include "common/Dialogs.h"
@@ -82,6 +83,7 @@ AlarmTab::AlarmTab(const Database& database, const Clock& clock, Dialogs& dialog
     connect(m_playButton, &QPushButton::clicked, this, &AlarmTab::playSoundFile);
     connect(m_finishButton, &QPushButton::clicked, this, &AlarmTab::finishSettings);
     connect(m_cancelButton, &QPushButton::clicked, this, &AlarmTab::cancelAlarm);
+    bindAutostartBox(ui.CheckBox2, database, dialogs);
     restoreSettings();
 }
 
