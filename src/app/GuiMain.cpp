@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/ProgramFont.h"
 #include "app/QtTranslations.h"
+#include "app/QuitSignals.h"
 #include "common/Clock.h"
 #include "store/Database.h"
 #include "widgets/Accessibility.h"
@@ -23,6 +24,7 @@ int runWindow(const QString& databasePath) {
     MainWindow window({clock, dialogs, database});
     dialogs.setParentWindow(&window);
     QApplication::setWindowIcon(window.windowIcon());
+    quitOnTerminationSignals(&window);
     window.show();
     // The file opens once the first frame is shown, not before it. A database that cannot be
     // opened is reported once, over the window; every list operation then reports it again

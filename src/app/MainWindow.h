@@ -1,6 +1,5 @@
 #pragma once
 
-#include "alarm/DesktopNotifier.h"
 #include "growth/HarvestSchedule.h"
 
 #include <QMainWindow>
@@ -51,7 +50,6 @@ private slots:
     void showNotice();
     void restoreFromTray(QSystemTrayIcon::ActivationReason reason);
     void restoreWindow();
-    void announceAlarm(const QString& text);
     void openFriendEditor();
     void addForecastToList();
     void addStealResultToList();
@@ -74,7 +72,6 @@ private:
     QSystemTrayIcon* m_tray = nullptr;
     QTabWidget* m_tabs = nullptr;
     QLabel* m_link = nullptr;
-    DesktopNotifier m_desktopNotifier;
 };
 
 } // namespace tendrilo
