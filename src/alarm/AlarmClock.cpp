@@ -120,6 +120,7 @@ void AlarmClock::update() {
     if (!m_armed)
         return;
     const QDateTime now = m_clock.now().toUTC();
+    const bool hadTarget = m_alarmInstant.isValid();
     bool news = false;
     bool due = false;
     bool gathered = false;
@@ -149,7 +150,7 @@ void AlarmClock::update() {
     schedule(now);
     if (m_alarmInstant.isValid())
         emit statusChanged(countdownText(secondsUntil(m_alarmInstant, now)), news);
-    else if (news)
+    else if (news || hadTarget)
         emit statusChanged(QStringLiteral("记录全部过期，无法开启闹钟"), true);
     if (due)
         ring(now);

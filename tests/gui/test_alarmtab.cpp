@@ -243,7 +243,7 @@ private slots:
         passArming();
         m_tab.reset(); // the program closes
 
-        addRipening(60, QStringLiteral("小红"));
+        addRipening(200, QStringLiteral("小红"));
         m_clock.advanceSecs(600);
         m_tab = makeTab(*m_database);
         QCOMPARE(control<QLineEdit>("Edit10")->text(), QStringLiteral("90"));
@@ -252,8 +252,8 @@ private slots:
         QCOMPARE(enabledControls(), QStringList{"Button13"});
         passArming();
         QCOMPARE(m_dialogs.texts(QStringLiteral("information")),
-                 QStringList{"程序关闭期间已成熟：\n小红　草莓　2024/3/1 09:16:30"});
-        QCOMPARE(label3(), QStringLiteral("下次提示将在 0 天 0 小时 3 分 29 秒后 "));
+                 QStringList{"程序关闭期间已成熟：\n小红　草莓　2024/3/1 09:18:51"});
+        QCOMPARE(label3(), QStringLiteral("下次提示将在 0 天 0 小时 3 分 28 秒后 "));
 
         control<QPushButton>("Button13")->click();
         m_tab = makeTab(*m_database);
