@@ -155,7 +155,7 @@ void AlarmClock::update() {
     if (due)
         ring(now);
     else if (gathered)
-        m_notifier->updateRows(alarmLines(m_shown, now));
+        m_notifier->updateRows(alarmLines(m_shown, m_ringMoment));
     if (missedLines && !missedLines->isEmpty())
         emit missed(*missedLines);
 }
@@ -228,6 +228,7 @@ bool AlarmClock::listChanged() {
 // named up to the warning seconds after the target and after now, late or not.
 void AlarmClock::collectRing(const QDateTime& now) {
     m_ringing = true;
+    m_ringMoment = now;
     m_shown.clear();
     if (m_snoozeInstant.isValid() && now >= m_snoozeInstant) {
         m_shown = std::exchange(m_snoozed, {});

@@ -129,7 +129,10 @@ private:
     // next start, after a quit, a logout, a kill or a crash, lists what came after it.
     QDateTime m_namedUntil;
     // While the message is up: its rows. Ticks go on counting below zero but never ring again.
+    // Its lines read as at the ring, so they agree with its message: a row that ripens while
+    // the message is up is not called ripe.
     bool m_ringing = false;
+    QDateTime m_ringMoment;
     std::vector<ListRow> m_shown;
     // The rows of a snoozed message and the moment they ring again.
     std::vector<ListRow> m_snoozed;

@@ -48,9 +48,8 @@ AlarmTab::AlarmTab(const Database& database, const Clock& clock, Dialogs& dialog
     connect(&m_alarm, &AlarmClock::armedChanged, this, &AlarmTab::lockSettings);
     connect(&m_alarm, &AlarmClock::stopped, this, &AlarmTab::stopped);
     connect(&m_alarm, &AlarmClock::missed, this, &AlarmTab::listMissed);
-    connect(&m_alarm, &AlarmClock::rang, this, [this](const QString& message) {
-        announce(this, message);
-    });
+    connect(&m_alarm, &AlarmClock::rang, this,
+            [this](const QString& message) { announce(this, message); });
 
     m_warningBox->setText(m_alarm.warningText());
     m_soundFileBox->setText(m_alarm.soundFile());

@@ -41,8 +41,8 @@ sf_count_t sourceSeek(sf_count_t offset, int whence, void* user) {
 
 sf_count_t sourceRead(void* destination, sf_count_t count, void* user) {
     auto* source = static_cast<Source*>(user);
-    const sf_count_t available =
-        std::clamp<sf_count_t>(source->data.size() - source->position, 0, std::max<sf_count_t>(count, 0));
+    const sf_count_t available = std::clamp<sf_count_t>(source->data.size() - source->position, 0,
+                                                        std::max<sf_count_t>(count, 0));
     std::memcpy(destination, source->data.constData() + source->position, size_t(available));
     source->position += available;
     return available;

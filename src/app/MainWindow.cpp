@@ -154,10 +154,9 @@ void MainWindow::buildRemainingTabs() {
     // Each tab is made inside the tab widget, so it measures its texts in the window's font
     // once.
     m_stealTime = new StealTimeTab(m_clock, m_dialogs, m_tabs);
-    const std::array<QWidget*, 4> built{m_stealTime,
-                                        new StealListTab(m_database, m_clock, m_dialogs, m_tabs),
-                                        new AlarmTab(m_database, m_clock, m_dialogs, m_tabs),
-                                        new AboutTab(m_tabs)};
+    const std::array<QWidget*, 4> built{
+        m_stealTime, new StealListTab(m_database, m_clock, m_dialogs, m_tabs),
+        new AlarmTab(m_database, m_clock, m_dialogs, m_tabs), new AboutTab(m_tabs)};
     // Swapping the pages is no change of tab for the user.
     const int current = m_tabs->currentIndex();
     const QSignalBlocker quiet(m_tabs);

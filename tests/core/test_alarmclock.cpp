@@ -271,16 +271,16 @@ private slots:
                                         << QStringList{"阿青　草莓　09:30:31"};
         QTest::newRow("list cleared")
             << QList<qint64>{301, 901} << "clear" << qint64(-1) << QStringList();
-        QTest::newRow("earlier row added")
-            << QList<qint64>{901} << "add 400" << qint64(280) << QStringList{"小红　草莓　09:22:11"};
+        QTest::newRow("earlier row added") << QList<qint64>{901} << "add 400" << qint64(280)
+                                           << QStringList{"小红　草莓　09:22:11"};
         QTest::newRow("row added by another program")
             << QList<qint64>{901} << "other adds 400" << qint64(280)
             << QStringList{"小红　草莓　09:22:11"};
         QTest::newRow("row added after its alarm moment rings at once")
             << QList<qint64>{301} << "add late" << qint64(0) << QStringList{"小红　草莓　09:17:51"};
-        QTest::newRow("refresh keeps the target") << QList<qint64>{301, 901} << "refresh"
-                                                  << qint64(180)
-                                                  << QStringList{"阿青　草莓　09:20:31"};
+        QTest::newRow("refresh keeps the target")
+            << QList<qint64>{301, 901} << "refresh" << qint64(180)
+            << QStringList{"阿青　草莓　09:20:31"};
     }
     void followsTheList() {
         QFETCH(QList<qint64>, rows);
@@ -300,8 +300,7 @@ private slots:
         else if (change == "add late") {
             tickFor(30);
             addRipening(110, QStringLiteral("小红")); // due at +21, added at +31
-        }
-        else if (change == "refresh")
+        } else if (change == "refresh")
             list.refresh(m_clock.now());
         else {
             const Database other(path());
@@ -345,9 +344,18 @@ private slots:
             other.run(QStringLiteral("insert into player (player) values ('x')"));
             m_alarm->update();
         }
-        QCOMPARE(m_shown.texts, QStringList{QStringLiteral(" %1秒钟后，有好友的果实要成熟了！  ")
-                                                .arg(warning)});
+        QCOMPARE(m_shown.texts,
+                 QStringList{QStringLiteral(" %1秒钟后，有好友的果实要成熟了！  ").arg(warning)});
         QCOMPARE(m_shown.rows.at(0), QStringList{"阿青　草莓　09:17:45"});
+
+        // A row that comes due while the message is up joins it; the lines still read as at
+        // the ring, in step with its message.
+        const QDateTime later = m_clock.now().addSecs(1 + warning); // due a second from now
+        addRipening(1 + warning, QStringLiteral("小明"));
+        tickFor(3);
+        QCOMPARE(m_shown.rows.at(0), (QStringList{"阿青　草莓　09:17:45",
+                                                  QStringLiteral("小明　草莓　") +
+                                                      later.toString(QStringLiteral("HH:mm:ss"))}));
     }
 
     // A late ring (the process was stopped, the machine slept) names its target, every row
@@ -390,7 +398,7 @@ private slots:
         QCOMPARE(m_shown.rows.at(0), named);
 
         answer(AlarmNotifier::Answer::Snoozed); // now +211: the snooze rings at +511
-        tickFor(170);                             // "小刚" at +500 rings at +380
+        tickFor(170);                           // "小刚" at +500 rings at +380
         QCOMPARE(m_shown.texts.size(), 2);
         QCOMPARE(m_shown.rows.at(1), QStringList{"小刚　草莓　09:23:50"});
         answer(AlarmNotifier::Answer::Closed);

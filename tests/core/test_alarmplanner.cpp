@@ -183,12 +183,12 @@ private slots:
         const QString ripe = QStringLiteral(" 有好友的果实已经成熟了！  ");
         QTest::newRow("on time") << qint64(40) << soon
                                  << QStringList{"小红　葡萄　09:15:30", "阿青　草莓　09:15:45"};
-        QTest::newRow("a second late") << qint64(1000) << ripe
-                                       << QStringList{"小红　葡萄　09:15:30　已成熟",
-                                                      "阿青　草莓　09:15:45"};
-        QTest::newRow("minutes late") << qint64(300000) << ripe
-                                      << QStringList{"小红　葡萄　09:15:30　已成熟",
-                                                     "阿青　草莓　09:15:45　已成熟"};
+        QTest::newRow("a second late")
+            << qint64(1000) << ripe
+            << QStringList{"小红　葡萄　09:15:30　已成熟", "阿青　草莓　09:15:45"};
+        QTest::newRow("minutes late")
+            << qint64(300000) << ripe
+            << QStringList{"小红　葡萄　09:15:30　已成熟", "阿青　草莓　09:15:45　已成熟"};
     }
     void ripeRowsReadAsRipe() {
         QFETCH(qint64, msLate);

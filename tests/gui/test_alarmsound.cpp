@@ -34,8 +34,7 @@ bool writeTone(const QString& path, int format) {
         return false;
     std::vector<short> samples(rate);
     for (int i = 0; i < rate; ++i)
-        samples[size_t(i)] =
-            short(12000 * std::sin(2 * std::numbers::pi * tone * i / rate));
+        samples[size_t(i)] = short(12000 * std::sin(2 * std::numbers::pi * tone * i / rate));
     const bool written = sf_writef_short(file, samples.data(), rate) == rate;
     sf_close(file);
     return written;
@@ -54,7 +53,9 @@ double frequency(const DecodedSound& sound) {
 }
 
 qsizetype threadCount() {
-    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    return QDir(QStringLiteral("/proc/self/task"))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+        .size();
 }
 
 QByteArray randomBytes(int size) {

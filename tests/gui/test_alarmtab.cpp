@@ -285,8 +285,8 @@ private slots:
     void popupShowsItsLastLineWhole() {
         std::vector<ListRow> rows;
         for (int i = 0; i < 12; ++i)
-            rows.push_back({i, QStringLiteral("小红"), QStringLiteral("葡萄"),
-                            m_clock.now().addSecs(i), 0});
+            rows.push_back(
+                {i, QStringLiteral("小红"), QStringLiteral("葡萄"), m_clock.now().addSecs(i), 0});
         AlarmPopup popup(popupText(QStringLiteral("120")), alarmLines(rows, m_clock.now()));
         popup.show();
         const auto* lines = popup.findChild<QLabel*>(QStringLiteral("Label2"));
@@ -309,12 +309,14 @@ private slots:
         QFETCH(bool, snoozed);
         PopupNotifier notifier(QDBusConnection(QStringLiteral("no bus")));
         std::optional<AlarmNotifier::Answer> answer;
-        notifier.showAlarm(popupText(QStringLiteral("120")), {QStringLiteral("阿青　草莓　09:20:30")},
+        notifier.showAlarm(popupText(QStringLiteral("120")),
+                           {QStringLiteral("阿青　草莓　09:20:30")},
                            [&answer](AlarmNotifier::Answer given) { answer = given; });
         AlarmPopup* popup = notifier.popup();
         QVERIFY(popup && popup->isVisible());
         QCOMPARE(popup->windowModality(), Qt::ApplicationModal);
-        notifier.updateRows({QStringLiteral("阿青　草莓　09:20:30"), QStringLiteral("小红　草莓　09:21:00")});
+        notifier.updateRows(
+            {QStringLiteral("阿青　草莓　09:20:30"), QStringLiteral("小红　草莓　09:21:00")});
         QCOMPARE(popup->findChild<QLabel*>(QStringLiteral("Label2"))->text(),
                  QStringLiteral("阿青　草莓　09:20:30\n小红　草莓　09:21:00"));
         popup->findChild<QPushButton*>(button)->click();

@@ -3,8 +3,8 @@
 #include "alarm/DesktopNotifier.h"
 
 #include <QDBusConnectionInterface>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
@@ -66,10 +66,9 @@ private slots:
         m_clientBus = QDBusConnection::connectToBus(address, QStringLiteral("client"));
         QVERIFY(m_serviceBus.isConnected());
         QVERIFY(m_clientBus.isConnected());
-        QVERIFY(m_serviceBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"),
-                                            &m_service,
-                                            QDBusConnection::ExportAllSlots |
-                                                QDBusConnection::ExportAllSignals));
+        QVERIFY(m_serviceBus.registerObject(
+            QStringLiteral("/org/freedesktop/Notifications"), &m_service,
+            QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
     }
 
     void cleanupTestCase() {
