@@ -1,4 +1,5 @@
 #include "FakeClock.h"
+#include "FakeSound.h"
 #include "ScopedTimeZone.h"
 #include "alarm/AlarmClock.h"
 #include "store/Database.h"
@@ -18,16 +19,6 @@ using namespace tendrilo::test;
 namespace {
 
 const QString soundFile = QStringLiteral("/tmp/chime.ogg");
-
-class FakeSound final : public SoundPlayer {
-public:
-    explicit FakeSound(QStringList& played)
-        : m_played(played) {}
-    void play(const QString& path) override { m_played.append(path); }
-
-private:
-    QStringList& m_played;
-};
 
 // Records each message with its rows, as they stand last, and keeps the answer for the test
 // to give.

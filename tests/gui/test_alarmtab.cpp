@@ -1,5 +1,6 @@
 #include "FakeClock.h"
 #include "FakeDialogs.h"
+#include "FakeSound.h"
 #include "GuiTestHelpers.h"
 #include "alarm/AlarmPlanner.h"
 #include "alarm/AlarmPopup.h"
@@ -24,16 +25,6 @@ namespace {
 
 const QString soundFile = QStringLiteral("/tmp/chime.wav");
 const QString countdownPrefix = QStringLiteral("下次提示将在 ");
-
-class FakeSound final : public SoundPlayer {
-public:
-    explicit FakeSound(QStringList& played)
-        : m_played(played) {}
-    void play(const QString& path) override { m_played.append(path); }
-
-private:
-    QStringList& m_played;
-};
 
 // Records each alarm with its rows; the test answers it.
 class FakeNotifier final : public AlarmNotifier {
