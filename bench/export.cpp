@@ -1,8 +1,8 @@
 // Export of the steal order list at 1,000 / 10,000 / 65,535 rows, from the rows in memory to
 // the file on disk: as .xls and as .xlsx, beside a peer in the same run, python3-xlwt writing
 // the same rows as the same typed cells to a .xls. Ends with the ratios: the program's .xls
-// time to the peer's, and its .xlsx time to its .xls time. A .xls worksheet holds 65,535 rows
-// below its header, so 65,535 is the longest list the .xls export writes.
+// time to the peer's, and its .xlsx time to its .xls time (medians when repeated). A .xls worksheet
+// holds 65,535 rows below its header, so 65,535 is the longest list the .xls export writes.
 #include "export/ListExport.h"
 
 #include <QCoreApplication>
@@ -93,7 +93,9 @@ void xlwtPeer(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
-// Prints the runs as usual and keeps their times for the ratios.
+// Prints the runs as usual and keeps their times for the ratios: with --benchmark_repetitions,
+// the median of the repetitions (the other aggregates, the mean, the deviation and its ratio to
+// the mean, are no times to divide).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> milliseconds;
@@ -101,9 +103,11 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (!run.error_occurred)
-                milliseconds[run.run_name.function_name + '/' + run.run_name.args] =
-                    run.GetAdjustedRealTime();
+            if (run.error_occurred ||
+                (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median"))
+                continue;
+            milliseconds[run.run_name.function_name + '/' + run.run_name.args] =
+                run.GetAdjustedRealTime();
         }
     }
 };

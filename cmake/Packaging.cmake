@@ -4,14 +4,19 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/tendrilo.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/tendrilo.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-# Compressed, as Debian keeps its manual pages (-n: the same bytes on every build).
+# With the folders this build installs to, compressed, as Debian keeps its manual pages (-n: the
+# same bytes on every build).
+set(TENDRILO_MODULE_FOLDER ${CMAKE_INSTALL_PREFIX}/${TENDRILO_MODULE_INSTALL_DIR})
+set(TENDRILO_DATA_FOLDER ${CMAKE_INSTALL_FULL_DATADIR}/tendrilo)
+configure_file(${PROJECT_SOURCE_DIR}/resources/tendrilo.1.in
+               ${PROJECT_BINARY_DIR}/man-source/tendrilo.1 @ONLY)
 set(man_page ${PROJECT_BINARY_DIR}/man/tendrilo.1)
 add_custom_command(
     OUTPUT ${man_page}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/tendrilo.1 ${man_page}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/man-source/tendrilo.1 ${man_page}
     COMMAND gzip -9 -n -f ${man_page}
-    DEPENDS ${PROJECT_SOURCE_DIR}/resources/tendrilo.1
+    DEPENDS ${PROJECT_BINARY_DIR}/man-source/tendrilo.1
     VERBATIM)
 add_custom_target(tendrilo_man_page ALL DEPENDS ${man_page}.gz)
 install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -44,7 +44,7 @@ _tendrilo() {
     case $command in
         "")
             if [[ $cur == -* ]]; then
-                _tendrilo_reply "--database --help --version"
+                _tendrilo_reply "--database --hidden --help --version"
             else
                 _tendrilo_reply "$commands"
             fi

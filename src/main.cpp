@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
         // Lets a Wayland desktop match the window to tendrilo.desktop and its icon.
         QGuiApplication::setDesktopFileName(QStringLiteral("tendrilo"));
         chooseLocale();
-        return tendrilo::runWindow(start.options.databasePath);
+        return tendrilo::runWindow(start.options.databasePath, start.options.hidden);
     }
     case Action::Exit:
         return tendrilo::cli::withStandardStreams([&](QTextStream& out, QTextStream& err) {

@@ -1,6 +1,7 @@
 #include "alarm/AlarmTab.h"
 
 #include "alarm/AlarmPopup.h"
+#include "alarm/AutostartBox.h"
 #include "alarm/LazySoundPlayer.h"
 #include "common/Dialogs.h"
 #include "common/Messages.h"
@@ -50,6 +51,7 @@ AlarmTab::AlarmTab(const Database& database, const Clock& clock, Dialogs& dialog
     connect(&m_alarm, &AlarmClock::missed, this, &AlarmTab::listMissed);
     connect(&m_alarm, &AlarmClock::rang, this,
             [this](const QString& message) { announce(this, message); });
+    bindAutostartBox(ui.CheckBox2, database, dialogs);
 
     m_warningBox->setText(m_alarm.warningText());
     m_soundFileBox->setText(m_alarm.soundFile());

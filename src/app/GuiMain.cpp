@@ -5,30 +5,54 @@
 #include "app/ProgramFont.h"
 #include "app/QtTranslations.h"
 #include "app/QuitSignals.h"
+#include "app/SingleInstance.h"
 #include "common/Clock.h"
 #include "store/Database.h"
 #include "widgets/Accessibility.h"
 #include "widgets/WidgetDialogs.h"
 
 #include <QApplication>
+#include <QDir>
+
+#include <cstdio>
 
 namespace tendrilo {
 
-int runWindow(const QString& databasePath) {
+int runWindow(const QString& databasePath, bool hidden) {
+    const QString path = databasePath.isEmpty() ? Database::defaultPath() : databasePath;
+    // Before anything is loaded: a second start only hands over to the window that runs.
+    SingleInstance instance(path);
+    switch (instance.claim(hidden)) {
+    case SingleInstance::Claim::First:
+        break;
+    case SingleInstance::Claim::Forwarded:
+        return 0;
+    case SingleInstance::Claim::Unreachable:
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(QStringLiteral("Tendrilo 已经打开了 %1，但没有回应。")
+                                        .arg(QDir::toNativeSeparators(path))));
+        return 1;
+    }
     useProgramFont();
     useQtTranslations();
     installAccessibleInterfaces();
     const SystemClock clock;
     WidgetDialogs dialogs(nullptr);
-    const Database database(databasePath.isEmpty() ? Database::defaultPath() : databasePath);
+    const Database database(path);
     MainWindow window({clock, dialogs, database});
     dialogs.setParentWindow(&window);
     QApplication::setWindowIcon(window.windowIcon());
     quitOnTerminationSignals(&window);
-    window.show();
-    // The file opens once the first frame is shown, not before it. A database that cannot be
-    // opened is reported once, over the window; every list operation then reports it again
-    // when tried.
+    QObject::connect(&instance, &SingleInstance::showRequested, &window,
+                     &MainWindow::restoreWindow);
+    if (hidden)
+        window.startHidden();
+    else
+        window.show();
+    // The file opens once the first frame is shown, not before it, unless an alarm left on
+    // reads it first. A database that cannot be opened is reported once, over the window,
+    // when the window is first shown (after a hidden start, when the user opens it); every
+    // list operation then reports it again when tried.
     FirstPaintProbe::install(&window, [&] {
         if (!database.isOpen())
             dialogs.error(database.openError());

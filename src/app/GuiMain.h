@@ -4,8 +4,10 @@
 
 namespace tendrilo {
 
-// Opens the main window over the database file (empty: the default place) and runs the event
-// loop until it closes; the QApplication must exist. Returns the process's exit code.
-int runWindow(const QString& databasePath);
+// Opens the main window over the database file (empty: the default place), or only its tray
+// icon when `hidden`, and runs the event loop until it closes; the QApplication must exist.
+// When a window over that file runs already, brings it forward (unless `hidden`) and returns
+// 0 at once. Returns the process's exit code.
+int runWindow(const QString& databasePath, bool hidden);
 
 } // namespace tendrilo

@@ -3,6 +3,7 @@
 #include "alarm/AlarmTab.h"
 #include "app/AboutTab.h"
 #include "app/FirstPaintProbe.h"
+#include "app/HelpWindow.h"
 #include "app/NoticeWindow.h"
 #include "common/Clock.h"
 #include "common/DateTimeText.h"
@@ -23,6 +24,8 @@
 #include "widgets/WindowPlacement.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -93,6 +96,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
 
     setUpStatusBar(services.clock);
     setUpLinkLabel();
+    setUpTabKeys();
 
     setUpTray();
     // Putting the icon in the tray asks the desktop over D-Bus and draws the icon: that waits
@@ -109,6 +113,8 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     connect(ui.N6, &QAction::triggered, this, &MainWindow::openUpdatePage);
     connect(ui.N7, &QAction::triggered, this, &MainWindow::openForum);
     connect(ui.N8, &QAction::triggered, this, &MainWindow::showNotice);
+    connect(ui.HelpContents, &QAction::triggered, this, &MainWindow::showHelp);
+    connect(ui.HelpAbout, &QAction::triggered, this, &MainWindow::showAbout);
 
     // The tabs are laid out at fixed positions, so the window keeps one size where it can.
     keepDesignSize(centralWidget(), QSize(621, 498));
@@ -177,6 +183,23 @@ void MainWindow::buildRemainingTabs() {
 
 void MainWindow::addPage(QWidget* page, const QString& caption) {
     m_tabs->addTab(page, caption);
+}
+
+void MainWindow::setUpTabKeys() {
+    // Ctrl+Tab and Ctrl+Shift+Tab walk the tabs round wherever the focus is: the tab widget
+    // does so only for the keys that reach it, and a drop-down list keeps the Tab as a letter
+    // to search for.
+    const auto walk = [this](QKeySequence::StandardKey keys, int step) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, [this, step] {
+            m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + m_tabs->count()) %
+                                    m_tabs->count());
+        });
+        addAction(action);
+    };
+    walk(QKeySequence::NextChild, 1);
+    walk(QKeySequence::PreviousChild, -1);
 }
 
 void MainWindow::setUpStatusBar(const Clock& clock) {
@@ -340,9 +363,14 @@ void MainWindow::setUpTray() {
     QAction* restore = menu->addAction(QStringLiteral("显示主窗口"));
     restore->setObjectName(QStringLiteral("TrayRestore"));
     connect(restore, &QAction::triggered, this, &MainWindow::restoreWindow);
-    QAction* quit = menu->addAction(QStringLiteral("退出"));
-    quit->setObjectName(QStringLiteral("TrayQuit"));
-    connect(quit, &QAction::triggered, QCoreApplication::instance(), &QCoreApplication::quit);
+    m_quit = menu->addAction(QStringLiteral("退出"));
+    m_quit->setObjectName(QStringLiteral("TrayQuit"));
+    // Ctrl+Q quits from any of the program's windows that has the focus, the main window
+    // hidden or not; the tray menu shows it.
+    m_quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_quit->setShortcutContext(Qt::ApplicationShortcut);
+    addAction(m_quit);
+    connect(m_quit, &QAction::triggered, QCoreApplication::instance(), &QCoreApplication::quit);
     m_tray->setContextMenu(menu);
 }
 
@@ -352,6 +380,39 @@ void MainWindow::showTrayIcon() {
     if (QSystemTrayIcon::isSystemTrayAvailable() ||
         QGuiApplication::platformName() == QLatin1String("xcb"))
         m_tray->show();
+}
+
+void MainWindow::startHidden() {
+    buildRemainingTabs();
+    showTrayIcon();
+    if (!QSystemTrayIcon::isSystemTrayAvailable() || !m_tray->isVisible())
+        showMinimized();
+}
+
+void MainWindow::showHelp() {
+    runGuarded(m_dialogs, [this] {
+        if (!m_help) {
+            m_help = new HelpWindow(m_database.path(), this);
+            m_help->addAction(m_quit);
+        }
+        m_help->show();
+        m_help->raise();
+        m_help->activateWindow();
+    });
+}
+
+void MainWindow::showAbout() {
+    const QString folder = QFileInfo(m_database.path()).absolutePath();
+    m_dialogs.information(
+        QStringLiteral("关于 Tendrilo"),
+        QStringLiteral("<p><b>Tendrilo %1</b></p>"
+                       "<p>农场游戏助手：果实成熟预算、偷取时间计算、偷取顺序表与闹钟提示。</p>"
+                       "<p>许可证：GNU 通用公共许可证（GPL）第 3 版或（由你选择）任何更新的版本。"
+                       "本程序不提供任何担保。</p>"
+                       "<p>数据文件夹：<a href=\"%2\">%3</a></p>")
+            .arg(QLatin1String(programVersion),
+                 QUrl::fromLocalFile(folder).toString().toHtmlEscaped(),
+                 QDir::toNativeSeparators(folder).toHtmlEscaped()));
 }
 
 void MainWindow::restoreFromTray(QSystemTrayIcon::ActivationReason reason) {

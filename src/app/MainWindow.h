@@ -14,6 +14,7 @@ class Clock;
 class Database;
 class Dialogs;
 class ForecastTab;
+class HelpWindow;
 class StealTimeTab;
 
 // What the window and its tabs take from outside; tests pass fakes.
@@ -36,6 +37,13 @@ public:
     // after its first frame, or when a tab or a mode switch needs them first; tests that never
     // show the window call it. Does nothing the second time.
     void buildRemainingTabs();
+    // Starts in the tray, where there is one, with every tab built so that an alarm left on is
+    // armed again; minimised where there is none.
+    void startHidden();
+
+public slots:
+    // Shows the window from the tray or the task bar, raised and active.
+    void restoreWindow();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -49,7 +57,8 @@ private slots:
     void openForum();
     void showNotice();
     void restoreFromTray(QSystemTrayIcon::ActivationReason reason);
-    void restoreWindow();
+    void showHelp();
+    void showAbout();
     void openFriendEditor();
     void addForecastToList();
     void addStealResultToList();
@@ -59,6 +68,7 @@ private:
     void applyDataMode(DataMode mode);
     void setUpStatusBar(const Clock& clock);
     void setUpLinkLabel();
+    void setUpTabKeys();
     void openPage(const QString& address);
     void setUpTray();
     void fitOnScreen();
@@ -70,6 +80,8 @@ private:
     ForecastTab* m_forecast = nullptr;
     StealTimeTab* m_stealTime = nullptr;
     QSystemTrayIcon* m_tray = nullptr;
+    QAction* m_quit = nullptr;
+    HelpWindow* m_help = nullptr;
     QTabWidget* m_tabs = nullptr;
     QLabel* m_link = nullptr;
 };

@@ -22,6 +22,13 @@ std::optional<QString> Arguments::value(const QString& name) const {
     return values.first();
 }
 
+QString Arguments::required(const QString& name) const {
+    const std::optional<QString> text = value(name);
+    if (!text)
+        throw usageError(QStringLiteral("缺少 --%1").arg(name));
+    return *text;
+}
+
 int Arguments::intValue(const QString& name, int fallback) const {
     const std::optional<QString> text = value(name);
     if (!text)
@@ -40,7 +47,8 @@ QDateTime Arguments::moment(const Clock& clock) const {
     const std::optional<QDateTime> moment = parseLocalDateTime(*text);
     if (!moment)
         throw Error(
-            QStringLiteral("--at 的时间无效：%1（格式 YYYY-MM-DD HH:MM:SS，年份 0001 至 9999）")
+            QStringLiteral("--at 的时间无效：%1（格式 YYYY-MM-DD HH:MM:SS，年份 0001 至 9999，"
+                           "小时 00 至 23，分和秒 00 至 59）")
                 .arg(*text));
     return *moment;
 }

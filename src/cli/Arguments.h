@@ -26,6 +26,8 @@ public:
     bool isSet(const QString& name) const;
     // The option's value; Error when it is given twice.
     std::optional<QString> value(const QString& name) const;
+    // An option the command cannot do without; Error with the usage when it is absent.
+    QString required(const QString& name) const;
     // An integer option; `fallback` when absent, Error when not a whole number.
     int intValue(const QString& name, int fallback) const;
     // --at WHEN, or the clock's current moment when absent.

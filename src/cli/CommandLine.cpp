@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/Commands.h"
+#include "cli/Suggestions.h"
 #include "common/Version.h"
 
 #include <QCommandLineParser>
@@ -43,7 +44,8 @@ struct CommandSpec {
 int runHelp(Context& context);
 
 const QString whenText =
-    QStringLiteral("WHEN 的格式为 \"YYYY-MM-DD HH:MM:SS\"（本地时间，年份 0001 至 9999）。");
+    QStringLiteral("WHEN 的格式为 \"YYYY-MM-DD HH:MM:SS\"（本地时间，年份 0001 至 9999，"
+                   "小时 00 至 23，分和秒 00 至 59）。");
 
 const QList<CommandSpec>& commands() {
     static const QList<CommandSpec> table{
@@ -115,12 +117,13 @@ const QList<CommandSpec>& commands() {
         {QStringLiteral("export"),
          runExport,
          QStringLiteral("export FILE"),
-         QStringLiteral("把偷取顺序表导出为 .xls 工作簿"),
+         QStringLiteral("把偷取顺序表导出为 .xls 或 .xlsx 工作簿"),
          {{QStringLiteral("FILE"),
-           QStringLiteral("工作簿的文件名，不以 .xls 结尾时加上 .xls；已有的普通文件被替换，"
+           QStringLiteral("工作簿的文件名：以 .xlsx 结尾（不分大小写）时写 .xlsx 工作簿，否则写 "
+                          ".xls 工作簿，不以 .xls 结尾时加上 .xls；已有的普通文件被替换，"
                           "设备、命名管道和文件夹不接受")}},
          {},
-         {}},
+         QStringLiteral(".xls 工作表在标题行之外最多容纳 65535 行，更长的列表请导出为 .xlsx。")},
         {QStringLiteral("kinds"),
          runKinds,
          QStringLiteral("kinds [--steal | --pasture]"),
@@ -196,13 +199,18 @@ QString programHelp() {
         rows.append({command.name, command.summary});
     text += columns(rows);
     text += QStringLiteral("\n全局选项：\n");
-    text +=
-        columns({{QStringLiteral("--database FILE"),
-                  QStringLiteral("使用这个数据库文件，而不是默认的 dbtou.db（窗口和命令都适用）")},
-                 {QStringLiteral("-h, --help"), QStringLiteral("显示本说明")},
-                 {QStringLiteral("--version"), QStringLiteral("显示版本")}});
+    text += columns(
+        {{QStringLiteral("--database FILE"),
+          QStringLiteral("使用这个数据库文件，而不是默认的 dbtou.db（窗口和命令都适用）")},
+         {QStringLiteral("--hidden"),
+          QStringLiteral("窗口启动时不显示，只在托盘中（没有托盘时最小化），如登录时自动启动")},
+         {QStringLiteral("-h, --help"), QStringLiteral("显示本说明")},
+         {QStringLiteral("--version"), QStringLiteral("显示版本")}});
     text +=
         QStringLiteral("窗口另接受 Qt 的选项，如 -platform NAME、-style NAME。\n"
+                       "\n窗口的闹钟设置（开关、提前秒数、声音文件）保存在 "
+                       "~/.config/Tendrilo/Tendrilo.conf，\n与所用的数据库无关；闹钟开着时，"
+                       "下次打开窗口会重新设定。\n"
                        "\ntendrilo COMMAND --help 显示该命令的用法和选项；详见 man tendrilo。\n");
     return text;
 }
@@ -226,12 +234,31 @@ QString spelled(const QString& name, const QStringList& words) {
     return QStringLiteral("--") + name;
 }
 
+// `problem`, and on a line of its own the suggestion when there is one.
+QString withSuggestion(const QString& problem, const QString& suggested) {
+    return suggested.isEmpty() ? problem : problem + QLatin1Char('\n') + suggested;
+}
+
+QStringList commandNames() {
+    QStringList names;
+    for (const CommandSpec& command : commands())
+        names.append(command.name);
+    return names;
+}
+
+QString unknownCommand(const QString& word) {
+    return withSuggestion(QStringLiteral("未知命令：%1").arg(word),
+                          suggestion(word, commandNames()));
+}
+
 // QCommandLineParser's reason in the program's language. Its texts are Qt's own, untranslated
-// (the program installs no translator).
-QString parseProblem(const QCommandLineParser& parser, const QStringList& words) {
+// (the program installs no translator). `known` are the options a misspelt one may have meant.
+QString parseProblem(const QCommandLineParser& parser, const QStringList& words,
+                     const QStringList& known) {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
-        return QStringLiteral("未知选项：%1").arg(spelled(unknown.first(), words));
+        return withSuggestion(QStringLiteral("未知选项：%1").arg(spelled(unknown.first(), words)),
+                              suggestion(unknown.first(), known, QStringLiteral("--")));
     const QString text = parser.errorText();
     static const QRegularExpression quoted(QStringLiteral("'([^']*)'"));
     const QString option = quoted.match(text).captured(1);
@@ -313,6 +340,7 @@ Start readCommandLine(const QStringList& arguments) {
         QCommandLineOption(QStringLiteral("database"), QString(), QStringLiteral("FILE")));
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
     parser.addOption(QCommandLineOption(QStringLiteral("version")));
+    parser.addOption(QCommandLineOption(QStringLiteral("hidden")));
     // The start-up benchmark's and the package test's: the window closes after its first frame.
     QCommandLineOption quit(QStringLiteral("quit-after-first-paint"));
     quit.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -320,17 +348,22 @@ Start readCommandLine(const QStringList& arguments) {
     addQtOptions(parser);
 
     if (!parser.parse(QStringList{QStringLiteral("tendrilo")} + arguments))
-        return usageError(parseProblem(parser, arguments));
+        return usageError(parseProblem(
+            parser, arguments,
+            {QStringLiteral("database"), QStringLiteral("help"), QStringLiteral("version")}));
     const QStringList databases = parser.values(QStringLiteral("database"));
     if (databases.size() > 1)
         return usageError(QStringLiteral("--database 只能给一次"));
+    // An empty name would quietly stand for the default database.
+    if (databases.size() == 1 && databases.first().isEmpty())
+        return usageError(QStringLiteral("--database 的文件名不能为空"));
 
     Start start;
     start.options.databasePath = databases.value(0);
     const QStringList positionals = parser.positionalArguments();
     if (!positionals.isEmpty()) {
         if (!findCommand(positionals.first()))
-            return usageError(QStringLiteral("未知命令：%1").arg(positionals.first()));
+            return usageError(unknownCommand(positionals.first()));
         start.options.command = positionals.first();
         start.options.words = positionals.mid(1);
     }
@@ -349,6 +382,9 @@ Start readCommandLine(const QStringList& arguments) {
         start.out = versionText() + QLatin1Char('\n');
         return start;
     }
+    start.options.hidden = parser.isSet(QStringLiteral("hidden"));
+    if (start.options.hidden && !start.options.command.isEmpty())
+        return usageError(QStringLiteral("--hidden 只用于窗口，不与命令一起用"));
     start.action = start.options.command.isEmpty() ? Start::Action::Window : Start::Action::Command;
     return start;
 }
@@ -357,23 +393,26 @@ int runCommand(const GlobalOptions& options, const Clock& clock, QTextStream& ou
                QTextStream& err) {
     const CommandSpec* command = findCommand(options.command);
     if (!command) {
-        err << QStringLiteral("未知命令：%1\n").arg(options.command) << usage();
+        err << unknownCommand(options.command) << '\n' << usage();
         return 2;
     }
     const QString synopsis = QStringLiteral("tendrilo ") + command->synopsis;
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    QStringList optionNames;
     for (const OptionSpec& option : command->options) {
         parser.addOption(option.valueName.isEmpty()
                              ? QCommandLineOption(option.name)
                              : QCommandLineOption(option.name, QString(), option.valueName));
+        optionNames.append(option.name);
     }
+    optionNames.append(QStringLiteral("help"));
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
 
     try {
         if (!parser.parse(QStringList{synopsis} + options.words)) {
             throw Error(QStringLiteral("%1\n用法：%2\n%3")
-                            .arg(parseProblem(parser, options.words), synopsis,
+                            .arg(parseProblem(parser, options.words, optionNames), synopsis,
                                  helpHint(command->name).trimmed()));
         }
         if (parser.isSet(QStringLiteral("help"))) {
@@ -385,8 +424,8 @@ int runCommand(const GlobalOptions& options, const Clock& clock, QTextStream& ou
             const QStringList words = parser.positionalArguments();
             const CommandSpec* named = findCommand(words.first());
             if (!named || words.size() > 1)
-                throw Error(QStringLiteral("未知命令：%1\n用法：%2")
-                                .arg(words.join(QLatin1Char(' ')), synopsis));
+                throw Error(QStringLiteral("%1\n用法：%2")
+                                .arg(unknownCommand(words.join(QLatin1Char(' '))), synopsis));
             out << commandHelp(*named);
             return 0;
         }

@@ -22,6 +22,8 @@ struct GlobalOptions {
     // Empty when the window is to start.
     QString command;
     QStringList words;
+    // --hidden: the window starts in the tray (minimised where there is none), as at login.
+    bool hidden = false;
 };
 
 // What the command line asks for, once its global part is read.
@@ -39,8 +41,8 @@ struct Start {
 };
 
 // Reads argv without the program name, before any application object exists (so without a
-// display): the global options --database FILE, --help, --version and Qt's own (-platform,
-// -style …), then at most one command, whose words its own parser reads in runCommand.
+// display): the global options --database FILE, --hidden, --help, --version and Qt's own
+// (-platform, -style …), then at most one command, whose words its own parser reads in runCommand.
 // Anything else is a usage error (exit code 2).
 Start readCommandLine(const QStringList& arguments);
 

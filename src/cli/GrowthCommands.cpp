@@ -1,6 +1,7 @@
 #include "cli/GrowthCommands.h"
 
 #include "cli/StoreCommands.h"
+#include "cli/Suggestions.h"
 #include "growth/Forecaster.h"
 #include "growth/GrowthStage.h"
 
@@ -8,8 +9,13 @@ namespace tendrilo::cli {
 
 namespace {
 
-QString unknownKind(const QString& kind) {
-    return QStringLiteral("未知的种类：“%1”").arg(kind);
+// The reason, the names nearest to the misspelt one, and where to find every name.
+Error unknownKind(const QString& kind, const QStringList& known, const QString& listing) {
+    QString text = QStringLiteral("未知的种类：“%1”\n").arg(kind);
+    const QString suggested = suggestion(kind, known);
+    if (!suggested.isEmpty())
+        text += suggested + QLatin1Char('\n');
+    return Error(text + listing);
 }
 
 } // namespace
@@ -23,8 +29,11 @@ int runForecast(Context& context) {
     const std::optional<Forecast> forecast = forecastHarvests(mode, kind, planting);
     if (!forecast && mode == DataMode::Farm && FindHarvestSchedule(DataMode::Pasture, kind))
         throw Error(QStringLiteral("%1 是牧场动物，请加 --pasture").arg(kind));
+    if (!forecast && mode == DataMode::Pasture)
+        throw unknownKind(kind, PastureKinds(),
+                          QStringLiteral("tendrilo kinds --pasture 列出全部动物。"));
     if (!forecast)
-        throw Error(unknownKind(kind));
+        throw unknownKind(kind, FarmKinds(), QStringLiteral("tendrilo kinds 列出全部作物。"));
 
     const QStringList captions = forecastCaptions(mode);
     for (std::size_t row = 0; row < forecast->rows.size(); ++row) {
@@ -40,14 +49,16 @@ StealInput stealInputFromArguments(Context& context) {
     StealInput input;
     input.season = args.intValue(QStringLiteral("season"), 1);
     input.position = args.intValue(QStringLiteral("stage"), 1);
-    // An absent option is an empty box, which the calculation's own checks report.
-    input.hoursText = args.value(QStringLiteral("hours")).value_or(QString());
-    input.minutesText = args.value(QStringLiteral("minutes")).value_or(QString());
+    // An empty value is an empty box, which the calculation's own checks report.
+    input.hoursText = args.required(QStringLiteral("hours"));
+    input.minutesText = args.required(QStringLiteral("minutes"));
     input.tagText = args.value(QStringLiteral("tag")).value_or(QStringLiteral("自己"));
     input.now = args.moment(context.clock);
     input.kind = args.positionals({QStringLiteral("KIND")}).first();
     if (!input.kind.isEmpty() && !findGrowthStageKind(input.kind))
-        throw Error(unknownKind(input.kind));
+        throw unknownKind(input.kind, StealTimeFarmKinds() + PastureKinds(),
+                          QStringLiteral("tendrilo kinds --steal 列出全部作物，"
+                                         "tendrilo kinds --pasture 列出全部动物。"));
     return input;
 }
 

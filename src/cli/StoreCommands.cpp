@@ -27,14 +27,48 @@ void requireAtMostOne(const Arguments& args, const QStringList& names) {
             QStringLiteral("%1 只能选一个").arg(present.join(QStringLiteral(" 和 "))));
 }
 
+// Stored text as one line that cannot drive the terminal: control characters (a line break, a
+// tab, an escape sequence's start) are written as C escapes, and so is the backslash, so that
+// the printed text reads back unambiguously. The stored text stays as it is.
+QString printable(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar character : text) {
+        const uint code = character.unicode();
+        switch (code) {
+        case '\\':
+            shown += QStringLiteral("\\\\");
+            break;
+        case '\n':
+            shown += QStringLiteral("\\n");
+            break;
+        case '\t':
+            shown += QStringLiteral("\\t");
+            break;
+        case '\r':
+            shown += QStringLiteral("\\r");
+            break;
+        default:
+            if (character.category() != QChar::Other_Control)
+                shown += character;
+            else if (code < 0x80)
+                shown += QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
+            else
+                shown += QStringLiteral("\\u%1").arg(code, 4, 16, QLatin1Char('0'));
+        }
+    }
+    return shown;
+}
+
 // A refused operation changed nothing; its reason is the command's error.
 int printList(Context& context, const ListResult& result) {
     if (result.refused)
         throw Error(result.status);
     if (result.view) {
         for (const ListRow& row : result.view->rows)
-            context.out << row.id << '\t' << row.playerid << '\t' << row.gsname << '\t'
-                        << ripeningText(row) << '\t' << row.alltime << '\n';
+            context.out << row.id << '\t' << printable(row.playerid) << '\t'
+                        << printable(row.gsname) << '\t' << ripeningText(row) << '\t' << row.alltime
+                        << '\n';
     }
     if (!result.status.isEmpty())
         context.out << result.status << '\n';
@@ -46,7 +80,7 @@ int printFriends(Context& context, const FriendResult& result) {
         throw Error(result.status);
     if (result.rows) {
         for (const Friend& row : *result.rows)
-            context.out << row.id << '\t' << row.player << '\n';
+            context.out << row.id << '\t' << printable(row.player) << '\n';
     }
     if (!result.count.isEmpty())
         context.out << result.count << '\n';

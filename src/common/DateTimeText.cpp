@@ -49,9 +49,12 @@ std::optional<QDateTime> parseLocalDateTime(const QString& text) {
     const QString trimmed = text.trimmed();
     if (!shape.match(trimmed).hasMatch())
         return std::nullopt;
-    const QDateTime parsed =
-        localDateTime(QDate::fromString(trimmed.left(10), QStringLiteral("yyyy-MM-dd")),
-                      QTime::fromString(trimmed.mid(11), QStringLiteral("HH:mm:ss")));
+    const QDate date = QDate::fromString(trimmed.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QTime time = QTime::fromString(trimmed.mid(11), QStringLiteral("HH:mm:ss"));
+    // QDateTime reads an invalid time ("24:00:00") as midnight of the same day.
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    const QDateTime parsed = localDateTime(date, time);
     if (!isShowableDateTime(parsed))
         return std::nullopt;
     return parsed;

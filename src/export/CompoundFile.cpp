@@ -24,7 +24,9 @@ using tendrilo::WriteFailure;
 WriteFailure outputError(GsfOutput* output) {
     const int error = errno;
     const GError* gerror = gsf_output_error(output);
-    return {error, gerror ? QString::fromUtf8(gerror->message) : qt_error_string(error)};
+    if (!gerror)
+        return tendrilo::systemFailure(error);
+    return {error, QString::fromUtf8(gerror->message)};
 }
 
 std::optional<WriteFailure> writeCompoundFile(int descriptor, const QByteArray& workbook) {
@@ -40,7 +42,7 @@ std::optional<WriteFailure> writeCompoundFile(int descriptor, const QByteArray& 
         const int error = errno;
         if (own >= 0)
             close(own);
-        return WriteFailure{error, qt_error_string(error)};
+        return tendrilo::systemFailure(error);
     }
     // The sink closes `stdio` when it is closed.
     const GObjectPtr<GsfOutput> sink(gsf_output_stdio_new_FILE("Workbook", stdio, FALSE));

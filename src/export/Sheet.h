@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstring>
 #include <variant>
 
 // What the workbook writers share with the writer module: header-only, since the module does
@@ -38,5 +39,11 @@ struct WriteFailure {
     int error = 0;
     QString text;
 };
+
+// The system's error number with the C library's own text for it, in the user's language (Qt's
+// texts for some numbers are English whatever the locale).
+inline WriteFailure systemFailure(int error) {
+    return {error, QString::fromLocal8Bit(std::strerror(error))};
+}
 
 } // namespace tendrilo

@@ -6,9 +6,16 @@
 #include "export/XlsWorkbook.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
+#include <QRandomGenerator>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <utility>
 
 namespace tendrilo {
 
@@ -99,9 +106,80 @@ std::optional<WriteFailure> writeFile(int descriptor, const Sheet& sheet, Workbo
     return std::nullopt;
 }
 
-WriteFailure lastFileFailure(const QSaveFile& file) {
-    return {errno, file.errorString()};
-}
+// A file written beside its target under a name of its own, which takes the target's place
+// only once it is complete; until then, and after any failure, the target stays as it was.
+// The name is the target's with a dot and six random characters after it, the target's part cut
+// short where the whole would pass the file system's limit on a name: any name that the folder
+// takes can be written.
+class ReplacingFile {
+public:
+    explicit ReplacingFile(const QString& target)
+        : m_target(QFile::encodeName(target)) {}
+    ~ReplacingFile() {
+        if (m_descriptor >= 0) {
+            ::close(m_descriptor);
+            ::unlink(m_temporary.constData());
+        }
+    }
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    int handle() const { return m_descriptor; }
+
+    std::optional<WriteFailure> open() {
+        const qsizetype slash = m_target.lastIndexOf('/');
+        const QByteArray folder = slash < 0 ? QByteArray() : m_target.left(slash + 1);
+        const QByteArray name = m_target.mid(slash + 1);
+        const long limit = ::pathconf(folder.isEmpty() ? "." : folder.constData(), _PC_NAME_MAX);
+        constexpr qsizetype suffixLength = 7;
+        qsizetype kept = std::min(name.size(), qsizetype(limit > 0 ? limit : 255) - suffixLength);
+        // Never half a UTF-8 character.
+        while (kept > 0 && kept < name.size() && (name.at(kept) & 0xC0) == 0x80)
+            --kept;
+        // A replaced workbook keeps its permissions; a new one gets the user's usual ones.
+        struct stat existing {};
+        const bool replacing = ::stat(m_target.constData(), &existing) == 0;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            m_temporary = folder + name.left(kept) + '.' + randomCharacters(suffixLength - 1);
+            m_descriptor =
+                ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (m_descriptor >= 0 || errno != EEXIST)
+                break;
+        }
+        if (m_descriptor < 0)
+            return systemFailure(errno);
+        if (replacing && ::fchmod(m_descriptor, existing.st_mode & 07777) != 0)
+            return systemFailure(errno);
+        return std::nullopt;
+    }
+
+    std::optional<WriteFailure> commit() {
+        std::optional<WriteFailure> failure;
+        if (::fdatasync(m_descriptor) != 0)
+            failure = systemFailure(errno);
+        if (::close(std::exchange(m_descriptor, -1)) != 0 && !failure)
+            failure = systemFailure(errno);
+        if (!failure && ::rename(m_temporary.constData(), m_target.constData()) != 0)
+            failure = systemFailure(errno);
+        if (failure)
+            ::unlink(m_temporary.constData());
+        return failure;
+    }
+
+private:
+    static QByteArray randomCharacters(qsizetype count) {
+        static const char alphabet[] =
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        QByteArray text;
+        for (qsizetype i = 0; i < count; ++i)
+            text += alphabet[QRandomGenerator::global()->bounded(int(sizeof alphabet) - 1)];
+        return text;
+    }
+
+    QByteArray m_target;
+    QByteArray m_temporary;
+    int m_descriptor = -1;
+};
 
 } // namespace
 
@@ -146,19 +224,18 @@ std::optional<QString> writeWorkbook(const QString& path, const Sheet& sheet) {
     if (!writers)
         return notInstalledMessage(failures);
 
-    // QSaveFile writes beside the target and renames only on commit, which would put a regular
-    // file in place of a device or a named pipe: those are refused first. On any failure the
-    // temporary file is removed and the target stays as it was.
+    // The finished file is renamed over the target, which would put a regular file in place of
+    // a device or a named pipe: those are refused first.
     if (const std::optional<QString> kind = notARegularFile(path))
         return failureText(path, {0, *kind});
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failureText(path, lastFileFailure(file));
-    if (std::optional<WriteFailure> failure =
-            writeFile(int(file.handle()), sheet, format, *writers))
+    ReplacingFile file(path);
+    std::optional<WriteFailure> failure = file.open();
+    if (!failure)
+        failure = writeFile(file.handle(), sheet, format, *writers);
+    if (!failure)
+        failure = file.commit();
+    if (failure)
         return failureText(path, *failure);
-    if (!file.commit())
-        return failureText(path, lastFileFailure(file));
     return std::nullopt;
 }
 

@@ -16,8 +16,9 @@ using tendrilo::WriteFailure;
 // there is one, the library's otherwise.
 WriteFailure libraryError(lxw_error error) {
     const int systemError = errno;
-    return {systemError,
-            systemError ? qt_error_string(systemError) : QString::fromUtf8(lxw_strerror(error))};
+    if (systemError)
+        return tendrilo::systemFailure(systemError);
+    return {0, QString::fromUtf8(lxw_strerror(error))};
 }
 
 std::optional<WriteFailure> writeXlsx(int descriptor, const Sheet& sheet) {
@@ -30,7 +31,7 @@ std::optional<WriteFailure> writeXlsx(int descriptor, const Sheet& sheet) {
     options.constant_memory = LXW_TRUE;
     lxw_workbook* workbook = workbook_new_opt(path.constData(), &options);
     if (!workbook)
-        return WriteFailure{errno, qt_error_string(errno)};
+        return tendrilo::systemFailure(errno);
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, nullptr);
     lxw_format* dateTime = workbook_add_format(workbook);
     format_set_num_format(dateTime, tendrilo::dateTimeNumberFormat);

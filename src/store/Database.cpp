@@ -69,11 +69,13 @@ QString cause(const QSqlError& error) {
     }
 }
 
-// A first line naming the cause, SQLite's own text after it; the statement goes to the log.
+// A first line naming the cause, SQLite's own text after it. The user reads the message once,
+// where the error is reported; the statement goes to the log, which shows it on request
+// (QT_LOGGING_RULES="tendrilo.info=true").
 Error failure(const QSqlError& error, const QString& statement) {
     const QString message = cause(error) + QLatin1Char('\n') + technicalText(error);
     if (!statement.isEmpty())
-        qCWarning(lcTendrilo).noquote() << message + QStringLiteral("\nstatement: ") + statement;
+        qCInfo(lcTendrilo).noquote() << message + QStringLiteral("\nstatement: ") + statement;
     return Error(message);
 }
 

@@ -69,19 +69,57 @@ private slots:
 
         const QString usage = u"用法：tendrilo"_s;
         QTest::newRow("misspelt command")
-            << QStringList{u"lst"_s} << 2 << QString() << usage << false;
+            << QStringList{u"lst"_s} << 2 << QString()
+            << u"未知命令：lst\n您是不是要输入 list？\n用法：tendrilo"_s << false;
         QTest::newRow("misspelt command, a kind after it")
-            << QStringList{u"forcast"_s, u"草莓"_s} << 2 << QString() << u"未知命令：forcast"_s
-            << false;
+            << QStringList{u"forcast"_s, u"草莓"_s} << 2 << QString()
+            << u"未知命令：forcast\n您是不是要输入 forecast？\n"_s << false;
+        QTest::newRow("command in capitals")
+            << QStringList{u"LIST"_s} << 2 << QString() << u"您是不是要输入 list？"_s << false;
+        QTest::newRow("command near none") << QStringList{u"frobnicate"_s} << 2 << QString()
+                                           << u"未知命令：frobnicate\n用法："_s << false;
         QTest::newRow("misspelt global option")
             << QStringList{u"--databse"_s, u"DB"_s, u"friends"_s, u"--add"_s, u"张三"_s} << 2
-            << QString() << u"未知选项：--databse"_s << false;
+            << QString() << u"未知选项：--databse\n您是不是要输入 --database？\n"_s << false;
         QTest::newRow("misspelt command option")
             << QStringList{u"--database"_s, u"DB"_s, u"list"_s, u"--refesh"_s} << 2 << QString()
-            << u"未知选项：--refesh\n用法：tendrilo list"_s << false;
+            << u"未知选项：--refesh\n您是不是要输入 --refresh？\n用法：tendrilo list"_s << false;
+        QTest::newRow("help of a misspelt command")
+            << QStringList{u"help"_s, u"exprot"_s} << 2 << QString()
+            << u"未知命令：exprot\n您是不是要输入 export？\n"_s << false;
+        QTest::newRow("misspelt kind")
+            << QStringList{u"forecast"_s, u"草梅"_s} << 2 << QString()
+            << u"未知的种类：“草梅”\n您是不是要输入 草莓 或 杨梅？\ntendrilo kinds 列出全部作物。\n"_s
+            << false;
+        QTest::newRow("misspelt kind to steal, several near")
+            << QStringList{u"--database"_s, u"DB"_s,        u"steal"_s, u"冬瓜"_s, u"--hours"_s,
+                           u"1"_s,          u"--minutes"_s, u"0"_s,     u"--add"_s}
+            << 2 << QString()
+            << u"未知的种类：“冬瓜”\n您是不是要输入 南瓜 或 西瓜 或 丝瓜 或 木瓜？\n"
+               u"tendrilo kinds --steal 列出全部作物，tendrilo kinds --pasture 列出全部动物。\n"_s
+            << false;
+        QTest::newRow("kind near none")
+            << QStringList{u"forecast"_s, u"--pasture"_s, u"恐龙"_s} << 2 << QString()
+            << u"未知的种类：“恐龙”\ntendrilo kinds --pasture 列出全部动物。\n"_s << false;
+        QTest::newRow("steal without --hours")
+            << QStringList{u"--database"_s, u"DB"_s, u"steal"_s, u"葡萄"_s,
+                           u"--minutes"_s,  u"0"_s,  u"--add"_s}
+            << 2 << QString() << u"缺少 --hours\n用法：tendrilo steal KIND"_s << false;
+        QTest::newRow("steal without --minutes")
+            << QStringList{u"steal"_s, u"葡萄"_s, u"--hours"_s, u"1"_s} << 2 << QString()
+            << u"缺少 --minutes\n用法：tendrilo steal KIND"_s << false;
+        QTest::newRow("empty --database")
+            << QStringList{u"--database"_s, QString(), u"friends"_s, u"--add"_s, u"甲"_s} << 2
+            << QString() << u"--database 的文件名不能为空\n用法：tendrilo"_s << false;
+        QTest::newRow("empty --database=")
+            << QStringList{u"--database="_s, u"list"_s} << 2 << QString()
+            << u"--database 的文件名不能为空"_s << false;
         QTest::newRow("--database without its file")
             << QStringList{u"--database"_s} << 2 << QString() << u"--database 需要一个值"_s
             << false;
+        QTest::newRow("--hidden with a command")
+            << QStringList{u"--hidden"_s, u"kinds"_s} << 2 << QString()
+            << u"--hidden 只用于窗口，不与命令一起用"_s << false;
         QTest::newRow("a flag with a value") << QStringList{u"kinds"_s, u"--steal=1"_s} << 2
                                              << QString() << u"--steal 不带值"_s << false;
         QTest::newRow("an option twice") << QStringList{u"forecast"_s, u"草莓"_s,
@@ -119,6 +157,26 @@ private slots:
             << QStringList{u"--database"_s, u"DB"_s,   u"list"_s,
                            u"--prune"_s,    u"--at"_s, u"-0500-03-01 10:00:00"_s}
             << 2 << QString() << u"--at 的时间无效"_s << false;
+        // Hours 00 to 23, minutes and seconds 00 to 59, as the window's time editor takes them;
+        // a steal added at such a moment is not stored.
+        for (const QString& time : {u"24:00:00"_s, u"23:60:00"_s, u"23:59:60"_s, u"99:99:99"_s}) {
+            QTest::addRow("at %s", qPrintable(time))
+                << QStringList{u"--database"_s,
+                               u"DB"_s,
+                               u"steal"_s,
+                               u"葡萄"_s,
+                               u"--hours"_s,
+                               u"1"_s,
+                               u"--minutes"_s,
+                               u"0"_s,
+                               u"--add"_s,
+                               u"--at"_s,
+                               u"2024-03-01 "_s + time}
+                << 2 << QString() << u"--at 的时间无效"_s << false;
+        }
+        QTest::newRow("forecast at hour 24")
+            << QStringList{u"forecast"_s, u"草莓"_s, u"--at"_s, u"2024-03-01 24:00:00"_s} << 2
+            << QString() << u"--at 的时间无效"_s << false;
         QTest::newRow("year 10000")
             << QStringList{u"forecast"_s, u"草莓"_s, u"--at"_s, u"10000-03-01 10:00:00"_s} << 2
             << QString() << u"--at 的时间无效"_s << false;

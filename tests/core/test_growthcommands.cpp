@@ -109,23 +109,30 @@ private slots:
         QTest::addColumn<QString>("error");
 
         const QString badAt =
-            u"--at 的时间无效：2024-02-30 10:00:00（格式 YYYY-MM-DD HH:MM:SS，年份 0001 至 9999）"_s;
+            u"--at 的时间无效：2024-02-30 10:00:00（格式 YYYY-MM-DD HH:MM:SS，年份 0001 至 9999，"
+            u"小时 00 至 23，分和秒 00 至 59）"_s;
         QTest::newRow("forecast of an unknown kind")
-            << true << QStringList{u"蘑菇 "_s} << u"未知的种类：“蘑菇 ”"_s;
+            << true << QStringList{u"蘑菇 "_s}
+            << u"未知的种类：“蘑菇 ”\n您是不是要输入 蘑菇？\ntendrilo kinds 列出全部作物。"_s;
         QTest::newRow("forecast of an animal without --pasture")
             << true << QStringList{u"鸡"_s} << u"鸡 是牧场动物，请加 --pasture"_s;
         QTest::newRow("forecast of a crop on the pasture")
-            << true << QStringList{u"--pasture"_s, u"草莓"_s} << u"未知的种类：“草莓”"_s;
+            << true << QStringList{u"--pasture"_s, u"草莓"_s}
+            << u"未知的种类：“草莓”\ntendrilo kinds --pasture 列出全部动物。"_s;
         QTest::newRow("forecast at a day that does not exist")
             << true << QStringList{u"草莓"_s, u"--at"_s, u"2024-02-30 10:00:00"_s} << badAt;
         QTest::newRow("forecast before the year 1")
             << true << QStringList{u"草莓"_s, u"--at"_s, u"-0500-03-01 10:00:00"_s}
-            << u"--at 的时间无效：-0500-03-01 10:00:00（格式 YYYY-MM-DD HH:MM:SS，年份 0001 至 9999）"_s;
+            << u"--at 的时间无效：-0500-03-01 10:00:00（格式 YYYY-MM-DD HH:MM:SS，年份 0001 至 "
+               u"9999，"
+               u"小时 00 至 23，分和秒 00 至 59）"_s;
         QTest::newRow("steal of a kind without stages")
             << false << QStringList{u"蘑菇"_s, u"--hours"_s, u"1"_s, u"--minutes"_s, u"0"_s}
-            << u"未知的种类：“蘑菇”"_s;
-        QTest::newRow("steal without hours")
-            << false << QStringList{u"葡萄"_s, u"--minutes"_s, u"0"_s} << u"小时数为0时请输入0！"_s;
+            << u"未知的种类：“蘑菇”\ntendrilo kinds --steal 列出全部作物，"
+               u"tendrilo kinds --pasture 列出全部动物。"_s;
+        QTest::newRow("steal with empty hours")
+            << false << QStringList{u"葡萄"_s, u"--hours"_s, QString(), u"--minutes"_s, u"0"_s}
+            << u"小时数为0时请输入0！"_s;
         QTest::newRow("steal with 61 minutes")
             << false << QStringList{u"葡萄"_s, u"--hours"_s, u"1"_s, u"--minutes"_s, u"61"_s}
             << u"分钟数不能大于60！"_s;

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstring>
 
 using namespace tendrilo;
 using namespace tendrilo::test;
@@ -270,9 +271,46 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         // libxlsxwriter reports on stderr too, before the program does.
         QVERIFY2(run.error.contains(QStringLiteral("无法导出：磁盘已满\n")), qPrintable(run.error));
-        QVERIFY2(run.error.endsWith(qt_error_string(ENOSPC) + QLatin1Char('\n')),
+        // The C library's text, in the language of the locale the program runs in.
+        QVERIFY2(run.error.endsWith(QString::fromLocal8Bit(std::strerror(ENOSPC)) + u'\n'),
                  qPrintable(run.error));
         QCOMPARE(run.out, QString()); // nothing left in the full folder
+    }
+
+    // A name up to the file system's limit replaces the workbook there, whatever its characters:
+    // the file written first is never named longer than the limit allows. Past the limit the
+    // export fails and leaves nothing behind.
+    void longNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("249 bytes") << QString(245, u'a') + QStringLiteral(".xls") << true;
+        QTest::newRow("251 bytes") << QString(247, u'a') + QStringLiteral(".xls") << true;
+        QTest::newRow("255 bytes, .xlsx") << QString(250, u'a') + QStringLiteral(".xlsx") << true;
+        QTest::newRow("253 bytes of Chinese")
+            << QString(83, u'长') + QStringLiteral(".xls") << true;
+        QTest::newRow("256 bytes") << QString(252, u'a') + QStringLiteral(".xls") << false;
+    }
+    void longNames() {
+        QFETCH(QString, name);
+        QFETCH(bool, fits);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QFile old(path);
+        QCOMPARE(old.open(QIODevice::WriteOnly), fits);
+        old.close();
+
+        const std::optional<QString> failure = exportList(path, table);
+
+        if (fits) {
+            QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
+            QCOMPARE(readWorkbook(path).size(), qsizetype(table.size() + 1));
+            QCOMPARE(entries(dir.path()), QStringList{name});
+        } else {
+            QVERIFY(failure);
+            QVERIFY2(failure->endsWith(QString::fromLocal8Bit(std::strerror(ENAMETOOLONG))),
+                     qPrintable(*failure));
+            QCOMPARE(entries(dir.path()), QStringList());
+        }
     }
 
     // A broken install: the program without its writer module says why it cannot export.

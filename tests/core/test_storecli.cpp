@@ -1,7 +1,14 @@
+#include "friends/FriendList.h"
+#include "store/Database.h"
+#include "store/StealList.h"
+
 #include <QFile>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace tendrilo;
 
 class TestStoreCli : public QObject {
     Q_OBJECT
@@ -59,6 +66,45 @@ private slots:
         run({"friends", "--add", " "}, database());
         QCOMPARE(m_exitCode, 0);
         QCOMPARE(m_out, QStringLiteral("1\t \n记录玩家1名\n添加成功！\n"));
+    }
+
+    // A tag holding control characters prints as one line of escapes, and nothing reaches the
+    // terminal raw; the stored tag is the one given.
+    void controlCharactersPrintEscaped() {
+        const QString database = m_dir.filePath(QStringLiteral("escapes.db"));
+        const QString tag = QStringLiteral("a\nb\tc\x1b[31m红\\d\r\x7f\u009b👨\u200d🌾");
+        const QString shown = QStringLiteral("a\\nb\\tc\\x1b[31m红\\\\d\\r\\x7f\\u009b👨\u200d🌾");
+        run({"steal", "草莓", "--hours", "1", "--minutes", "5", "--tag", tag, "--add", "--at",
+             "2024-03-01 10:00:00"},
+            database);
+        QCOMPARE(m_exitCode, 0);
+        run({"friends", "--add", tag}, database);
+        QCOMPARE(m_exitCode, 0);
+        QCOMPARE(m_out, QStringLiteral("1\t%1\n记录玩家1名\n添加成功！\n").arg(shown));
+
+        run({"list"}, database);
+        QCOMPARE(m_exitCode, 0);
+        QVERIFY2(m_out.startsWith(QStringLiteral("1\t%1\t草莓\t").arg(shown)), qPrintable(m_out));
+        QCOMPARE(m_out.count(u'\n'), 1);
+
+        const Database store(database);
+        QCOMPARE(StealList(store).storeRows().at(0).playerid, tag);
+        QCOMPARE(FriendList(store).open().rows->at(0).player, tag);
+    }
+
+    // A failed statement is reported once, by the command, not a second time by the log.
+    void databaseErrorPrintedOnce() {
+        const QString database = m_dir.filePath(QStringLiteral("broken.db"));
+        run({"friends"}, database);
+        QCOMPARE(m_exitCode, 0);
+        {
+            const Database store(database);
+            QVERIFY(QSqlQuery(store.connection()).exec(QStringLiteral("DROP TABLE player")));
+        }
+        run({"friends", "--add", "甲"}, database);
+        QCOMPARE(m_exitCode, 2);
+        QVERIFY2(m_err.contains(QStringLiteral("no such table: player")), qPrintable(m_err));
+        QCOMPARE(m_err.count(QStringLiteral("no such table")), 1);
     }
 
     void notADatabaseIsReportedAndKept() {

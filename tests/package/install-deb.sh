@@ -134,6 +134,11 @@ if command -v man >/dev/null; then
   page=$(MANPAGER=cat MANWIDTH=80 LANG=C.UTF-8 LC_ALL=C.UTF-8 man tendrilo 2>&1) ||
     fail "man tendrilo failed: $page"
   grep -q 'kinds' <<<"$page" || fail "man tendrilo shows no kinds command"
+  # It names the folders the package installed to, the settings file and both workbook kinds.
+  modules=$(dirname "$(dpkg -L tendrilo | grep '/tendrilo_export\.so$')")
+  grep -qF "$modules/" <<<"$page" || fail "man tendrilo does not name the module folder $modules"
+  grep -qF '.config/Tendrilo/Tendrilo.conf' <<<"$page" || fail "man tendrilo names no settings file"
+  grep -qF '.xlsx' <<<"$page" || fail "man tendrilo does not mention .xlsx"
   echo "man tendrilo shows the manual page"
 fi
 # The completion completes the commands and, through the installed program, the kinds.

@@ -1,0 +1,61 @@
+#include "app/HelpWindow.h"
+
+#include "alarm/Autostart.h"
+#include "common/Error.h"
+#include "common/Version.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+// Outside the namespace: the resource initialiser is a global function of the static library.
+static void initHelpResource() {
+    Q_INIT_RESOURCE(help);
+}
+
+namespace tendrilo {
+
+namespace {
+
+QString shownPath(const QString& path) {
+    return QDir::toNativeSeparators(path).toHtmlEscaped();
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(const QString& databasePath, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Tendrilo 使用说明"));
+    auto* browser = new QTextBrowser(this);
+    browser->setObjectName(QStringLiteral("HelpBrowser"));
+    browser->setAccessibleName(QStringLiteral("使用说明"));
+    browser->setOpenExternalLinks(true);
+    browser->setHtml(page(databasePath));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser);
+    // The keys scroll the page at once; the widest lines are the command line's.
+    browser->setFocus();
+    resize(720, 600);
+}
+
+QString HelpWindow::page(const QString& databasePath) {
+    initHelpResource();
+    QFile file(QStringLiteral(":/help/tendrilo-help.html"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("无法打开使用说明：%1").arg(file.errorString()));
+    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                             QStringLiteral("Tendrilo"), QStringLiteral("Tendrilo"));
+    return QString::fromUtf8(file.readAll())
+        .replace(QStringLiteral("@VERSION@"), QLatin1String(programVersion))
+        .replace(QStringLiteral("@DATABASE@"),
+                 shownPath(QFileInfo(databasePath).absoluteFilePath()))
+        .replace(QStringLiteral("@SETTINGS@"), shownPath(settings.fileName()))
+        .replace(QStringLiteral("@AUTOSTART@"), shownPath(Autostart::entryPath()));
+}
+
+} // namespace tendrilo

@@ -1,0 +1,298 @@
+#include "WindowTestBase.h"
+#include "alarm/Autostart.h"
+#include "app/HelpWindow.h"
+#include "app/MainWindow.h"
+#include "app/SingleInstance.h"
+#include "store/StealList.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLocalSocket>
+#include <QMenu>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTextBrowser>
+
+using namespace tendrilo;
+using namespace tendrilo::test;
+
+// What users of a desktop program take for granted: one window, a start at login, keyboard
+// shortcuts and help at hand.
+class TestDesktopHabits : public WindowTestBase {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_runtime;
+    QTemporaryDir m_config;
+
+    QTabWidget* tabs() { return child<QTabWidget>(QStringLiteral("PageControl1")); }
+    void showActiveWindow() {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+    void press(const QString& focus, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* widget = child<QWidget>(focus);
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key(key), modifiers);
+    }
+    void seedTwoRows() {
+        const StealList list(*m_database);
+        list.addFromStealTime(QStringLiteral("amy"), QStringLiteral("草莓"),
+                              m_clock.now().addSecs(7200));
+        list.addFromStealTime(QStringLiteral("bob"), QStringLiteral("葡萄"),
+                              m_clock.now().addSecs(3600));
+    }
+    HelpWindow* helpWindow() {
+        return m_window->findChild<HelpWindow*>(QStringLiteral("HelpWindow"));
+    }
+
+    // The program itself, over this test's database, with a runtime folder of the test's own.
+    QProcess* startProgram(const QStringList& words) {
+        auto* program = new QProcess(this);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        program->setProcessEnvironment(environment);
+        program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program->start(qEnvironmentVariable("TENDRILO_BINARY"),
+                       QStringList{QStringLiteral("--database"), m_database->path()} + words);
+        return program;
+    }
+    // A window of the program started by the test answers on its socket.
+    bool windowListens() const {
+        const QDir runtime(m_runtime.path());
+        const QStringList sockets =
+            runtime.entryList({QStringLiteral("tendrilo-*.socket")}, QDir::System);
+        if (sockets.size() != 1)
+            return false;
+        QLocalSocket socket;
+        socket.connectToServer(runtime.filePath(sockets.first()));
+        return socket.waitForConnected(1000);
+    }
+    void stop(QProcess* program) {
+        program->kill();
+        program->waitForFinished();
+        delete program;
+    }
+
+private slots:
+    void initTestCase() {
+        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+        QVERIFY(m_runtime.isValid() && m_config.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    }
+    void init() { openWindow(); }
+    void cleanup() {
+        m_window.reset();
+        QFile::remove(Autostart::entryPath());
+    }
+
+    // A second start over the same file brings the running window forward, from the tray
+    // too, and hands over; a hidden start leaves the window alone; another file is another
+    // window; a window that closed leaves the place to the next.
+    void secondStartForwards() {
+        auto first = std::make_unique<SingleInstance>(m_database->path());
+        QCOMPARE(first->claim(false), SingleInstance::Claim::First);
+        connect(first.get(), &SingleInstance::showRequested, m_window.get(),
+                &MainWindow::restoreWindow);
+        QSignalSpy requests(first.get(), &SingleInstance::showRequested);
+        QVERIFY(!m_window->isVisible());
+
+        QCOMPARE(SingleInstance(m_database->path()).claim(true), SingleInstance::Claim::Forwarded);
+        // The same file by another name.
+        const QString relative = QDir::current().relativeFilePath(m_database->path());
+        QCOMPARE(SingleInstance(relative).claim(false), SingleInstance::Claim::Forwarded);
+        QVERIFY(requests.wait());
+        QCOMPARE(requests.size(), 1);
+        QVERIFY(m_window->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+
+        QCOMPARE(SingleInstance(m_folder.filePath(QStringLiteral("other.db"))).claim(false),
+                 SingleInstance::Claim::First);
+        first.reset();
+        QCOMPARE(SingleInstance(m_database->path()).claim(false), SingleInstance::Claim::First);
+    }
+
+    // The real program: a second start ends at once with 0, commands run beside the window,
+    // and a window that was killed does not keep the next start out.
+    void secondProgramStartEnds() {
+        QProcess* first = startProgram({});
+        QVERIFY(first->waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(windowListens(), 20000);
+        for (const QStringList& words : {QStringList{}, QStringList{QStringLiteral("--hidden")},
+                                         QStringList{QStringLiteral("list")}}) {
+            QProcess* second = startProgram(words);
+            QVERIFY2(second->waitForFinished(20000), qPrintable(words.join(QLatin1Char(' '))));
+            QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(second->exitCode(), 0);
+            delete second;
+        }
+        QCOMPARE(first->state(), QProcess::Running);
+
+        stop(first);
+        QVERIFY(!windowListens());
+        QProcess* third = startProgram({});
+        QVERIFY(third->waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(windowListens(), 20000);
+        QProcess* fourth = startProgram({});
+        QVERIFY(fourth->waitForFinished(20000));
+        QCOMPARE(fourth->exitCode(), 0);
+        delete fourth;
+        QCOMPARE(third->state(), QProcess::Running);
+        stop(third);
+    }
+
+    // With no tray to hide in, a hidden start leaves the window minimised; either way every
+    // tab is built, so a remembered alarm is armed.
+    void startsHidden() {
+        openWindow();
+        m_window->startHidden();
+        QVERIFY(m_window->isMinimized());
+        QVERIFY(child<QWidget>(QStringLiteral("TabSheet4"))
+                    ->findChild<QCheckBox*>(QStringLiteral("CheckBox1")));
+    }
+
+    void autostartBox() {
+        auto* box = child<QCheckBox>(QStringLiteral("CheckBox2"));
+        QCOMPARE(box->text(), QStringLiteral("登录时自动启动"));
+        QVERIFY(!box->isChecked());
+        box->click();
+        QFile entry(Autostart::entryPath());
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(entry.readAll());
+        QVERIFY2(text.contains(QStringLiteral(" --database %1 --hidden\n").arg(m_database->path())),
+                 qPrintable(text));
+        entry.close();
+        // A window opened later shows the entry as it is.
+        openWindow();
+        box = child<QCheckBox>(QStringLiteral("CheckBox2"));
+        QVERIFY(box->isChecked());
+        box->click();
+        QVERIFY(!QFile::exists(Autostart::entryPath()));
+        QVERIFY(!box->isChecked());
+        QVERIFY(m_dialogs.shown().isEmpty());
+    }
+
+    void autostartFailureIsReported() {
+        // A folder where the entry should go cannot be replaced by a file.
+        QVERIFY(QDir().mkpath(Autostart::entryPath()));
+        auto* box = child<QCheckBox>(QStringLiteral("CheckBox2"));
+        box->click();
+        QVERIFY(!box->isChecked());
+        QCOMPARE(m_dialogs.texts(QStringLiteral("error")).size(), 1);
+        QVERIFY(m_dialogs.texts(QStringLiteral("error")).first().contains(Autostart::entryPath()));
+        QVERIFY(QDir(Autostart::entryPath()).removeRecursively());
+    }
+
+    // F5 and Ctrl+E act on the list while it is showing, and nowhere else.
+    void listShortcuts() {
+        seedTwoRows();
+        showActiveWindow();
+        auto* status = child<QLabel>(QStringLiteral("Label29"));
+        press(QStringLiteral("ComboBox1"), Qt::Key_F5);
+        press(QStringLiteral("ComboBox1"), Qt::Key_E, Qt::ControlModifier);
+        QTest::qWait(300);
+        QVERIFY(status->text().isEmpty());
+        QVERIFY(m_dialogs.shown().isEmpty());
+
+        tabs()->setCurrentIndex(2);
+        press(QStringLiteral("DBGrid1"), Qt::Key_F5);
+        // A button's shortcut shows the button pressed for a moment, then clicks it.
+        QTRY_COMPARE(status->text(), QStringLiteral("已有0条数据过期，请清理"));
+        m_dialogs.queueFileName(QString());
+        press(QStringLiteral("DBGrid1"), Qt::Key_E, Qt::ControlModifier);
+        QTRY_COMPARE(m_dialogs.shown().size(), 1);
+        QCOMPARE(m_dialogs.shown().first().kind, QStringLiteral("save"));
+        QVERIFY(
+            child<QWidget>(QStringLiteral("Button6"))->toolTip().contains(QStringLiteral("F5")));
+        QVERIFY(child<QWidget>(QStringLiteral("Button9"))
+                    ->toolTip()
+                    .contains(QStringLiteral("Ctrl+E")));
+    }
+
+    // Ctrl+Tab and Ctrl+Shift+Tab walk the tabs round from wherever the focus is on them.
+    void ctrlTabWalksTabs_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("forecast") << 0 << "ComboBox1";
+        QTest::newRow("steal time") << 1 << "Edit7";
+        QTest::newRow("list") << 2 << "DBGrid1";
+        QTest::newRow("alarm") << 3 << "Memo1";
+        QTest::newRow("about") << 4 << "Memo2";
+    }
+    void ctrlTabWalksTabs() {
+        QFETCH(int, tab);
+        QFETCH(QString, focus);
+        showActiveWindow();
+        tabs()->setCurrentIndex(tab);
+        press(focus, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs()->currentIndex(), (tab + 1) % 5);
+        tabs()->setCurrentIndex(tab);
+        press(focus, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(tabs()->currentIndex(), (tab + 4) % 5);
+    }
+
+    // Ctrl+Q quits from the window and from the help; the tray menu shows it.
+    void ctrlQQuits() {
+        showActiveWindow();
+        auto* quit = child<QAction>(QStringLiteral("TrayQuit"));
+        QCOMPARE(quit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        QVERIFY(child<QMenu>(QStringLiteral("TrayMenu"))->actions().contains(quit));
+        QSignalSpy quits(quit, &QAction::triggered);
+        press(QStringLiteral("ComboBox1"), Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(quits.size(), 1);
+        press(QStringLiteral("ComboBox1"), Qt::Key_F1);
+        QVERIFY(QTest::qWaitForWindowActive(helpWindow()));
+        m_window->hide();
+        QTest::keyClick(helpWindow()->findChild<QTextBrowser*>(), Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(quits.size(), 2);
+    }
+
+    // F1 opens the help page, naming this run's files; the menu shows the key.
+    void helpOpensWithF1() {
+        showActiveWindow();
+        QCOMPARE(child<QAction>(QStringLiteral("HelpContents"))->shortcut(),
+                 QKeySequence(Qt::Key_F1));
+        press(QStringLiteral("ComboBox1"), Qt::Key_F1);
+        HelpWindow* help = helpWindow();
+        QVERIFY(help && help->isVisible());
+        QVERIFY(m_dialogs.shown().isEmpty());
+        const QString page =
+            help->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"))->toPlainText();
+        for (const QString& part :
+             {QStringLiteral("果实成熟预算"), QStringLiteral("偷取时间计算"),
+              QStringLiteral("偷取顺序表"), QStringLiteral("闹钟设置"),
+              QStringLiteral("登录时自动启动"), QStringLiteral("tendrilo forecast"),
+              QDir::toNativeSeparators(m_database->path()), Autostart::entryPath(),
+              m_config.filePath(QStringLiteral("Tendrilo/Tendrilo.conf"))})
+            QVERIFY2(page.contains(part), qPrintable(part));
+        // Once more: the same window comes forward.
+        help->hide();
+        child<QAction>(QStringLiteral("HelpContents"))->trigger();
+        QVERIFY(help->isVisible());
+        QCOMPARE(m_window->findChildren<HelpWindow*>().size(), 1);
+    }
+
+    void aboutShowsVersionLicenceAndFolder() {
+        child<QAction>(QStringLiteral("HelpAbout"))->trigger();
+        const QStringList shown = m_dialogs.texts(QStringLiteral("information"));
+        QCOMPARE(shown.size(), 1);
+        for (const QString& part :
+             {qEnvironmentVariable("TENDRILO_VERSION"), QStringLiteral("GNU 通用公共许可证"),
+              QDir::toNativeSeparators(m_folder.path())})
+            QVERIFY2(shown.first().contains(part), qPrintable(shown.first()));
+        // The two web entries and the notice stay in the menu, beside the new entries.
+        QStringList entries;
+        for (QAction* action : child<QMenu>(QStringLiteral("N5"))->actions())
+            entries << action->text();
+        QCOMPARE(entries,
+                 (QStringList{QStringLiteral("使用说明"), QStringLiteral("更新查询"),
+                              QStringLiteral("问题反馈"), QString(), QStringLiteral("关于")}));
+    }
+};
+
+QTEST_MAIN(TestDesktopHabits)
+#include "test_desktophabits.moc"
