@@ -178,7 +178,8 @@ private slots:
                 player.play(pipe);
             QTRY_COMPARE(playing.size(), 1); // the last one; the earlier ones were replaced
         }
-        QTRY_COMPARE(threadCount(), threadsBefore);
+        // Threads of Qt's own (the audio server's client) may end meanwhile, never start.
+        QTRY_VERIFY(threadCount() <= threadsBefore);
         QCOMPARE(QDir::temp().entryList(QDir::Files), tempBefore);
     }
 };
