@@ -348,9 +348,9 @@ Start readCommandLine(const QStringList& arguments) {
     addQtOptions(parser);
 
     if (!parser.parse(QStringList{QStringLiteral("tendrilo")} + arguments))
-        return usageError(parseProblem(
-            parser, arguments,
-            {QStringLiteral("database"), QStringLiteral("help"), QStringLiteral("version")}));
+        return usageError(parseProblem(parser, arguments,
+                                       {QStringLiteral("database"), QStringLiteral("help"),
+                                        QStringLiteral("version"), QStringLiteral("hidden")}));
     const QStringList databases = parser.values(QStringLiteral("database"));
     if (databases.size() > 1)
         return usageError(QStringLiteral("--database 只能给一次"));

@@ -81,6 +81,8 @@ private slots:
         QTest::newRow("misspelt global option")
             << QStringList{u"--databse"_s, u"DB"_s, u"friends"_s, u"--add"_s, u"张三"_s} << 2
             << QString() << u"未知选项：--databse\n您是不是要输入 --database？\n"_s << false;
+        QTest::newRow("misspelt window option") << QStringList{u"--hiden"_s} << 2 << QString()
+                                                << u"您是不是要输入 --hidden？"_s << false;
         QTest::newRow("misspelt command option")
             << QStringList{u"--database"_s, u"DB"_s, u"list"_s, u"--refesh"_s} << 2 << QString()
             << u"未知选项：--refesh\n您是不是要输入 --refresh？\n用法：tendrilo list"_s << false;
