@@ -90,7 +90,12 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        // A temporary folder of the test's own: nothing else writes there meanwhile.
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("tmp")));
+        qputenv("TMPDIR", QFile::encodeName(m_dir.filePath(QStringLiteral("tmp"))));
+    }
 
     void formatsDecode_data() {
         QTest::addColumn<QString>("name");
@@ -168,7 +173,6 @@ private slots:
     // Ten plays of a pipe in a row leave neither a thread nor a file behind.
     void nothingLeftBehind() {
         const qsizetype threadsBefore = threadCount();
-        const QStringList tempBefore = QDir::temp().entryList(QDir::Files);
         const QString pipe = m_dir.filePath(QStringLiteral("again.wav"));
         QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         {
@@ -180,7 +184,7 @@ private slots:
         }
         // Threads of Qt's own (the audio server's client) may end meanwhile, never start.
         QTRY_VERIFY(threadCount() <= threadsBefore);
-        QCOMPARE(QDir::temp().entryList(QDir::Files), tempBefore);
+        QCOMPARE(QDir::temp().entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }
 };
 
