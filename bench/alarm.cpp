@@ -19,6 +19,7 @@ void planningTick(benchmark::State& state) {
         benchmark::DoNotOptimize(fixture.list->version());
         benchmark::DoNotOptimize(planFromList(*fixture.list, now, 120, now.addSecs(120), {}));
     }
+    state.SetLabel("goal < 2 ms at 100k");
 }
 
 void changeCheck(benchmark::State& state) {

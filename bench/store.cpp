@@ -41,25 +41,24 @@ public:
 
     void rebuild(bool dropExpired) {
         run("BEGIN IMMEDIATE");
-        sqlite3_stmt* copy = prepare(statements::copyWithMinutes);
-        sqlite3_bind_int64(copy, sqlite3_bind_parameter_index(copy, ":origin"),
+        sqlite3_stmt* last = prepare(statements::lastId);
+        sqlite3_step(last);
+        const sqlite3_int64 lastId = sqlite3_column_int64(last, 0);
+        sqlite3_finalize(last);
+        sqlite3_stmt* renumber = prepare(statements::renumberWithMinutes);
+        sqlite3_bind_int64(renumber, sqlite3_bind_parameter_index(renumber, ":origin"),
                            now.toMSecsSinceEpoch() - 30000);
-        step(copy);
-        if (dropExpired) {
-            run(statements::dropExpired);
-        } else {
-            sqlite3_stmt* count = prepare(statements::countExpired);
-            sqlite3_step(count);
-            benchmark::DoNotOptimize(sqlite3_column_int(count, 0));
-            sqlite3_finalize(count);
-        }
-        sqlite3_stmt* unreadable = prepare(statements::countUnreadable);
-        sqlite3_step(unreadable);
-        benchmark::DoNotOptimize(sqlite3_column_int(unreadable, 0));
-        sqlite3_finalize(unreadable);
-        run(statements::emptyList);
-        run(statements::copyBack);
-        run(statements::emptyScratch);
+        sqlite3_bind_int64(renumber, sqlite3_bind_parameter_index(renumber, ":last"), lastId);
+        sqlite3_bind_int(renumber, sqlite3_bind_parameter_index(renumber, ":keepExpired"),
+                         dropExpired ? 0 : 1);
+        step(renumber);
+        sqlite3_stmt* remove = prepare(statements::deleteOldRows);
+        sqlite3_bind_int64(remove, sqlite3_bind_parameter_index(remove, ":last"), lastId);
+        step(remove);
+        sqlite3_stmt* count = prepare(statements::countExpiredAndUnreadable);
+        sqlite3_step(count);
+        benchmark::DoNotOptimize(sqlite3_column_int(count, 0) + sqlite3_column_int(count, 1));
+        sqlite3_finalize(count);
         run("COMMIT");
         benchmark::DoNotOptimize(
             select(dropExpired ? statements::selectStoreOrder : statements::selectSorted));

@@ -35,14 +35,15 @@ std::optional<AlarmPlan> planAlarm(const std::optional<QDateTime>& nextToName, b
 std::optional<AlarmPlan> planFromList(const StealList& list, const QDateTime& now,
                                       qint32 warningSeconds, const QDateTime& floor,
                                       const std::vector<ListRow>& named) {
+    const StealList::PlanRows rows = list.planRows(now, floor, int(named.size()) + 1);
     std::optional<QDateTime> next;
-    for (const ListRow& row : list.ripeningRows(floor, std::nullopt, int(named.size()) + 1)) {
+    for (const ListRow& row : rows.beyond) {
         if (!containsRow(named, row)) {
             next = row.tqtime;
             break;
         }
     }
-    return planAlarm(next, !list.ripeningsAfter(now, 1).empty(), now, warningSeconds);
+    return planAlarm(next, rows.next.has_value(), now, warningSeconds);
 }
 
 qint64 secondsUntil(const QDateTime& instant, const QDateTime& now) {

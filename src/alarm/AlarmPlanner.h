@@ -37,7 +37,7 @@ std::optional<AlarmPlan> planAlarm(const std::optional<QDateTime>& nextToName, b
                                    const QDateTime& now, qint32 warningSeconds);
 
 // planAlarm() over the steal order list: the next row is the earliest after `floor` that is
-// not in `named`. Reads the rows in `named` after `floor` and two more at most.
+// not in `named`. Reads, in one query, the rows in `named` after `floor` and two more at most.
 // Throws Error.
 std::optional<AlarmPlan> planFromList(const StealList& list, const QDateTime& now,
                                       qint32 warningSeconds, const QDateTime& floor,

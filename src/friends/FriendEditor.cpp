@@ -4,6 +4,7 @@
 #include "common/Guarded.h"
 #include "common/Links.h"
 #include "common/Messages.h"
+#include "store/ChangeWatcher.h"
 #include "ui_FriendEditor.h"
 #include "widgets/Accessibility.h"
 #include "widgets/DesignSize.h"
@@ -71,6 +72,9 @@ FriendEditor::FriendEditor(const Database& database, Dialogs& dialogs, QWidget* 
     // A typed tag is a new one: the highlighted row no longer stands for the entry.
     connect(m_tagEntry, &QLineEdit::textEdited, this, &FriendEditor::dropHighlight);
     connect(m_grid, &QTableWidget::itemChanged, this, &FriendEditor::renameTag);
+    // Another program's change to the friend list shows while the editor is open.
+    connect(new ChangeWatcher(database, *this), &ChangeWatcher::changedElsewhere, this,
+            [this] { run([this] { return m_friends.open(); }); });
 
     run([this] { return m_friends.open(); });
 }

@@ -187,6 +187,7 @@ void Database::open() const {
             throw Error(QStringLiteral("这是别的程序的数据库"));
         createSchema();
     }
+    addTimeIndex();
     // A rebuild rewrites the whole list in one transaction; with SQLite's default 2 MB page
     // cache a list of 100,000 rows spills to disk mid-transaction and slows down sharply.
     run(QStringLiteral("PRAGMA cache_size = -65536"));
@@ -220,6 +221,23 @@ void Database::reopen() const {
     m_openTried = false;
     m_openError.clear();
     m_fileId.reset();
+}
+
+// The alarm looks up the next ripenings by time. A file made before the index gets it here; one
+// that cannot be written now (read-only, another program in the middle of a write) still opens
+// and works without it, and gets it at a later opening.
+void Database::addTimeIndex() const {
+    const QString name = QStringLiteral("tqls_tqtime");
+    QSqlQuery exists =
+        prepare(QStringLiteral("select 1 from sqlite_master where type='index' and name=:name"));
+    exists.bindValue(QStringLiteral(":name"), name);
+    if (!rows(exists, [](const QSqlQuery&) { return true; }).empty())
+        return;
+    try {
+        run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON tqls(tqtime)").arg(name));
+    } catch (const Error& error) {
+        qCInfo(lcTendrilo).noquote() << "no index on tqtime:" << error.message();
+    }
 }
 
 QSqlDatabase Database::connection() const {

@@ -83,6 +83,7 @@ private:
     void ensureOpen() const;
     void open() const;
     void createSchema() const;
+    void addTimeIndex() const;
     static void checkFinished(const QSqlQuery& query);
 
     QString m_path;

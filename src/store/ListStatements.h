@@ -4,6 +4,9 @@
 // benchmark runs exactly these through SQLite directly, beside the program's own run.
 namespace tendrilo::statements {
 
+// The rebuild in one pass. Every row of the list as it stood (ids up to :last) is written anew
+// with its fresh minutes, in its old id order, so the new ids keep that order; the old rows are
+// then deleted by id.
 // Remaining minutes in integers, as (tqtime - now) in ms / 60000 rounded to the nearest, an
 // exact half to the even neighbour: u is that difference plus half a minute (:origin is now
 // less 30 s), so its floor quotient rounds halves up; an exact half (remainder 0) with an odd
@@ -11,27 +14,24 @@ namespace tendrilo::statements {
 // correction for a negative remainder. The result is clamped to alltime's 32 bits. A ripening
 // SQLite cannot read (written by another tool) gives a NULL u: that row keeps its minutes and
 // goes after the readable ones, so one such row does not stop the rebuild of the others.
-inline constexpr char copyWithMinutes[] =
-    "insert into linshi (playerid,gsname,tqtime,alltime) "
-    "select playerid,gsname,tqtime,coalesce(max(-2147483648,min(2147483647,"
-    "u/60000 - (u%60000 < 0) - (u%60000 = 0 and (u/60000)%2 <> 0))),alltime) "
+// Unless :keepExpired, a readable row with m <= 0 is not written again (pruning).
+inline constexpr char renumberWithMinutes[] =
+    "insert into tqls (playerid,gsname,tqtime,alltime) "
+    "select playerid,gsname,tqtime,m from (select id,playerid,gsname,tqtime,u,"
+    "coalesce(max(-2147483648,min(2147483647,"
+    "u/60000 - (u%60000 < 0) - (u%60000 = 0 and (u/60000)%2 <> 0))),alltime) as m "
     "from (select id,playerid,gsname,tqtime,alltime,unixepoch(tqtime)*1000 - :origin as u "
-    "from tqls) "
+    "from tqls where id <= :last)) "
+    "where :keepExpired or u is null or m > 0 "
     "order by u is null,id";
-// Pruning drops a row with m <= 0; a refresh counts a row with m < 0 as expired. The minutes
-// an unreadable row kept say nothing about now.
-inline constexpr char dropExpired[] =
-    "delete from linshi where alltime <= 0 and unixepoch(tqtime) is not null";
-inline constexpr char countExpired[] =
-    "select count(*) from linshi where alltime < 0 and unixepoch(tqtime) is not null";
-inline constexpr char countUnreadable[] =
-    "select count(*) from linshi where unixepoch(tqtime) is null";
+inline constexpr char lastId[] = "select max(id) from tqls";
+inline constexpr char deleteOldRows[] = "delete from tqls where id <= :last";
+// A refresh counts a row with m < 0 as expired; the minutes an unreadable row kept say nothing
+// about now. Both counts in one pass over the rows.
+inline constexpr char countExpiredAndUnreadable[] =
+    "select coalesce(sum(alltime < 0 and unixepoch(tqtime) is not null),0),"
+    "coalesce(sum(unixepoch(tqtime) is null),0) from tqls";
 inline constexpr char emptyList[] = "delete from tqls";
-// In linshi's order, so the rows get their new ids in their old order.
-inline constexpr char copyBack[] = "insert into tqls (playerid,gsname,tqtime,alltime) "
-                                   "select playerid,gsname,tqtime,alltime from linshi "
-                                   "order by rowid";
-inline constexpr char emptyScratch[] = "delete from linshi";
 
 // The ripening as seconds since the epoch, read by SQLite as the rebuild reads it, NULL when it
 // cannot be read; last, the text as stored, to show such a ripening as it is.
@@ -40,6 +40,20 @@ inline constexpr char selectStoreOrder[] =
 inline constexpr char selectSorted[] =
     "select id,playerid,gsname,unixepoch(tqtime),alltime,tqtime from tqls "
     "order by unixepoch(tqtime) is null,alltime,id";
+// The ids of the two views, for a window that reads only the rows it shows.
+inline constexpr char selectStoreIds[] = "select id from tqls order by id";
+inline constexpr char selectSortedIds[] =
+    "select id from tqls order by unixepoch(tqtime) is null,alltime,id";
+// The rows whose ids are in the JSON array :ids.
+inline constexpr char selectByIds[] =
+    "select id,playerid,gsname,unixepoch(tqtime),alltime,tqtime from tqls "
+    "where id in (select value from json_each(:ids))";
+// The rows with the same tag, kind and ripening as a given one, whatever their ids: a rebuild by
+// another program renumbers them. A ripening SQLite cannot read is compared as stored (only
+// one of :seconds and :stored is bound to a value, the other to NULL).
+inline constexpr char selectIdsLike[] =
+    "select id from tqls where playerid=:wjbj and gsname=:gsmc and "
+    "(unixepoch(tqtime)=:seconds or tqtime=:stored) order by id";
 inline constexpr char selectById[] =
     "select id,playerid,gsname,unixepoch(tqtime),alltime,tqtime from tqls where id=:sid";
 

@@ -61,14 +61,27 @@ private:
     int m_offset = 0;
 };
 
+// Columns: id, playerid, gsname, unixepoch(tqtime), alltime, tqtime.
+ListRow listRow(const QSqlQuery& row, LocalTimes& local) {
+    ListRow result(row.value(0).toLongLong(), row.value(1).toString(), row.value(2).toString(),
+                   QDateTime(), row.value(4).toInt());
+    const QVariant seconds = row.value(3);
+    if (seconds.isNull())
+        result.storedText = row.value(5).toString();
+    else
+        result.tqtime = local.at(seconds.toLongLong());
+    return result;
+}
+
 } // namespace
 
 QString ripeningText(const ListRow& row) {
     return row.tqtime.isValid() ? dateTimeText(row.tqtime) : row.storedText;
 }
 
-StealList::StealList(const Database& database)
-    : m_database(database) {}
+StealList::StealList(const Database& database, ViewRows viewRows)
+    : m_database(database)
+    , m_viewRows(viewRows) {}
 
 ListResult StealList::addFromForecast(const QString& kind,
                                       const std::vector<QDateTime>& harvests) const {
@@ -110,7 +123,7 @@ ListResult StealList::addFromStealTime(const QString& tag, const QString& kind,
 
 ListResult StealList::show() const {
     ListResult result;
-    result.view = ListView{ListOrder::Store, storeRows()};
+    result.view = view(ListOrder::Store);
     return result;
 }
 
@@ -122,44 +135,51 @@ ListResult StealList::prune(const QDateTime& now) const {
     return rebuild(now, true);
 }
 
-// Every row is copied with its fresh minutes into `linshi`, `tqls` is emptied and refilled
-// from the copies (so every row gets a new id, in the old order), and `linshi` is emptied
-// again, all in one transaction: a failure or a kill at any point leaves both tables as they
-// were. The minutes are computed by SQLite, so no row passes through the program.
+// One insert writes every row anew with its fresh minutes (so every row gets a new id, in the
+// old order) and one delete removes the old ones, in one transaction: a failure or a kill at
+// any point leaves the list as it was. The minutes are computed by SQLite, so no row passes
+// through the program.
 ListResult StealList::rebuild(const QDateTime& now, bool dropExpired) const {
     ListResult result;
     Transaction transaction(m_database);
-    QSqlQuery copy = m_database.prepare(QLatin1String(statements::copyWithMinutes));
-    copy.bindValue(QStringLiteral(":origin"), now.toMSecsSinceEpoch() - 30000);
-    Database::exec(copy);
-    const int copied = copy.numRowsAffected();
-    copy.finish();
-    if (copied == 0) {
+    const QVariant last = m_database
+                              .rows(QLatin1String(statements::lastId),
+                                    [](const QSqlQuery& row) { return row.value(0); })
+                              .at(0);
+    if (last.isNull()) {
         result.status = noRowsText();
-        result.view = ListView{ListOrder::Store, {}};
+        result.view = view(ListOrder::Store);
         return result;
     }
-
-    int expired = 0;
-    if (dropExpired) {
-        QSqlQuery drop = m_database.run(QLatin1String(statements::dropExpired));
-        expired = drop.numRowsAffected();
-    } else {
-        expired = count(QLatin1String(statements::countExpired));
-    }
-    const int unreadable = count(QLatin1String(statements::countUnreadable));
-    m_database.run(QLatin1String(statements::emptyList));
-    m_database.run(QLatin1String(statements::copyBack));
-    m_database.run(QLatin1String(statements::emptyScratch));
+    QSqlQuery renumber = m_database.prepare(QLatin1String(statements::renumberWithMinutes));
+    renumber.bindValue(QStringLiteral(":origin"), now.toMSecsSinceEpoch() - 30000);
+    renumber.bindValue(QStringLiteral(":last"), last);
+    renumber.bindValue(QStringLiteral(":keepExpired"), !dropExpired);
+    Database::exec(renumber);
+    const int kept = renumber.numRowsAffected();
+    renumber.finish();
+    QSqlQuery remove = m_database.prepare(QLatin1String(statements::deleteOldRows));
+    remove.bindValue(QStringLiteral(":last"), last);
+    Database::exec(remove);
+    const int rows = remove.numRowsAffected();
+    remove.finish();
+    const auto [expired, unreadable] =
+        m_database
+            .rows(QLatin1String(statements::countExpiredAndUnreadable),
+                  [](const QSqlQuery& row) {
+                      return std::pair(row.value(0).toInt(), row.value(1).toInt());
+                  })
+            .at(0);
     transaction.commit();
 
     if (dropExpired) {
-        result.status = withUnreadable(QStringLiteral("删除过期数据%1条").arg(expired), unreadable);
-        result.view = expired == copied ? ListView{} : ListView{ListOrder::Store, storeRows()};
+        result.status =
+            withUnreadable(QStringLiteral("删除过期数据%1条").arg(rows - kept), unreadable);
+        result.view = kept == 0 ? ListView{} : view(ListOrder::Store);
     } else {
         result.status =
             withUnreadable(QStringLiteral("已有%1条数据过期，请清理").arg(expired), unreadable);
-        result.view = ListView{ListOrder::Sorted, select(QLatin1String(statements::selectSorted))};
+        result.view = view(ListOrder::Sorted);
     }
     return result;
 }
@@ -179,7 +199,7 @@ ListResult StealList::deleteRow(std::optional<qint64> id) const {
     if (!deleted)
         return missingRow();
     result.status = QStringLiteral("删除记录成功！");
-    result.view = ListView{ListOrder::Store, storeRows()};
+    result.view = view(ListOrder::Store);
     return result;
 }
 
@@ -187,7 +207,7 @@ ListResult StealList::missingRow() const {
     ListResult result;
     result.status = messages::staleRowMessage();
     result.refused = true;
-    result.view = ListView{ListOrder::Store, storeRows()};
+    result.view = view(ListOrder::Store);
     return result;
 }
 
@@ -219,6 +239,47 @@ std::vector<ListRow> StealList::storeRows() const {
     return select(QLatin1String(statements::selectStoreOrder));
 }
 
+ListView StealList::view(ListOrder order) const {
+    ListView result{order, {}};
+    if (m_viewRows == ViewRows::Read && order != ListOrder::Closed)
+        result.rows = select(QLatin1String(
+            order == ListOrder::Sorted ? statements::selectSorted : statements::selectStoreOrder));
+    return result;
+}
+
+std::vector<qint64> StealList::viewIds(ListOrder order) const {
+    if (order == ListOrder::Closed)
+        return {};
+    return m_database.rows(QLatin1String(order == ListOrder::Sorted ? statements::selectSortedIds
+                                                                    : statements::selectStoreIds),
+                           [](const QSqlQuery& row) { return row.value(0).toLongLong(); });
+}
+
+std::vector<ListRow> StealList::rowsWithIds(const std::vector<qint64>& ids) const {
+    QString array(QLatin1Char('['));
+    for (const qint64 id : ids) {
+        if (array.size() > 1)
+            array += QLatin1Char(',');
+        array += QString::number(id);
+    }
+    array += QLatin1Char(']');
+    QSqlQuery query = m_database.prepare(QLatin1String(statements::selectByIds));
+    query.bindValue(QStringLiteral(":ids"), array);
+    return read(query);
+}
+
+std::vector<qint64> StealList::idsOfRowsLike(const ListRow& row) const {
+    QSqlQuery query = m_database.prepare(QLatin1String(statements::selectIdsLike));
+    query.bindValue(QStringLiteral(":wjbj"), row.playerid);
+    query.bindValue(QStringLiteral(":gsmc"), row.gsname);
+    query.bindValue(QStringLiteral(":seconds"),
+                    row.tqtime.isValid() ? QVariant(row.tqtime.toSecsSinceEpoch()) : QVariant());
+    query.bindValue(QStringLiteral(":stored"),
+                    row.tqtime.isValid() ? QVariant() : QVariant(row.storedText));
+    return Database::rows(query,
+                          [](const QSqlQuery& found) { return found.value(0).toLongLong(); });
+}
+
 std::vector<QDateTime> StealList::ripeningsAfter(const QDateTime& moment,
                                                  std::optional<int> limit) const {
     std::vector<QDateTime> ripenings;
@@ -244,6 +305,34 @@ std::vector<ListRow> StealList::ripeningRows(const QDateTime& after,
     return read(query);
 }
 
+StealList::PlanRows StealList::planRows(const QDateTime& now, const QDateTime& horizon,
+                                        int limit) const {
+    // Both parts walk the index on tqtime from their moment on and stop at their limit. The
+    // last column tells the parts apart.
+    QSqlQuery query = m_database.prepare(QStringLiteral(
+        "select * from (select id,playerid,gsname,unixepoch(tqtime),alltime,tqtime,0 from tqls "
+        "where tqtime > :now and unixepoch(tqtime) is not null order by tqtime,id limit 1) "
+        "union all "
+        "select * from (select id,playerid,gsname,unixepoch(tqtime),alltime,tqtime,1 from tqls "
+        "where tqtime > :horizon and unixepoch(tqtime) is not null order by tqtime,id "
+        "limit :count) "
+        "order by 7,6,1"));
+    query.bindValue(QStringLiteral(":now"), storedTime(now));
+    query.bindValue(QStringLiteral(":horizon"), storedTime(horizon));
+    query.bindValue(QStringLiteral(":count"), limit);
+    LocalTimes local;
+    PlanRows result;
+    for (auto& [beyond, row] : Database::rows(query, [&local](const QSqlQuery& found) {
+             return std::pair(found.value(6).toBool(), listRow(found, local));
+         })) {
+        if (!beyond)
+            result.next = row.tqtime;
+        else
+            result.beyond.push_back(std::move(row));
+    }
+    return result;
+}
+
 // total_changes() counts this connection's own writes, data_version moves with every commit of
 // another connection.
 std::pair<qint64, qint64> StealList::version() const {
@@ -260,24 +349,9 @@ std::vector<ListRow> StealList::select(const QString& statement) const {
     return read(query);
 }
 
-// Columns: id, playerid, gsname, unixepoch(tqtime), alltime, tqtime.
 std::vector<ListRow> StealList::read(QSqlQuery& query) const {
     LocalTimes local;
-    return Database::rows(query, [&local](const QSqlQuery& row) {
-        ListRow result(row.value(0).toLongLong(), row.value(1).toString(), row.value(2).toString(),
-                       QDateTime(), row.value(4).toInt());
-        const QVariant seconds = row.value(3);
-        if (seconds.isNull())
-            result.storedText = row.value(5).toString();
-        else
-            result.tqtime = local.at(seconds.toLongLong());
-        return result;
-    });
-}
-
-int StealList::count(const QString& statement) const {
-    return m_database.rows(statement, [](const QSqlQuery& row) { return row.value(0).toInt(); })
-        .at(0);
+    return Database::rows(query, [&local](const QSqlQuery& row) { return listRow(row, local); });
 }
 
 } // namespace tendrilo

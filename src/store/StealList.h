@@ -57,12 +57,16 @@ struct ListResult {
     bool refused = false;         // nothing was changed; status or notice says why
 };
 
+// Whether the views the operations give hold their rows (the command line, the export) or
+// name only their order, for a window that reads the rows it shows (ListModel).
+enum class ViewRows { Read, Left };
+
 // The steal order list (`tqls`) and the operations of the list tab and the two "加入列表"
 // buttons. Every function throws Error on a database failure; rebuilds run in one
-// transaction, so a failure or a kill leaves `tqls` as it was and `linshi` empty.
+// transaction, so a failure or a kill leaves `tqls` as it was.
 class StealList {
 public:
-    explicit StealList(const Database& database);
+    explicit StealList(const Database& database, ViewRows viewRows = ViewRows::Read);
 
     // One row per due date-time, first harvest first, tag "自己", alltime 10000; an empty
     // list (nothing computed) adds nothing and gives the notice "还未计算时间！".
@@ -90,6 +94,12 @@ public:
 
     // Every row in store order (the command line's export reads this).
     std::vector<ListRow> storeRows() const;
+    // The ids of every row in the order of `order`; none when Closed.
+    std::vector<qint64> viewIds(ListOrder order) const;
+    // The rows with these ids that still exist, in no particular order.
+    std::vector<ListRow> rowsWithIds(const std::vector<qint64>& ids) const;
+    // The ids of the rows with the tag, kind and ripening of `row`, lowest first.
+    std::vector<qint64> idsOfRowsLike(const ListRow& row) const;
     // The ripenings after `moment` (to the second), earliest first, as UTC instants; only the
     // first `limit` of them when given. Reads only those rows; an unreadable one never is.
     std::vector<QDateTime> ripeningsAfter(const QDateTime& moment,
@@ -100,17 +110,26 @@ public:
     std::vector<ListRow> ripeningRows(const QDateTime& after,
                                       const std::optional<QDateTime>& until = std::nullopt,
                                       std::optional<int> limit = std::nullopt) const;
+    // What the alarm plans from, read in one query: the first ripening after `now` and the
+    // first `limit` rows that ripen after `horizon` (which may lie before `now`), earliest first,
+    // rows of one second in store order. Unreadable rows never are among them.
+    struct PlanRows {
+        std::optional<QDateTime> next;
+        std::vector<ListRow> beyond;
+    };
+    PlanRows planRows(const QDateTime& now, const QDateTime& horizon, int limit) const;
     // Differs from an earlier answer whenever any table may have changed since: through this
     // connection, or committed by another program such as the command line.
     std::pair<qint64, qint64> version() const;
 
 private:
+    ListView view(ListOrder order) const;
     std::vector<ListRow> select(const QString& statement) const;
     std::vector<ListRow> read(QSqlQuery& query) const;
-    int count(const QString& statement) const;
     ListResult rebuild(const QDateTime& now, bool dropExpired) const;
 
     const Database& m_database;
+    ViewRows m_viewRows;
 };
 
 } // namespace tendrilo

@@ -5,15 +5,17 @@
 #include "common/Guarded.h"
 #include "common/Messages.h"
 #include "export/ListExport.h"
+#include "store/ChangeWatcher.h"
+#include "store/ListModel.h"
 #include "ui_StealListTab.h"
 #include "widgets/Accessibility.h"
 #include "widgets/GridLook.h"
 #include "widgets/RowGrid.h"
 
-#include <QAbstractTableModel>
 #include <QDir>
 #include <QFileInfo>
 #include <QShowEvent>
+#include <QTableView>
 
 #include <array>
 
@@ -21,13 +23,7 @@ namespace tendrilo {
 
 namespace {
 
-struct Column {
-    const char16_t* title;
-    int width;
-};
-
-const std::array<Column, 4> columns = {
-    {{u"玩家标记", 100}, {u"果实种类", 80}, {u"成熟时间", 150}, {u"剩余时间（分钟）", 120}}};
+constexpr std::array<int, 4> columnWidths = {100, 80, 150, 120};
 
 QString exportTitle() {
     return QStringLiteral("提示");
@@ -35,67 +31,14 @@ QString exportTitle() {
 
 } // namespace
 
-// The rows of the last list operation, read-only: tags, kinds and times change only through
-// the list's own operations.
-class ListTableModel final : public QAbstractTableModel {
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-
-    const ListView& view() const { return m_view; }
-    void setView(ListView view) {
-        beginResetModel();
-        m_view = std::move(view);
-        endResetModel();
-    }
-
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : int(m_view.rows.size());
-    }
-    int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : int(columns.size());
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid())
-            return {};
-        const ListRow& row = m_view.rows[size_t(index.row())];
-        if (role == Qt::TextAlignmentRole && index.column() == 3)
-            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-        if (role != Qt::DisplayRole)
-            return {};
-        switch (index.column()) {
-        case 0:
-            return row.playerid;
-        case 1:
-            return row.gsname;
-        case 2:
-            return ripeningText(row);
-        default:
-            return row.alltime;
-        }
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-            return QString::fromUtf16(columns[size_t(section)].title);
-        return QAbstractTableModel::headerData(section, orientation, role);
-    }
-
-    Qt::ItemFlags flags(const QModelIndex& index) const override {
-        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
-    }
-
-private:
-    ListView m_view;
-};
-
 StealListTab::StealListTab(const Database& database, const Clock& clock, Dialogs& dialogs,
                            QWidget* parent)
     : QWidget(parent)
-    , m_list(database)
+    , m_list(database, ViewRows::Left)
     , m_clock(clock)
     , m_dialogs(dialogs)
-    , m_model(new ListTableModel(this)) {
+    , m_model(new ListModel(m_list, this))
+    , m_watcher(new ChangeWatcher(database, *this)) {
     Ui::StealListTab ui;
     ui.setupUi(this);
     m_grid = ui.DBGrid1;
@@ -104,14 +47,17 @@ StealListTab::StealListTab(const Database& database, const Clock& clock, Dialogs
     m_grid->setModel(m_model);
     applyGridLook(*m_grid);
     useAsRowPicker(*m_grid, [this] { deleteHighlighted(); });
-    for (size_t i = 0; i < columns.size(); ++i)
-        m_grid->setColumnWidth(int(i), columns[i].width);
+    for (size_t i = 0; i < columnWidths.size(); ++i)
+        m_grid->setColumnWidth(int(i), columnWidths[i]);
 
     connect(ui.Button6, &QPushButton::clicked, this, &StealListTab::refreshList);
     connect(ui.Button14, &QPushButton::clicked, this, &StealListTab::pruneExpired);
     connect(ui.Button10, &QPushButton::clicked, this, &StealListTab::deleteHighlighted);
     connect(ui.Button7, &QPushButton::clicked, this, &StealListTab::clearList);
     connect(ui.Button9, &QPushButton::clicked, this, &StealListTab::exportToWorkbook);
+    connect(m_watcher, &ChangeWatcher::changedElsewhere, this, &StealListTab::followDatabase);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &StealListTab::rememberHighlightedRow);
 }
 
 void StealListTab::showEvent(QShowEvent* event) {
@@ -122,14 +68,62 @@ void StealListTab::showEvent(QShowEvent* event) {
 }
 
 void StealListTab::showList() {
-    run([this] { return m_list.show(); });
+    reload(ListOrder::Store);
+}
+
+// The grid shows the list as stored now, in its view order, with the highlight on the row it
+// was on when that row is still there.
+void StealListTab::followDatabase() {
+    reload(m_model->order() == ListOrder::Sorted ? ListOrder::Sorted : ListOrder::Store);
+}
+
+void StealListTab::reload(ListOrder order) {
+    const std::optional<ListRow> highlighted =
+        highlightedRow(*m_grid) ? m_highlighted : std::nullopt;
+    runGuarded(m_dialogs, [&] {
+        m_model->show(order);
+        if (!highlighted)
+            return;
+        if (const std::optional<int> row = rowLike(*highlighted))
+            highlight(*row);
+    });
+}
+
+std::optional<int> StealListTab::rowLike(const ListRow& row) const {
+    if (const std::optional<int> same = m_model->rowOf(row.id))
+        return same;
+    for (const qint64 id : m_list.idsOfRowsLike(row)) {
+        if (const std::optional<int> like = m_model->rowOf(id))
+            return like;
+    }
+    return std::nullopt;
+}
+
+void StealListTab::highlight(int row) {
+    const QModelIndex index = m_model->index(row, 0);
+    m_grid->setCurrentIndex(index);
+    m_grid->scrollTo(index);
+}
+
+void StealListTab::rememberHighlightedRow() {
+    m_highlighted.reset();
+    if (const std::optional<int> row = highlightedRow(*m_grid)) {
+        try {
+            m_highlighted = m_model->listRow(*row);
+        } catch (const Error&) {
+            // Not found again after another program's rebuild; nothing else depends on it.
+        }
+    }
 }
 
 void StealListTab::apply(const ListResult& result) {
     if (!result.status.isEmpty())
         showAndAnnounce(m_status, result.status);
-    if (result.view)
-        m_model->setView(*result.view);
+    if (result.view) {
+        m_model->show(result.view->order);
+        // A new view starts at its top, where a refresh puts the most overdue rows.
+        m_grid->scrollToTop();
+    }
 }
 
 template <typename Operation> void StealListTab::run(Operation&& operation) {
@@ -150,12 +144,14 @@ void StealListTab::pruneExpired() {
 }
 
 void StealListTab::deleteHighlighted() {
+    // Another program may have renumbered the rows within the last second.
+    m_watcher->check();
     const std::optional<int> row = highlightedRow(*m_grid);
     if (!row) {
         run([this] { return m_list.deleteRow(std::nullopt); });
         return;
     }
-    const qint64 id = m_model->view().rows[size_t(*row)].id;
+    const qint64 id = m_model->idAt(*row);
     // The row is looked up before the question, so the question names what is stored and a
     // row that is gone is reported without asking.
     runGuarded(m_dialogs, [&] {
@@ -164,8 +160,21 @@ void StealListTab::deleteHighlighted() {
             apply(m_list.missingRow());
             return;
         }
-        if (m_dialogs.confirm(StealList::deleteQuestion(*stored)))
-            apply(m_list.deleteRow(id));
+        if (!m_dialogs.confirm(StealList::deleteQuestion(*stored)))
+            return;
+        const ListResult result = m_list.deleteRow(id);
+        // The grid may have followed another program's change while the question was open.
+        const std::optional<int> shown = m_model->rowOf(id);
+        if (result.refused || !shown) {
+            apply(result);
+            return;
+        }
+        showAndAnnounce(m_status, result.status);
+        // One row less, and the highlight on its neighbour: the next row, or the one before
+        // at the end.
+        const int next = m_model->removeListRow(*shown);
+        if (m_model->rowCount() > 0)
+            highlight(std::min(next, m_model->rowCount() - 1));
     });
 }
 
@@ -176,10 +185,9 @@ void StealListTab::clearList() {
 }
 
 void StealListTab::exportToWorkbook() {
-    const ListView& view = m_model->view();
-    if (view.order == ListOrder::Closed)
+    if (m_model->order() == ListOrder::Closed)
         return;
-    if (view.rows.empty()) {
+    if (m_model->rowCount() == 0) {
         showAndAnnounce(m_status, nothingToExportText());
         return;
     }
@@ -204,18 +212,16 @@ void StealListTab::exportToWorkbook() {
         !m_dialogs.confirm(
             QStringLiteral("%1 已存在。\n要替换它吗？").arg(QDir::toNativeSeparators(target))))
         return;
-    const std::optional<QString> failure = exportList(target, view.rows);
-    highlightLastRow();
-    if (failure)
-        m_dialogs.error(exportTitle(), *failure);
-    else
+    runGuarded(m_dialogs, [&] {
+        if (const std::optional<QString> failure = exportList(target, m_model->listRows())) {
+            // Nothing was written: the highlight stays where the user left it.
+            m_dialogs.error(exportTitle(), *failure);
+            return;
+        }
+        // A finished export leaves the last row highlighted, as it always has.
+        highlight(m_model->rowCount() - 1);
         m_dialogs.information(exportTitle(), exportedMessage());
-}
-
-void StealListTab::highlightLastRow() {
-    const QModelIndex last = m_model->index(m_model->rowCount() - 1, 0);
-    m_grid->setCurrentIndex(last);
-    m_grid->scrollTo(last);
+    });
 }
 
 } // namespace tendrilo

@@ -4,18 +4,23 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QTableView;
 
 namespace tendrilo {
 
+class ChangeWatcher;
 class Clock;
 class Dialogs;
-class ListTableModel;
+class ListModel;
 
 // The steal order list tab: the grid over `tqls` and its buttons. The grid shows what the
 // last operation left (nothing, store order, or sorted after "刷新"); showing the tab loads
-// the list again, so a change made elsewhere is on screen whenever the user looks.
+// the list again, and a change another program makes is loaded while the tab is on screen, so
+// the grid shows the list as it is whenever the user looks. The grid reads only the rows it
+// shows, so its cost follows the screen, not the length of the list.
 class StealListTab : public QWidget {
     Q_OBJECT
 
@@ -24,7 +29,7 @@ public:
                  QWidget* parent = nullptr);
 
 public slots:
-    // Every row in store order; the status line keeps its text.
+    // Every row in store order; the status line and the highlighted row stay.
     void showList();
 
 protected:
@@ -36,18 +41,26 @@ private slots:
     void deleteHighlighted();
     void clearList();
     void exportToWorkbook();
+    void followDatabase();
+    void rememberHighlightedRow();
 
 private:
     void apply(const ListResult& result);
     template <typename Operation> void run(Operation&& operation);
-    void highlightLastRow();
+    void reload(ListOrder order);
+    std::optional<int> rowLike(const ListRow& row) const;
+    void highlight(int row);
 
     StealList m_list;
     const Clock& m_clock;
     Dialogs& m_dialogs;
-    ListTableModel* m_model;
+    ListModel* m_model;
+    ChangeWatcher* m_watcher;
     QTableView* m_grid = nullptr;
     QLabel* m_status = nullptr;
+    // The highlighted row as read when it was highlighted: another program's rebuild gives it a
+    // new id, and it is found again by what it holds.
+    std::optional<ListRow> m_highlighted;
 };
 
 } // namespace tendrilo

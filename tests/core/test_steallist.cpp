@@ -94,6 +94,22 @@ private slots:
         QCOMPARE(rows[0].tqtime, noon);
     }
 
+    // The alarm finds the next ripenings through an index on tqtime; a file made before it
+    // gets it when opened.
+    void olderFileGetsTheTimeIndex() {
+        const auto indexes = [this] {
+            return m_database->rows(
+                QStringLiteral("select sql from sqlite_master where type='index'"),
+                [](const QSqlQuery& row) { return row.value(0).toString(); });
+        };
+        QCOMPARE(indexes(),
+                 std::vector<QString>{QStringLiteral("CREATE INDEX tqls_tqtime ON tqls(tqtime)")});
+        m_database->run(QStringLiteral("drop index tqls_tqtime"));
+        QVERIFY(indexes().empty());
+        m_database = std::make_unique<Database>(path());
+        QCOMPARE(indexes().size(), std::size_t(1));
+    }
+
     void unusableFileIsRefusedUntouched_data() {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("reason");
@@ -576,17 +592,15 @@ private slots:
         QVERIFY(list().ripeningsAfter(noon.addSecs(3600)).empty());
     }
 
-    // A failure at any step of a rebuild leaves tqls exactly as it was and linshi empty.
+    // A failure at either write of a rebuild leaves tqls exactly as it was and linshi empty.
     void failedRebuildRollsBack_data() {
         QTest::addColumn<QString>("trigger");
-        QTest::newRow("copying out") << "create trigger fail before insert on linshi begin select "
-                                        "raise(abort, 'injected'); end";
-        QTest::newRow("emptying tqls") << "create trigger fail before delete on tqls begin select "
-                                          "raise(abort, 'injected'); end";
-        QTest::newRow("copying back") << "create trigger fail before insert on tqls begin select "
-                                         "raise(abort, 'injected'); end";
-        QTest::newRow("emptying linshi") << "create trigger fail before delete on linshi begin "
-                                            "select raise(abort, 'injected'); end";
+        QTest::newRow("writing the rows anew")
+            << "create trigger fail before insert on tqls begin select "
+               "raise(abort, 'injected'); end";
+        QTest::newRow("deleting the old rows")
+            << "create trigger fail before delete on tqls begin select "
+               "raise(abort, 'injected'); end";
     }
     void failedRebuildRollsBack() {
         QFETCH(QString, trigger);

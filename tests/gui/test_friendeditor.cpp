@@ -356,6 +356,20 @@ private:
             texts.append(combo->itemText(i));
         return texts;
     }
+
+    // Another program's change to the friend list shows while the editor is open, and the
+    // highlight stays on its row.
+    void followsOtherPrograms() {
+        addFriends({QStringLiteral("阿花"), QStringLiteral("Bob")});
+        openEditor();
+        clickRow(1);
+        Database other(m_dir->filePath(QStringLiteral("dbtou.db")));
+        FriendList(other).add(QStringLiteral("小明"));
+        QTRY_COMPARE(shownTags(), QStringList({QStringLiteral("阿花"), QStringLiteral("Bob"),
+                                               QStringLiteral("小明")}));
+        QCOMPARE(count(), QStringLiteral("记录玩家3名"));
+        QCOMPARE(grid()->currentRow(), 1);
+    }
 };
 
 QTEST_MAIN(TestFriendEditor)

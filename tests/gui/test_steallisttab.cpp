@@ -5,6 +5,7 @@
 #include "common/DateTimeText.h"
 #include "store/StealList.h"
 #include "store/StealListTab.h"
+#include "widgets/RowGrid.h"
 
 #include <QApplication>
 #include <QDir>
@@ -234,7 +235,7 @@ private slots:
         QTest::newRow("nothing") << ""
                                  << "";
         QTest::newRow("click, then tab switch") << "click1 switch"
-                                                << "";
+                                                << "过期";
         QTest::newRow("click, then refresh") << "click1 refresh"
                                              << "";
         QTest::newRow("click, then Ctrl+click") << "click1 ctrlclick1"
@@ -285,6 +286,101 @@ private slots:
         QStringList expected = before;
         expected.removeOne(deleted);
         QCOMPARE(shownTags(), expected);
+    }
+
+    // Where the highlight is after an action: on the next row after a delete (the one before
+    // at the end), on the same row after a tab switch, where it was after a failed export, on
+    // the last row after a finished one. Three rows in store order: 晚, 过期, 早.
+    void highlightStaysWhereTheUserLeftIt_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("highlighted"); // empty: nothing is
+        QTest::newRow("delete") << "click1 delete"
+                                << "早";
+        QTest::newRow("delete the last row") << "click2 delete"
+                                             << "过期";
+        QTest::newRow("Delete key") << "click0 key"
+                                    << "过期";
+        QTest::newRow("delete the only row left") << "click0 delete click0 delete click0 delete"
+                                                  << "";
+        // The rest show in store order, as after every delete: 晚, 过期.
+        QTest::newRow("delete in the sorted list") << "refresh click1 delete"
+                                                   << "过期";
+        QTest::newRow("tab switch") << "click2 switch"
+                                    << "早";
+        QTest::newRow("tab switch from the sorted list") << "refresh click0 switch"
+                                                         << "过期";
+        QTest::newRow("failed export") << "click1 badexport"
+                                       << "过期";
+        QTest::newRow("export") << "click0 export"
+                                << "早";
+    }
+
+    void highlightStaysWhereTheUserLeftIt() {
+        QFETCH(QString, steps);
+        QFETCH(QString, highlighted);
+        addThreeRows();
+        showTab();
+        for (const QString& step : steps.split(u' ')) {
+            if (step.startsWith(QLatin1String("click"))) {
+                clickRow(step.back().digitValue());
+            } else if (step == QLatin1String("delete")) {
+                m_dialogs.queueConfirm(true);
+                click("Button10");
+            } else if (step == QLatin1String("key")) {
+                m_dialogs.queueConfirm(true);
+                QTest::keyClick(grid(), Qt::Key_Delete);
+            } else if (step == QLatin1String("refresh")) {
+                click("Button6");
+            } else if (step == QLatin1String("switch")) {
+                m_tab->hide();
+                showTab();
+            } else {
+                m_dialogs.queueFileName(path(step == QLatin1String("export")
+                                                 ? QStringLiteral("list")
+                                                 : QStringLiteral("missing/list")));
+                click("Button9");
+            }
+        }
+        const std::optional<int> row = highlightedRow(*grid());
+        QCOMPARE(row ? shownTags().at(*row) : QString(), highlighted);
+        if (row)
+            QVERIFY(grid()->viewport()->rect().intersects(
+                grid()->visualRect(grid()->model()->index(*row, 0))));
+    }
+
+    // Another program's change shows within a second while the tab is on screen. After its
+    // rebuild renumbered every row, the highlight is still on the same row, and "删除" deletes
+    // it, also when pressed before the grid has caught up.
+    void theListFollowsOtherPrograms() {
+        addThreeRows();
+        showTab();
+        clickRow(1);
+        Database other(path(QStringLiteral("dbtou.db")));
+        StealList(other).refresh(m_clock.now());
+        m_dialogs.queueConfirm(true);
+        click("Button10");
+        QCOMPARE(m_dialogs.texts(QStringLiteral("confirm")).size(), 1);
+        QVERIFY(
+            m_dialogs.texts(QStringLiteral("confirm")).first().contains(QStringLiteral("过期")));
+        QCOMPARE(status(), QStringLiteral("删除记录成功！"));
+        QCOMPARE(shownTags(), QStringList({QStringLiteral("晚"), QStringLiteral("早")}));
+        QCOMPARE(highlightedRow(*grid()), std::optional<int>(1));
+
+        StealList(other).addFromStealTime(QStringLiteral("新"), QStringLiteral("鸡"),
+                                          m_clock.now().addSecs(60));
+        StealList(other).refresh(m_clock.now());
+        QTRY_COMPARE(shownTags(), QStringList({QStringLiteral("晚"), QStringLiteral("早"),
+                                               QStringLiteral("新")}));
+        QCOMPARE(highlightedRow(*grid()), std::optional<int>(1));
+        QCOMPARE(shownRows().at(0).section(u'|', 3), QStringLiteral("100"));
+
+        // Nothing is read while the tab is not on screen; showing it reads the list anyway.
+        m_tab->hide();
+        other.run(QStringLiteral("delete from tqls"));
+        QTest::qWait(1200);
+        QCOMPARE(shownTags().size(), 3);
+        showTab();
+        QVERIFY(shownTags().isEmpty());
     }
 
     // Cancel changes nothing; the Delete key asks the same question as "删除".

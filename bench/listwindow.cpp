@@ -1,0 +1,164 @@
+// The list tab of the window at 10,000 and 100,000 rows on a real SQLite file: how long the main
+// thread is frozen by showing the tab, "刷新", "删除过期记录" and "删除" of one row (the handler
+// and the repaint that follows it, wall and CPU time, median of five), and the memory the window
+// takes per row (peak resident memory over everything above, less the resident memory once the
+// tab has drawn an empty list and the rows are stored, before the tab reads them). Each figure is
+// printed beside its goal.
+#include "ListFixture.h"
+#include "common/Clock.h"
+#include "common/Dialogs.h"
+#include "store/StealListTab.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+using namespace tendrilo;
+
+namespace {
+
+class BenchClock final : public Clock {
+public:
+    QDateTime now() const override { return bench::now; }
+};
+
+// Every question is answered OK; nothing else is asked.
+class YesDialogs final : public Dialogs {
+public:
+    void information(const QString&, const QString&) override {}
+    void error(const QString& text) override { qFatal("%s", qPrintable(text)); }
+    void error(const QString&, const QString& text) override { error(text); }
+    bool confirm(const QString&) override { return true; }
+    QString saveFileName(const QString&, const QString&, const QString&, QString&) override {
+        return {};
+    }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+double cpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// A figure of /proc/self/status in KiB.
+double statusKiB(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').at(0).toDouble();
+    return 0;
+}
+
+// Lets the peak resident memory start again from the current one.
+void resetPeak() {
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+}
+
+struct Times {
+    double wallMs;
+    double cpuMs;
+};
+
+// The handler and the repaint it causes, as the user waits for them.
+template <typename Action> Times frozen(Action&& action) {
+    QElapsedTimer wall;
+    wall.start();
+    const double cpu = cpuMs();
+    action();
+    QApplication::processEvents();
+    return {double(wall.nsecsElapsed()) / 1e6, cpuMs() - cpu};
+}
+
+template <typename Prepare, typename Action> Times median(Prepare&& prepare, Action&& action) {
+    std::vector<Times> runs;
+    for (int run = 0; run < 5; ++run) {
+        prepare();
+        QApplication::processEvents();
+        runs.push_back(frozen(action));
+    }
+    const auto middle = [&runs](double Times::*figure) {
+        std::vector<double> values;
+        for (const Times& times : runs)
+            values.push_back(times.*figure);
+        std::nth_element(values.begin(), values.begin() + 2, values.end());
+        return values[2];
+    };
+    return {middle(&Times::wallMs), middle(&Times::cpuMs)};
+}
+
+void print(int rows, const char* what, const Times& times) {
+    std::printf("%7d rows %8.1f ms wall %8.1f ms CPU  (goal < 100 ms at 100k)  %s\n", rows,
+                times.wallMs, times.cpuMs, what);
+}
+
+void measure(int rows) {
+    bench::ListFixture fixture;
+    BenchClock clock;
+    YesDialogs dialogs;
+    QTabWidget window;
+    window.resize(560, 480);
+    auto* other = new QWidget;
+    window.addTab(other, QStringLiteral("other"));
+    auto* tab = new StealListTab(*fixture.database, clock, dialogs);
+    window.addTab(tab, QStringLiteral("list"));
+    window.show();
+    // The tab has drawn itself once over an empty list, and the rows are stored, before the
+    // window reads any of them.
+    window.setCurrentWidget(tab);
+    QApplication::processEvents();
+    window.setCurrentWidget(other);
+    QApplication::processEvents();
+    fixture.fill(rows);
+    const double storedKiB = statusKiB("VmRSS:");
+    resetPeak();
+    auto* grid = tab->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    const auto button = [tab](const char* name) {
+        return tab->findChild<QPushButton*>(QString::fromLatin1(name));
+    };
+    const auto nothing = [] {};
+
+    print(rows, "show the tab",
+          median([&] { window.setCurrentWidget(other); }, [&] { window.setCurrentWidget(tab); }));
+    print(rows, "刷新", median(nothing, [&] { button("Button6")->click(); }));
+    print(rows, "删除过期记录",
+          median([&] { fixture.fill(rows); }, [&] { button("Button14")->click(); }));
+    print(rows, "删除 (one row)",
+          median(
+              [&] {
+                  const QModelIndex middle = grid->model()->index(grid->model()->rowCount() / 2, 0);
+                  grid->setCurrentIndex(middle);
+                  grid->scrollTo(middle);
+              },
+              [&] { button("Button10")->click(); }));
+    // Scrolling through the whole list pages every row in and out once.
+    print(rows, "scroll to the end",
+          median([&] { grid->scrollToTop(); }, [&] { grid->scrollToBottom(); }));
+
+    const double peakKiB = statusKiB("VmHWM:");
+    std::printf("%7d rows %8.3f KiB per row (goal < 0.3 KiB)  memory: peak %.0f KiB over %.0f "
+                "KiB before the tab read them\n",
+                rows, (peakKiB - storedKiB) / rows, peakKiB, storedKiB);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    for (const int rows : {10000, 100000})
+        measure(rows);
+    return 0;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "store/Database.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <optional>
+
+namespace tendrilo {
+
+// Tells a window that another program (the command line, a second copy) has committed a change
+// to the database while the window is on screen: from each Show of `shown` to its Hide, it asks
+// SQLite once a second whether another connection has committed (data_version). What the
+// program writes through its own connection is never reported; each window shows its own
+// changes. A Show that the program made (not the desktop restoring a minimised window) starts
+// afresh, as the window then reads everything anyway.
+class ChangeWatcher final : public QObject {
+    Q_OBJECT
+
+public:
+    ChangeWatcher(const Database& database, QObject& shown);
+
+    // Asks at once, before the window acts on a row it shows.
+    void check();
+
+signals:
+    void changedElsewhere();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::optional<qint64> dataVersion() const;
+
+    const Database& m_database;
+    QTimer m_timer;
+    std::optional<qint64> m_seen;
+};
+
+} // namespace tendrilo

@@ -1,0 +1,153 @@
+#include "store/ListModel.h"
+
+#include "common/Error.h"
+#include "common/Log.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+namespace tendrilo {
+
+namespace {
+
+// A page fills a screen of rows several times over; a few of them cover scrolling back and forth
+// and the export's chunks.
+constexpr size_t pageRows = 256;
+constexpr size_t keptPages = 8;
+
+const std::array<const char16_t*, 4> titles = {u"玩家标记", u"果实种类", u"成熟时间",
+                                               u"剩余时间（分钟）"};
+
+} // namespace
+
+ListModel::ListModel(const StealList& list, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_list(list) {}
+
+void ListModel::show(ListOrder order) {
+    std::vector<qint64> ids = m_list.viewIds(order);
+    beginResetModel();
+    m_order = order;
+    m_ids = std::move(ids);
+    m_pages.clear();
+    endResetModel();
+}
+
+int ListModel::removeListRow(int row) {
+    const qint64 id = m_ids[size_t(row)];
+    if (m_order == ListOrder::Store) {
+        beginRemoveRows({}, row, row);
+        m_ids.erase(m_ids.begin() + row);
+        // The pages after it would be one row off.
+        m_pages.clear();
+        endRemoveRows();
+        return row;
+    }
+    beginResetModel();
+    m_ids.erase(m_ids.begin() + row);
+    std::sort(m_ids.begin(), m_ids.end());
+    m_order = ListOrder::Store;
+    m_pages.clear();
+    endResetModel();
+    return int(std::lower_bound(m_ids.begin(), m_ids.end(), id) - m_ids.begin());
+}
+
+std::optional<int> ListModel::rowOf(qint64 id) const {
+    const auto found = std::find(m_ids.begin(), m_ids.end(), id);
+    if (found == m_ids.end())
+        return std::nullopt;
+    return int(found - m_ids.begin());
+}
+
+std::optional<ListRow> ListModel::listRow(int row) const {
+    return page(row / int(pageRows))[size_t(row) % pageRows];
+}
+
+std::vector<ListRow> ListModel::listRows() const {
+    std::vector<ListRow> rows;
+    rows.reserve(m_ids.size());
+    for (size_t first = 0; first < m_ids.size(); first += pageRows) {
+        for (std::optional<ListRow>& row : readPage(first, first + pageRows))
+            if (row)
+                rows.push_back(std::move(*row));
+    }
+    return rows;
+}
+
+const ListModel::Page& ListModel::page(int number) const {
+    const auto cached = std::find_if(m_pages.begin(), m_pages.end(),
+                                     [number](const auto& page) { return page.first == number; });
+    if (cached != m_pages.end()) {
+        m_pages.splice(m_pages.begin(), m_pages, cached);
+    } else {
+        const size_t first = size_t(number) * pageRows;
+        m_pages.emplace_front(number, readPage(first, first + pageRows));
+        if (m_pages.size() > keptPages)
+            m_pages.pop_back();
+    }
+    return m_pages.front().second;
+}
+
+ListModel::Page ListModel::readPage(size_t first, size_t end) const {
+    end = std::min(end, m_ids.size());
+    const std::vector<qint64> ids(m_ids.begin() + qsizetype(first), m_ids.begin() + qsizetype(end));
+    std::unordered_map<qint64, ListRow> found;
+    for (ListRow& row : m_list.rowsWithIds(ids))
+        found.emplace(row.id, std::move(row));
+    Page page;
+    page.reserve(ids.size());
+    for (const qint64 id : ids) {
+        const auto row = found.find(id);
+        page.push_back(row == found.end() ? std::nullopt : std::optional(std::move(row->second)));
+    }
+    return page;
+}
+
+int ListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_ids.size());
+}
+
+int ListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(titles.size());
+}
+
+QVariant ListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    if (role == Qt::TextAlignmentRole && index.column() == 3)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole)
+        return {};
+    std::optional<ListRow> row;
+    try {
+        row = listRow(index.row());
+    } catch (const Error& error) {
+        // A view paints from here and cannot report; the next list operation will.
+        qCWarning(lcTendrilo).noquote() << error.message();
+    }
+    if (!row)
+        return {};
+    switch (index.column()) {
+    case 0:
+        return row->playerid;
+    case 1:
+        return row->gsname;
+    case 2:
+        return ripeningText(*row);
+    default:
+        return row->alltime;
+    }
+}
+
+QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return QString::fromUtf16(titles[size_t(section)]);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags ListModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+} // namespace tendrilo

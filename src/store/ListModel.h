@@ -1,0 +1,55 @@
+#pragma once
+
+#include "store/StealList.h"
+
+#include <QAbstractTableModel>
+
+#include <list>
+#include <optional>
+#include <vector>
+
+namespace tendrilo {
+
+// The steal order list as a read-only table for a view: it keeps only the ids of its rows, in
+// the order of the view, and reads the rows a view asks for from the store, a page at a time,
+// keeping the last few pages. So its cost follows what is on screen, not the length of the list.
+// A row that vanished since the ids were read shows empty cells until the next show().
+class ListModel final : public QAbstractTableModel {
+public:
+    explicit ListModel(const StealList& list, QObject* parent = nullptr);
+
+    ListOrder order() const { return m_order; }
+    // Reads the ids of the list in `order` (Closed: none) and resets. Throws Error.
+    void show(ListOrder order);
+    // Takes out one row without reading anything, leaving the rest in store order as a delete
+    // does (store order is id order, so a sorted view needs only its ids sorted). Returns where
+    // the row that came after it in store order now is (the row count at the end).
+    int removeListRow(int row);
+
+    qint64 idAt(int row) const { return m_ids[size_t(row)]; }
+    // The position of the row with `id`; nullopt when it is not shown.
+    std::optional<int> rowOf(qint64 id) const;
+    // The row at `row` as read from the store; nullopt when it vanished. Throws Error.
+    std::optional<ListRow> listRow(int row) const;
+    // Every row shown, in the order shown (for the export). Throws Error.
+    std::vector<ListRow> listRows() const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    using Page = std::vector<std::optional<ListRow>>;
+    const Page& page(int number) const;
+    Page readPage(size_t first, size_t end) const;
+
+    const StealList& m_list;
+    ListOrder m_order = ListOrder::Closed;
+    std::vector<qint64> m_ids;
+    // The pages read, the most recently used first.
+    mutable std::list<std::pair<int, Page>> m_pages;
+};
+
+} // namespace tendrilo
