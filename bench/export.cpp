@@ -3,7 +3,7 @@
 // the same rows as the same typed cells to a .xls. Ends with the ratios: the program's .xls
 // time to the peer's, and its .xlsx time to its .xls time (medians when repeated). A .xls worksheet
 // holds 65,535 rows below its header, so 65,535 is the longest list the .xls export writes.
-#include "export/ListExport.h"
+#include "store/ListExport.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -30,7 +30,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
-#include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -49,6 +49,12 @@ static void initResources() {
 namespace tendrilo {
 
 namespace {
+
+// Return on a focused button of `page` presses it, as Space does.
+void pressFocusedButtonOnReturn(QWidget* page) {
+    for (QPushButton* button : page->findChildren<QPushButton*>())
+        button->setAutoDefault(true);
+}
 
 const QColor linkColour(layoutPurple);
 const QColor linkHoverColour(Qt::red);
@@ -170,6 +176,7 @@ void MainWindow::buildRemainingTabs() {
         QWidget* emptyPage = m_tabs->widget(index);
         const QString caption = m_tabs->tabText(index);
         m_tabs->removeTab(index);
+        pressFocusedButtonOnReturn(tab);
         m_tabs->insertTab(index, tab, caption);
         delete emptyPage;
         ++index;
@@ -182,6 +189,7 @@ void MainWindow::buildRemainingTabs() {
 }
 
 void MainWindow::addPage(QWidget* page, const QString& caption) {
+    pressFocusedButtonOnReturn(page);
     m_tabs->addTab(page, caption);
 }
 
@@ -225,9 +233,8 @@ void MainWindow::setUpLinkLabel() {
     m_link->setMouseTracking(true);
     m_link->installEventFilter(this);
     exposeAsLink(m_link, [this] { openPersonalPage(); });
-    // Keyboard users reach the link too: Enter or Space opens the page. Being first in the tab
-    // order, it would take the focus when the window opens; the tabs take it instead.
-    m_link->setFocusPolicy(Qt::TabFocus);
+    // Being first in the tab order, the link would take the focus when the window opens; the
+    // tabs take it instead.
     m_tabs->setFocus();
 }
 
@@ -243,20 +250,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut:
         setTextColour(*m_link, linkColour, QPalette::Window);
         break;
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)
-            break;
-        openPersonalPage();
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            m_link->rect().contains(mouse->position().toPoint()))
-            openPersonalPage();
-        break;
-    }
     default:
         break;
     }

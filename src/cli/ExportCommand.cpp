@@ -1,6 +1,6 @@
 #include "cli/Commands.h"
 #include "cli/StoreCommands.h"
-#include "export/ListExport.h"
+#include "store/ListExport.h"
 #include "store/StealList.h"
 
 namespace tendrilo::cli {

@@ -1,6 +1,6 @@
 #include "cli/StoreCommands.h"
 
-#include "friends/FriendList.h"
+#include "store/FriendList.h"
 #include "store/StealList.h"
 
 namespace tendrilo::cli {

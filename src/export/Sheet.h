@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <variant>
 
@@ -32,6 +34,43 @@ struct Sheet {
     QStringList header;
     QList<QList<Cell>> rows;
 };
+
+// The width of each column, in the widths of a digit that spreadsheets measure columns in, that
+// shows its widest cell whole: a date-time too narrow for it shows as "###". Chinese characters
+// take two digits' width; a blank digit's width is kept on either side. Never narrower than a
+// spreadsheet's own columns, never wider than the widest one it allows.
+inline QList<double> columnWidths(const Sheet& sheet) {
+    constexpr double defaultWidth = 8.43;
+    constexpr double widest = 255;
+    const auto textWidth = [](const QString& text) {
+        qsizetype width = 0;
+        for (const QChar ch : text)
+            width += ch.unicode() >= 0x2E80 ? 2 : 1; // CJK and full-width forms onwards
+        return width;
+    };
+    const auto cellWidth = [&](const Cell& cell) -> qsizetype {
+        if (const auto* text = std::get_if<QString>(&cell))
+            return textWidth(*text);
+        if (const auto* number = std::get_if<double>(&cell))
+            return *number == std::trunc(*number) ? QString::number(qint64(*number)).size()
+                                                  : QString::number(*number, 'g', 15).size();
+        // "2024/12/31 23:59:59" at most, "2024/12/31" without the time.
+        return std::get<SerialDate>(cell).withTime ? 19 : 10;
+    };
+    QList<qsizetype> chars;
+    for (const QString& title : sheet.header)
+        chars.append(textWidth(title));
+    for (const QList<Cell>& row : sheet.rows) {
+        if (chars.size() < row.size())
+            chars.resize(row.size());
+        for (qsizetype column = 0; column < row.size(); ++column)
+            chars[column] = std::max(chars[column], cellWidth(row.at(column)));
+    }
+    QList<double> widths;
+    for (const qsizetype width : std::as_const(chars))
+        widths.append(std::clamp(double(width + 2), defaultWidth, widest));
+    return widths;
+}
 
 // Why a file could not be written: the system's error number (0 when there is none) and the
 // text that came with it.

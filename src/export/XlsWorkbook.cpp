@@ -29,6 +29,7 @@ enum Record : quint16 {
     LabelSst = 0x00FD,
     Rk = 0x027E,
     Number = 0x0203,
+    ColumnInfo = 0x007D,
 };
 
 constexpr quint16 globalsType = 0x0005;
@@ -309,8 +310,24 @@ void putNumber(Stream& out, quint16 row, quint16 column, quint16 format, double 
     }
 }
 
+void putColumnWidths(Stream& out, const Sheet& sheet) {
+    const QList<double> widths = columnWidths(sheet);
+    for (qsizetype column = 0; column < widths.size(); ++column) {
+        out.beginRecord(ColumnInfo);
+        out.put16(quint16(column)); // first and last column
+        out.put16(quint16(column));
+        out.put16(quint16(std::lround(widths.at(column) * 256))); // in 1/256 of a digit
+        out.put16(plainCell);
+        out.put16(0x0002); // set by hand, not to fit
+        out.put16(0);
+        out.endRecord();
+    }
+}
+
 void putWorksheet(Stream& out, const Sheet& sheet, const StringTable& table) {
     putBof(out, worksheetType);
+    // Column widths come before the cells.
+    putColumnWidths(out, sheet);
 
     // Some readers drop a cell that comes before DIMENSIONS, so it goes first and gets its
     // figures once the cells are known.

@@ -40,6 +40,9 @@ std::optional<WriteFailure> writeXlsx(int descriptor, const Sheet& sheet) {
 
     lxw_error error = LXW_NO_ERROR;
     errno = 0;
+    const QList<double> widths = tendrilo::columnWidths(sheet);
+    for (lxw_col_t column = 0; column < lxw_col_t(widths.size()) && !error; ++column)
+        error = worksheet_set_column(worksheet, column, column, widths.at(column), nullptr);
     const auto write = [&](lxw_row_t row, lxw_col_t column, const Cell& cell) {
         if (const auto* text = std::get_if<QString>(&cell)) {
             if (!text->isEmpty())

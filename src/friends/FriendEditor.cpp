@@ -15,7 +15,7 @@
 
 #include <QDesktopServices>
 #include <QHeaderView>
-#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QUrl>
 
 namespace tendrilo {
@@ -27,6 +27,20 @@ constexpr QSize pictureSize(208, 162);
 
 QPixmap farmPicture(const QColor& background) {
     return svgPicture(QStringLiteral(":/pictures/farm.svg"), pictureSize, background);
+}
+
+bool isNavigationKey(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -59,9 +73,11 @@ FriendEditor::FriendEditor(const Database& database, Dialogs& dialogs, QWidget* 
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     useAsRowPicker(*m_grid, [this] { deleteHighlighted(); });
+    m_grid->installEventFilter(this);
+    m_grid->viewport()->installEventFilter(this);
+    setRowChosen(false);
 
     m_picture->setPixmap(farmPicture(background.color(QPalette::Window)));
-    m_picture->installEventFilter(this);
     exposeAsLink(m_picture, [] { QDesktopServices::openUrl(boardAddress()); });
     m_tagEntry->installEventFilter(this);
 
@@ -77,6 +93,9 @@ FriendEditor::FriendEditor(const Database& database, Dialogs& dialogs, QWidget* 
             [this] { run([this] { return m_friends.open(); }); });
 
     run([this] { return m_friends.open(); });
+    // Every opening starts at the empty entry with no row highlighted, so the first keys typed
+    // make a new tag and never land in a stored one.
+    m_tagEntry->setFocus(Qt::OtherFocusReason);
 }
 
 QUrl FriendEditor::boardAddress() {
@@ -85,16 +104,23 @@ QUrl FriendEditor::boardAddress() {
 }
 
 bool FriendEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_tagEntry) {
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (isNavigationKey(*key))
+            setRowChosen(true);
+        // Return would go on to the window's default button, "添加", and add the highlighted
+        // tag a second time.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            return true;
+    } else if (watched == m_grid->viewport() && (event->type() == QEvent::MouseButtonPress ||
+                                                 event->type() == QEvent::MouseButtonDblClick)) {
+        setRowChosen(true);
+    } else if (watched == m_tagEntry) {
         // Clicking into the entry means a new tag is on its way. Tab only passes through it
         // on the way from the grid to the buttons.
         if (event->type() == QEvent::FocusIn &&
             static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
             dropHighlight();
-    } else if (watched == m_picture && event->type() == QEvent::MouseButtonRelease &&
-               static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        QDesktopServices::openUrl(boardAddress());
-        return true;
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -105,7 +131,7 @@ template <typename Action> void FriendEditor::run(Action&& action) {
 
 void FriendEditor::apply(const FriendResult& result) {
     if (!result.status.isEmpty())
-        m_status->setText(result.status);
+        showAndAnnounce(m_status, result.status);
     if (!result.count.isEmpty())
         m_count->setText(result.count);
     if (result.rows)
@@ -138,6 +164,18 @@ std::optional<qint64> FriendEditor::highlightedId() const {
 void FriendEditor::dropHighlight() {
     m_grid->setCurrentIndex(QModelIndex());
     m_grid->clearSelection();
+    setRowChosen(false);
+}
+
+// Typing over a tag in place is for a row the user went to; a row that came highlighted by
+// itself (entering the grid with Tab, the neighbour of a deleted row) takes F2 or a double
+// click first.
+void FriendEditor::setRowChosen(bool chosen) {
+    QAbstractItemView::EditTriggers triggers =
+        QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed;
+    if (chosen)
+        triggers |= QAbstractItemView::AnyKeyPressed;
+    m_grid->setEditTriggers(triggers);
 }
 
 void FriendEditor::addTag() {
@@ -150,6 +188,8 @@ void FriendEditor::deleteHighlighted() {
         run([this] { return m_friends.remove(std::nullopt); });
         return;
     }
+    const int row = m_grid->currentRow();
+    bool deleted = false;
     // Looked up before the question, so the question names the stored tag and a row that is
     // gone is reported without asking.
     run([&] {
@@ -158,8 +198,16 @@ void FriendEditor::deleteHighlighted() {
             return m_friends.missingRow();
         if (!m_dialogs.confirm(FriendList::deleteQuestion(*stored)))
             return FriendResult{};
-        return m_friends.remove(id);
+        FriendResult result = m_friends.remove(id);
+        deleted = !result.refused;
+        return result;
     });
+    // The highlight goes on to the row that took the deleted one's place, or the one before
+    // it at the end, so Delete can go on down the list.
+    if (deleted && m_grid->rowCount() > 0) {
+        m_grid->setCurrentCell(std::min(row, m_grid->rowCount() - 1), 0);
+        setRowChosen(false);
+    }
 }
 
 void FriendEditor::deleteAll() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "friends/FriendList.h"
+#include "store/FriendList.h"
 
 #include <QDialog>
 #include <QUrl>
@@ -45,6 +45,7 @@ private:
     template <typename Action> void run(Action&& action);
     std::optional<qint64> highlightedId() const;
     void dropHighlight();
+    void setRowChosen(bool chosen);
 
     FriendList m_friends;
     Dialogs& m_dialogs;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "friends/FriendList.h"
+#include "store/FriendList.h"
 
 #include <QObject>
 

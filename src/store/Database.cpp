@@ -266,6 +266,17 @@ QSqlQuery Database::run(const QString& statement) const {
     return query;
 }
 
+bool Database::deleteById(KeyedTable table, qint64 id) const {
+    QSqlQuery remove =
+        prepare(table == KeyedTable::List ? QStringLiteral("delete from tqls where id=:sid")
+                                          : QStringLiteral("delete from player where id=:sid"));
+    remove.bindValue(QStringLiteral(":sid"), id);
+    exec(remove);
+    const bool deleted = remove.numRowsAffected() > 0;
+    remove.finish();
+    return deleted;
+}
+
 void Database::checkFinished(const QSqlQuery& query) {
     if (query.lastError().isValid())
         throw failure(query.lastError(), query.lastQuery());

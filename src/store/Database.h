@@ -16,6 +16,9 @@
 
 namespace tendrilo {
 
+// The tables whose rows the user picks by their id: the steal order list and the friend list.
+enum class KeyedTable { List, Friends };
+
 // The program's one SQLite file, opened through its own named connection. The file is opened
 // on first use, not on construction, so the window shows before the driver and the file are
 // loaded. Nothing throws on opening: a file that cannot be opened, is not a regular file (a
@@ -52,6 +55,9 @@ public:
     static void exec(QSqlQuery& query);
     // prepare() and exec() of a statement without parameters.
     QSqlQuery run(const QString& statement) const;
+    // Deletes the row of `table` whose id is `id`; false when there is no such row (another
+    // program deleted it, or a rebuild of the list gave every row a new id).
+    bool deleteById(KeyedTable table, qint64 id) const;
 
     // Runs a prepared select and turns each row into a value with `read`. A step that fails
     // ends the rows as the last one would, so this checks for it: Error, as exec().

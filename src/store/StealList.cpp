@@ -61,7 +61,7 @@ private:
     int m_offset = 0;
 };
 
-// Columns: id, playerid, gsname, unixepoch(tqtime), alltime, tqtime.
+// Columns: id, playerid, gsname, the ripening in seconds (NULL: unreadable), alltime, tqtime.
 ListRow listRow(const QSqlQuery& row, LocalTimes& local) {
     ListRow result(row.value(0).toLongLong(), row.value(1).toString(), row.value(2).toString(),
                    QDateTime(), row.value(4).toInt());
@@ -191,12 +191,7 @@ ListResult StealList::deleteRow(std::optional<qint64> id) const {
         result.refused = true;
         return result;
     }
-    QSqlQuery remove = m_database.prepare(QStringLiteral("delete from tqls where id=:sid"));
-    remove.bindValue(QStringLiteral(":sid"), *id);
-    Database::exec(remove);
-    const bool deleted = remove.numRowsAffected() > 0;
-    remove.finish();
-    if (!deleted)
+    if (!m_database.deleteById(KeyedTable::List, *id))
         return missingRow();
     result.status = QStringLiteral("删除记录成功！");
     result.view = view(ListOrder::Store);
@@ -294,10 +289,7 @@ std::vector<ListRow> StealList::ripeningRows(const QDateTime& after,
     // The stored text sorts as the moments do; whole seconds on both sides, so a moment with
     // milliseconds still leaves out the row of its own second. A text SQLite cannot read may
     // sort anywhere among them, and the alarm has no moment for it.
-    QSqlQuery query = m_database.prepare(QStringLiteral(
-        "select id,playerid,gsname,unixepoch(tqtime),alltime,tqtime from tqls "
-        "where tqtime > :after and tqtime <= :until and unixepoch(tqtime) is not null "
-        "order by tqtime,id limit :count"));
+    QSqlQuery query = m_database.prepare(QLatin1String(statements::selectRipeningsBetween));
     query.bindValue(QStringLiteral(":after"), storedTime(after));
     // Every stored text starts with a digit, so "~" sorts after all of them.
     query.bindValue(QStringLiteral(":until"), until ? storedTime(*until) : QStringLiteral("~"));
@@ -307,16 +299,7 @@ std::vector<ListRow> StealList::ripeningRows(const QDateTime& after,
 
 StealList::PlanRows StealList::planRows(const QDateTime& now, const QDateTime& horizon,
                                         int limit) const {
-    // Both parts walk the index on tqtime from their moment on and stop at their limit. The
-    // last column tells the parts apart.
-    QSqlQuery query = m_database.prepare(QStringLiteral(
-        "select * from (select id,playerid,gsname,unixepoch(tqtime),alltime,tqtime,0 from tqls "
-        "where tqtime > :now and unixepoch(tqtime) is not null order by tqtime,id limit 1) "
-        "union all "
-        "select * from (select id,playerid,gsname,unixepoch(tqtime),alltime,tqtime,1 from tqls "
-        "where tqtime > :horizon and unixepoch(tqtime) is not null order by tqtime,id "
-        "limit :count) "
-        "order by 7,6,1"));
+    QSqlQuery query = m_database.prepare(QLatin1String(statements::selectPlan));
     query.bindValue(QStringLiteral(":now"), storedTime(now));
     query.bindValue(QStringLiteral(":horizon"), storedTime(horizon));
     query.bindValue(QStringLiteral(":count"), limit);

@@ -4,8 +4,8 @@
 #include "common/Dialogs.h"
 #include "common/Guarded.h"
 #include "common/Messages.h"
-#include "export/ListExport.h"
 #include "store/ChangeWatcher.h"
+#include "store/ListExport.h"
 #include "store/ListModel.h"
 #include "ui_StealListTab.h"
 #include "widgets/Accessibility.h"
@@ -23,7 +23,7 @@ namespace tendrilo {
 
 namespace {
 
-constexpr std::array<int, 4> columnWidths = {100, 80, 150, 120};
+constexpr std::array<int, 4> gridColumnWidths = {100, 80, 150, 120};
 
 QString exportTitle() {
     return QStringLiteral("提示");
@@ -47,8 +47,8 @@ StealListTab::StealListTab(const Database& database, const Clock& clock, Dialogs
     m_grid->setModel(m_model);
     applyGridLook(*m_grid);
     useAsRowPicker(*m_grid, [this] { deleteHighlighted(); });
-    for (size_t i = 0; i < columnWidths.size(); ++i)
-        m_grid->setColumnWidth(int(i), columnWidths[i]);
+    for (size_t i = 0; i < gridColumnWidths.size(); ++i)
+        m_grid->setColumnWidth(int(i), gridColumnWidths[i]);
 
     connect(ui.Button6, &QPushButton::clicked, this, &StealListTab::refreshList);
     connect(ui.Button14, &QPushButton::clicked, this, &StealListTab::pruneExpired);
@@ -198,9 +198,13 @@ void StealListTab::exportToWorkbook() {
     }
     const QString xlsFilter = QStringLiteral("Excel 97-2003 工作簿 (*.xls)");
     const QString xlsxFilter = QStringLiteral("Excel 工作簿 (*.xlsx)");
-    QString selectedFilter = xlsFilter;
-    const QString chosen = m_dialogs.saveFileName(
-        QString(), QString(), xlsFilter + QStringLiteral(";;") + xlsxFilter, selectedFilter);
+    // A list longer than a .xls sheet holds opens the dialog on .xlsx, its title saying why.
+    const std::optional<QString> tooLongForXls =
+        rowCountProblem(qsizetype(m_model->rowCount()), WorkbookFormat::Xls);
+    QString selectedFilter = tooLongForXls ? xlsxFilter : xlsFilter;
+    const QString chosen =
+        m_dialogs.saveFileName(tooLongForXls.value_or(QString()), QString(),
+                               xlsFilter + QStringLiteral(";;") + xlsxFilter, selectedFilter);
     if (chosen.isEmpty())
         return;
     // A name without an extension gets that of the format chosen in the dialog. The dialog

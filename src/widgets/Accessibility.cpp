@@ -3,8 +3,11 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace tendrilo {
 
@@ -12,17 +15,58 @@ namespace {
 
 const QString announcementName = QStringLiteral("Announcement");
 
-// A picker named for what it picks. Qt names a combo box after its current text on Linux, so a
-// screen reader would call the kind picker "白萝卜" once one was picked; the pick is its value.
-class PickerAccessible final : public QAccessibleWidget {
+// A control that shows one line of text, read-only, for a screen reader: its value and its text
+// are what it shows.
+class ShownTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit PickerAccessible(QComboBox* box)
-        : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    using QAccessibleWidget::QAccessibleWidget;
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value)
-            return box()->currentText();
+            return shownText();
         return QAccessibleWidget::text(kind);
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(int startOffset, int endOffset) const override {
+        return shownText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shownText().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    // Where the characters are is the business of the line edit inside, if any.
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+protected:
+    virtual QString shownText() const = 0;
+};
+
+// A picker named for what it picks. Qt names a combo box after its current text on Linux, so a
+// screen reader would call the kind picker "白萝卜" once one was picked; the pick is its value
+// and its text, and a change of it is told as a change of both.
+class PickerAccessible final : public ShownTextAccessible {
+public:
+    explicit PickerAccessible(QComboBox* box)
+        : ShownTextAccessible(box, QAccessible::ComboBox) {
+        followChoice(box);
     }
 
     QAccessible::State state() const override {
@@ -68,8 +112,44 @@ public:
             box()->showPopup();
     }
 
+protected:
+    QString shownText() const override { return box()->currentText(); }
+
 private:
     QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+
+    // Qt marks the current entry of the drop-down list only when the list opens, so a screen
+    // reader that looks there would find the entry of the last opening; the list follows every
+    // change instead. Once per box: the connection outlives an interface that Qt rebuilds.
+    static void followChoice(QComboBox* box) {
+        static const char followed[] = "tendriloFollowed";
+        if (box->property(followed).toBool())
+            return;
+        box->setProperty(followed, true);
+        QObject::connect(box, &QComboBox::currentIndexChanged, box,
+                         [box, shown = box->currentText()](int index) mutable {
+                             if (QItemSelectionModel* selection = box->view()->selectionModel())
+                                 selection->setCurrentIndex(
+                                     box->model()->index(index, box->modelColumn()),
+                                     QItemSelectionModel::ClearAndSelect);
+                             // Qt tells of the new value already; a reader of the text hears
+                             // it too.
+                             QAccessibleTextUpdateEvent event(box, 0, shown, box->currentText());
+                             QAccessible::updateAccessibility(&event);
+                             shown = box->currentText();
+                         });
+    }
+};
+
+// A date or time box reads as the date or time it shows. Qt's own interface offers a numeric
+// value that a date-time box does not have, so screen readers heard 0.
+class DateTimeAccessible final : public ShownTextAccessible {
+public:
+    explicit DateTimeAccessible(QDateTimeEdit* box)
+        : ShownTextAccessible(box, QAccessible::SpinBox) {}
+
+protected:
+    QString shownText() const override { return static_cast<QDateTimeEdit*>(widget())->text(); }
 };
 
 // A label reads as the text it shows and nothing else: an empty one has no name and is out of
@@ -135,6 +215,53 @@ private:
     std::function<void()> m_open;
 };
 
+// Opens a link label's page on a left click, and on Return, Enter or Space while it has the
+// focus. A picture shows a frame while it has the focus; a text link colours itself.
+class LinkOpener final : public QObject {
+public:
+    LinkOpener(QLabel* label, std::function<void()> open)
+        : QObject(label)
+        , m_label(label)
+        , m_open(std::move(open)) {
+        label->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_label)
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool press = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                               key->key() == Qt::Key_Space;
+            if (!press || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+                return false;
+            m_open();
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton &&
+                m_label->rect().contains(mouse->position().toPoint()))
+                m_open();
+            return false;
+        }
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            if (!m_label->pixmap().isNull())
+                m_label->setFrameShape(event->type() == QEvent::FocusIn ? QFrame::Box
+                                                                        : QFrame::NoFrame);
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QLabel* m_label;
+    std::function<void()> m_open;
+};
+
 // Makes `face` the interface of its widget. Qt may have made one already: a widget reports
 // changes of its texts from the moment it is built.
 void replaceInterface(QAccessibleInterface* face) {
@@ -146,6 +273,8 @@ void replaceInterface(QAccessibleInterface* face) {
 QAccessibleInterface* createInterface(const QString& /*className*/, QObject* object) {
     if (auto* box = qobject_cast<QComboBox*>(object))
         return new PickerAccessible(box);
+    if (auto* box = qobject_cast<QDateTimeEdit*>(object))
+        return new DateTimeAccessible(box);
     if (auto* label = qobject_cast<QLabel*>(object))
         return new LabelAccessible(label, {});
     return nullptr;
@@ -157,8 +286,10 @@ void installAccessibleInterfaces() {
     QAccessible::installFactory(createInterface);
 }
 
-void exposeAsLink(QLabel* label, std::function<void()> open) {
-    replaceInterface(new LabelAccessible(label, std::move(open)));
+void exposeAsLink(QLabel* label, const std::function<void()>& open) {
+    label->setFocusPolicy(Qt::TabFocus);
+    new LinkOpener(label, open);
+    replaceInterface(new LabelAccessible(label, open));
 }
 
 void exposeWindow(QWidget* window, QAccessible::Role role, const QString& name,

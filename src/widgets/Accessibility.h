@@ -16,9 +16,10 @@ namespace tendrilo {
 // the QApplication is made and before any window is.
 void installAccessibleInterfaces();
 
-// Makes `label` a link for screen readers: role link, and a press action that runs `open`, as
-// a click on it does.
-void exposeAsLink(QLabel* label, std::function<void()> open);
+// Makes `label` a link: a left click on it runs `open`, and so do Return, Enter and Space once
+// Tab has brought the focus to it; for screen readers it has the role link and a press action
+// that runs `open`.
+void exposeAsLink(QLabel* label, const std::function<void()>& open);
 
 // Tells a screen reader what the top-level `window` is: its role, a name in place of a window
 // title it never shows, and its text.

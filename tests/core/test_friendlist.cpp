@@ -1,4 +1,4 @@
-#include "friends/FriendList.h"
+#include "store/FriendList.h"
 
 #include <QTemporaryDir>
 #include <QTest>

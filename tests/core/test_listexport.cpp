@@ -1,6 +1,6 @@
 #include "WorkbookReader.h"
 #include "common/DateTimeText.h"
-#include "export/ListExport.h"
+#include "store/ListExport.h"
 
 #include <QDir>
 #include <QFile>
@@ -167,6 +167,30 @@ private slots:
         const QJsonObject tableRead = readWorkbooks({tableXls, tableXlsx});
         for (const QString& path : {tableXls, tableXlsx})
             QCOMPARE(rowsOf(tableRead.value(path)), typedRows(table));
+
+        // Each column is at least as wide as its widest text as shown, a Chinese character
+        // counting two digits: narrower, a spreadsheet shows a date-time as "###".
+        QList<double> needed(header.size(), 0);
+        for (const QStringList& row : shownRows(table)) {
+            for (qsizetype column = 0; column < row.size(); ++column) {
+                double width = 0;
+                for (const QChar ch : row.at(column))
+                    width += ch.unicode() >= 0x2E80 ? 2 : 1;
+                needed[column] = std::max(needed[column], width);
+            }
+        }
+        QCOMPARE(needed.at(3), 19.0); // "2026/12/15 23:59:59"
+        for (const QString& path : {tableXls, tableXlsx}) {
+            const QList<double> widths = readColumnWidths(path);
+            QCOMPARE(widths.size(), header.size());
+            for (qsizetype column = 0; column < widths.size(); ++column)
+                QVERIFY2(widths.at(column) >= needed.at(column) + 1,
+                         qPrintable(QStringLiteral("%1: column %2 is %3 wide, needs %4")
+                                        .arg(path)
+                                        .arg(column)
+                                        .arg(widths.at(column))
+                                        .arg(needed.at(column))));
+        }
 
         const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
         QVERIFY2(!soffice.isEmpty(), "LibreOffice is needed: run scripts/install-deps");

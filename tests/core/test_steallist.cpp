@@ -1,5 +1,5 @@
 #include "ScopedTimeZone.h"
-#include "export/ListExport.h"
+#include "store/ListExport.h"
 #include "store/StealList.h"
 
 #include <QFile>
@@ -507,24 +507,27 @@ private slots:
         QCOMPARE(count(QStringLiteral("linshi")), 0);
     }
 
-    // Rows another tool wrote with a ripening SQLite cannot read stay as stored, after the
-    // readable ones, and keep out of the alarm, while the others are rebuilt as usual. Their
-    // stored minutes (one of them negative) must neither expire nor sort them.
+    // Rows another tool wrote with a ripening that is not text in the stored form (nonsense, a
+    // number SQLite would take for a Julian day, a blob, another date format) stay as stored,
+    // after the readable ones, and keep out of the alarm, while the others are rebuilt as usual.
+    // Their stored minutes (some not positive) must neither expire nor sort them.
     void unreadableRowsStayAsStored_data() {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QStringList>("view");
         QTest::addColumn<QStringList>("stored");
         QTest::addColumn<QStringList>("alarm");
-        QTest::newRow("show") << "show" << QString() << QStringList{"甲", "乙", "丙", "丁"}
-                              << QStringList{"甲", "乙", "丙", "丁"} << QStringList{"丙", "甲"};
+        const QStringList all{"甲", "乙", "丙", "丁", "戊", "己", "庚"};
+        QTest::newRow("show") << "show" << QString() << all << all << QStringList{"丙", "甲"};
         QTest::newRow("refresh") << "refresh"
-                                 << "已有1条数据过期，请清理，另有2条记录的时间无法读取"
-                                 << QStringList{"丙", "甲", "乙", "丁"}
-                                 << QStringList{"甲", "丙", "乙", "丁"} << QStringList{"丙", "甲"};
+                                 << "已有1条数据过期，请清理，另有5条记录的时间无法读取"
+                                 << QStringList{"丙", "甲", "乙", "丁", "戊", "己", "庚"}
+                                 << QStringList{"甲", "丙", "乙", "丁", "戊", "己", "庚"}
+                                 << QStringList{"丙", "甲"};
         QTest::newRow("prune") << "prune"
-                               << "删除过期数据1条，另有2条记录的时间无法读取"
-                               << QStringList{"甲", "乙", "丁"} << QStringList{"甲", "乙", "丁"}
+                               << "删除过期数据1条，另有5条记录的时间无法读取"
+                               << QStringList{"甲", "乙", "丁", "戊", "己", "庚"}
+                               << QStringList{"甲", "乙", "丁", "戊", "己", "庚"}
                                << QStringList{"甲"};
     }
     void unreadableRowsStayAsStored() {
@@ -533,9 +536,12 @@ private slots:
         QFETCH(QStringList, view);
         QFETCH(QStringList, stored);
         QFETCH(QStringList, alarm);
-        const QHash<QString, std::pair<QString, int>> unreadable{
+        const QHash<QString, std::pair<QVariant, int>> unreadable{
             {QStringLiteral("乙"), {QStringLiteral("garbage"), -5}},
-            {QStringLiteral("丁"), {QStringLiteral("2024-13-45"), 7}}};
+            {QStringLiteral("丁"), {QStringLiteral("2024-13-45"), 7}},
+            {QStringLiteral("戊"), {12345, 3}},
+            {QStringLiteral("己"), {QByteArray("2024-03-02T01:15:30Z"), -2}},
+            {QStringLiteral("庚"), {QStringLiteral("2024-03-02 01:15:30"), 0}}};
         const auto addUnreadable = [&](const QString& tag) {
             QSqlQuery insert = m_database->prepare(QStringLiteral(
                 "insert into tqls (playerid,gsname,tqtime,alltime) values(?,'鸡',?,?)"));
@@ -548,6 +554,8 @@ private slots:
         addUnreadable(QStringLiteral("乙"));
         add(QStringLiteral("丙"), noon.addSecs(-600));
         addUnreadable(QStringLiteral("丁"));
+        for (const char16_t* tag : {u"戊", u"己", u"庚"})
+            addUnreadable(QString::fromUtf16(tag));
 
         const ListResult result = operation == QLatin1String("refresh") ? list().refresh(noon)
                                   : operation == QLatin1String("prune") ? list().prune(noon)
@@ -565,7 +573,8 @@ private slots:
                 QVERIFY(row.tqtime.isValid());
                 continue;
             }
-            const auto& [text, minutes] = unreadable[row.playerid];
+            const QString text = unreadable[row.playerid].first.toString();
+            const int minutes = unreadable[row.playerid].second;
             QVERIFY(!row.tqtime.isValid());
             QCOMPARE(row.alltime, minutes);
             QCOMPARE(ripeningText(row), text);

@@ -1,5 +1,5 @@
-#include "friends/FriendList.h"
 #include "store/Database.h"
+#include "store/FriendList.h"
 #include "store/StealList.h"
 
 #include <QFile>

@@ -32,7 +32,7 @@ Q_DECLARE_METATYPE(tendrilo::WorkbookFormat)
 namespace {
 
 constexpr quint16 bofId = 0x0809, eofId = 0x000A, boundSheetId = 0x0085, sstId = 0x00FC,
-                  continueId = 0x003C, extSstId = 0x00FF, dimensionsId = 0x0200,
+                  continueId = 0x003C, extSstId = 0x00FF, dimensionsId = 0x0200, colInfoId = 0x007D,
                   labelSstId = 0x00FD, rkId = 0x027E, numberId = 0x0203, formatId = 0x041E,
                   xfId = 0x00E0;
 constexpr qsizetype maxBody = 8224;
@@ -357,13 +357,25 @@ ReadBack readBack(const QString& path) {
         return book;
     }
 
-    if (book.records.at(bofs.at(1) + 1).id != dimensionsId) {
-        book.problem = QStringLiteral("no DIMENSIONS right after the sheet BOF");
+    // Column widths, one COLINFO per column from the first, then DIMENSIONS before any cell:
+    // some readers drop a cell that comes before it.
+    qsizetype dimensionsAt = bofs.at(1) + 1;
+    for (quint16 column = 0;
+         dimensionsAt < book.records.size() && book.records.at(dimensionsAt).id == colInfoId;
+         ++column, ++dimensionsAt) {
+        const QByteArray& info = book.records.at(dimensionsAt).body;
+        if (u16(info, 0) != column || u16(info, 2) != column || u16(info, 4) < 8 * 256) {
+            book.problem = QStringLiteral("COLINFO %1 out of place or narrow").arg(column);
+            return book;
+        }
+    }
+    if (dimensionsAt == book.records.size() || book.records.at(dimensionsAt).id != dimensionsId) {
+        book.problem = QStringLiteral("no DIMENSIONS after the column widths");
         return book;
     }
-    const QByteArray& dimensions = book.records.at(bofs.at(1) + 1).body;
+    const QByteArray& dimensions = book.records.at(dimensionsAt).body;
     quint32 rows = 0, columns = 0, labels = 0;
-    for (qsizetype i = bofs.at(1) + 2; i < book.records.size(); ++i) {
+    for (qsizetype i = dimensionsAt + 1; i < book.records.size(); ++i) {
         const Record& record = book.records.at(i);
         if (record.id != labelSstId && record.id != rkId && record.id != numberId)
             continue;

@@ -5,10 +5,12 @@
 #include "app/NoticeWindow.h"
 #include "common/Links.h"
 #include "friends/FriendEditor.h"
-#include "friends/FriendList.h"
+#include "store/FriendList.h"
 #include "store/StealList.h"
 #include "widgets/Accessibility.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -153,6 +155,63 @@ private slots:
         if (QLineEdit* edit = box->lineEdit()) {
             QCOMPARE(faceOf(box)->focusChild()->object(), edit);
             QCOMPARE(nameOf(edit), name);
+        }
+    }
+
+    // A kind picker tells its entry after the arrow keys and after a pick from its list, as its
+    // value, as its text and as the marked entry of its list, also once the list was opened.
+    void pickersTellTheirEntry_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("picker");
+        QTest::newRow("crop") << 0 << "ComboBox1";
+        QTest::newRow("friend's crop") << 1 << "ComboBox2";
+    }
+    void pickersTellTheirEntry() {
+        QFETCH(int, tab);
+        QFETCH(QString, picker);
+        showTab(tab);
+        auto* box = child<QComboBox>(picker);
+        QAccessibleInterface* face = faceOf(box);
+        const auto told = [&] {
+            const QModelIndex marked = box->view()->selectionModel()->currentIndex();
+            return QStringList{
+                face->text(QAccessible::Value),
+                face->textInterface()->text(0, face->textInterface()->characterCount()),
+                marked.data().toString(), nameOf(box)};
+        };
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        QTest::keyClick(box, Qt::Key_Down);
+        const QString second = box->currentText();
+        QVERIFY(!second.isEmpty());
+        QCOMPARE(told(), QStringList({second, second, second,
+                                      picker == QLatin1String("ComboBox1")
+                                          ? QStringLiteral("种植作物")
+                                          : QStringLiteral("好友种植的种类")}));
+        const QString name = nameOf(box);
+
+        box->showPopup();
+        box->hidePopup();
+        QTest::keyClick(box, Qt::Key_Down);
+        const QString third = box->currentText();
+        QVERIFY(third != second);
+        QCOMPARE(told(), QStringList({third, third, third, name}));
+
+        pick(box, QStringLiteral("草莓"));
+        QCOMPARE(told(), QStringList({"草莓", "草莓", "草莓", name}));
+    }
+
+    // The date and time boxes read as what they show, not as a number.
+    void dateAndTimeBoxesReadAsShown() {
+        for (const char* name : {"DateTimePicker1", "DateTimePicker2"}) {
+            auto* box = child<QAbstractSpinBox>(QString::fromLatin1(name));
+            QAccessibleInterface* face = faceOf(box);
+            QVERIFY(!box->text().isEmpty());
+            QCOMPARE(face->text(QAccessible::Value), box->text());
+            QCOMPARE(face->textInterface()->text(0, face->textInterface()->characterCount()),
+                     box->text());
+            QVERIFY(!face->valueInterface());
+            QVERIFY(!nameOf(box).isEmpty());
         }
     }
 

@@ -68,6 +68,11 @@ private:
         m_editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
     }
+    // What a screen reader was last told in the editor.
+    QString announced() const {
+        const auto* notice = m_editor->findChild<QWidget*>(QStringLiteral("Announcement"));
+        return notice ? notice->accessibleName() : QString();
+    }
     static void focusIn(QWidget* widget, Qt::FocusReason reason) {
         QFocusEvent event(QEvent::FocusIn, reason);
         QCoreApplication::sendEvent(widget, &event);
@@ -100,10 +105,110 @@ private slots:
         QCOMPARE(grid()->horizontalHeaderItem(0)->text(), QStringLiteral("玩家标记"));
         QCOMPARE(count(), QStringLiteral("记录玩家3名"));
         QVERIFY(status().isEmpty());
-        // The grid has the focus, so its first row is the highlighted one, and the entry says so.
-        QCOMPARE(QApplication::focusWidget(), grid());
-        QCOMPARE(entry()->text(), QStringLiteral("阿花"));
+        // The empty entry has the focus and no row is highlighted.
+        QCOMPARE(QApplication::focusWidget(), entry());
+        QVERIFY(entry()->text().isEmpty());
+        QCOMPARE(grid()->currentRow(), -1);
+        QVERIFY(grid()->selectedItems().isEmpty());
         QVERIFY(!control<QLabel>("Image1")->pixmap().isNull());
+    }
+
+    // What is typed first makes a new tag, with the keyboard alone: Return adds it. The grid
+    // takes typing over a tag only for a row the user went to: after Tab brings the focus to it,
+    // keys do nothing until an arrow key, a click, F2 or a double click chose a row.
+    void firstKeystrokesNeverChangeAStoredFriend_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QStringList>("stored");
+        const QStringList untouched{"阿明", "张三"};
+        QTest::newRow("typed at opening") << "open" << QStringList{"阿明", "张三", "QR"};
+        QTest::newRow("Tab into the grid") << "tab" << untouched;
+        QTest::newRow("Tab into the grid, Down") << "tab Down" << QStringList{"阿明", "QR"};
+        QTest::newRow("click on a row") << "click" << QStringList{"阿明", "QR"};
+        QTest::newRow("Tab into the grid, F2") << "tab F2" << QStringList{"QR", "张三"};
+        QTest::newRow("a deleted row's neighbour") << "delete" << QStringList{"阿明"};
+    }
+    void firstKeystrokesNeverChangeAStoredFriend() {
+        QFETCH(QString, way);
+        QFETCH(QStringList, stored);
+        addFriends({QStringLiteral("阿明"), QStringLiteral("张三")});
+        openEditor();
+        if (way == QLatin1String("delete")) {
+            clickRow(1);
+            m_dialogs.queueConfirm(true);
+            QTest::keyClick(grid(), Qt::Key_Delete);
+            // The neighbour is highlighted and named in the entry.
+            QCOMPARE(grid()->currentRow(), 0);
+            QCOMPARE(entry()->text(), QStringLiteral("阿明"));
+        }
+        for (const QString& step : way.split(u' ')) {
+            if (step == QLatin1String("tab")) {
+                while (QApplication::focusWidget() != grid())
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            } else if (step == QLatin1String("click")) {
+                clickRow(1);
+            } else if (step != QLatin1String("open") && step != QLatin1String("delete")) {
+                QTest::keySequence(grid(), QKeySequence::fromString(step));
+            }
+        }
+        // Key by key to whatever has the focus: an edit in place moves it to its editor.
+        for (const char key : {'Q', 'R'})
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(FriendList(*m_database).tags(), stored);
+        if (way == QLatin1String("open"))
+            QCOMPARE(status(), QStringLiteral("添加成功！"));
+    }
+
+    // After a delete the highlight goes on to the next row, or to the one before at the end.
+    void highlightAfterDelete_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("first") << 0 << 0 << "乙";
+        QTest::newRow("middle") << 1 << 1 << "丙";
+        QTest::newRow("last") << 2 << 1 << "乙";
+    }
+    void highlightAfterDelete() {
+        QFETCH(int, row);
+        QFETCH(int, after);
+        QFETCH(QString, entry);
+        addFriends({QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")});
+        openEditor();
+        clickRow(row);
+        m_dialogs.queueConfirm(true);
+        click("Button2");
+        QCOMPARE(status(), QStringLiteral("删除记录成功！"));
+        QCOMPARE(grid()->currentRow(), after);
+        QCOMPARE(grid()->selectedItems().size(), 1);
+        QCOMPARE(this->entry()->text(), entry);
+
+        // The last one gone, nothing is left to highlight.
+        m_dialogs.queueConfirm(true);
+        click("Button2");
+        m_dialogs.queueConfirm(true);
+        click("Button2");
+        QVERIFY(shownTags().isEmpty());
+        QCOMPARE(grid()->currentRow(), -1);
+        QVERIFY(this->entry()->text().isEmpty());
+    }
+
+    // Results and refusals are spoken, and Return on a focused button presses it.
+    void resultsAreAnnouncedAndReturnPressesButtons() {
+        openEditor();
+        QStringList heard;
+        for (const char* name : {"Button1", "Button2"}) {
+            auto* button = control<QPushButton>(name);
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Return);
+            heard.append(announced());
+        }
+        QCOMPARE(heard, QStringList({QStringLiteral("请输入玩家标记！"),
+                                     QStringLiteral("请选择好要删除的记录！")}));
+        auto* all = control<QPushButton>("Button4");
+        all->setFocus();
+        m_dialogs.queueConfirm(true);
+        QTest::keyClick(all, Qt::Key_Return);
+        QCOMPARE(announced(), QStringLiteral("清空记录成功！"));
     }
 
     void addStoresTheTagAsTyped_data() {
@@ -153,7 +258,7 @@ private slots:
         QTest::newRow("click, then Tab on through the entry") << "click2 tabentry"
                                                               << "李四";
         QTest::newRow("just opened") << ""
-                                     << "阿明";
+                                     << "";
         QTest::newRow("click, then a click into the entry") << "click1 clickentry"
                                                             << "";
         QTest::newRow("click, then typing") << "click1 type"
@@ -194,11 +299,13 @@ private slots:
         QCOMPARE(status(), QStringLiteral("删除记录成功！"));
         QCOMPARE(count(), QStringLiteral("记录玩家2名"));
         QVERIFY(!shownTags().contains(deleted));
-        QVERIFY(entry()->text().isEmpty());
-        QVERIFY(grid()->selectedItems().isEmpty());
+        // The highlight went on to a neighbour, which the entry names.
+        QCOMPARE(grid()->selectedItems().size(), 1);
+        QCOMPARE(entry()->text(), grid()->currentItem()->text());
     }
 
-    // Cancel changes nothing; the Delete key asks the same question; Tab leaves the grid.
+    // Cancel changes nothing; the Delete key asks the same question; Tab leaves the grid, for
+    // the picture's link and on round to the entry.
     void deleteKeyCancelAndTab() {
         addFriends({QStringLiteral("甲"), QStringLiteral("乙")});
         openEditor();
@@ -217,6 +324,8 @@ private slots:
 
         grid()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(grid(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>("Image1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), entry());
         grid()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(grid(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -278,14 +387,22 @@ private slots:
         QCOMPARE(count(), QStringLiteral("记录玩家2名"));
     }
 
+    // A click on the picture opens the board, and so do Return and Space once Tab reached it.
     void pictureOpensTheBoard() {
         PageOpener browser;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
         openEditor();
-        QTest::mouseClick(control<QLabel>("Image1"), Qt::LeftButton);
+        auto* picture = control<QLabel>("Image1");
+        QTest::mouseClick(picture, Qt::LeftButton);
+        grid()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(grid(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), picture);
+        QTest::keyClick(picture, Qt::Key_Return);
+        QTest::keyClick(picture, Qt::Key_Space);
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QCOMPARE(browser.opened, QList<QUrl>{QUrl(QStringLiteral(
-                                     "https://bbs.fenwold.example/thread.php?fid-107.html"))});
+        QCOMPARE(browser.opened,
+                 QList<QUrl>(3, QUrl(QStringLiteral(
+                                    "https://bbs.fenwold.example/thread.php?fid-107.html"))));
     }
 
     void aBrokenDatabaseIsReported() {

@@ -2,12 +2,13 @@
 #include "alarm/AlarmPopup.h"
 #include "app/MainWindow.h"
 #include "friends/FriendEditor.h"
-#include "friends/FriendList.h"
 #include "growth/StealTimeTab.h"
 #include "store/Database.h"
+#include "store/FriendList.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -111,6 +112,20 @@ private slots:
         QVERIFY(stealResult().has_value());
         QVERIFY(!text("Label22").isEmpty());
         QVERIFY(child<QPushButton>(QStringLiteral("Button8"))->isEnabled());
+    }
+
+    // Return on a focused button presses it on the tabs whose keys have no default action.
+    void returnPressesTheFocusedButton() {
+        showTab(2);
+        pressEnterIn(QStringLiteral("Button6"), Qt::Key_Return);
+        QCOMPARE(text("Label29"), QStringLiteral("无记录，请先添加"));
+        showTab(3);
+        child<QCheckBox>(QStringLiteral("CheckBox1"))->click();
+        m_dialogs.queueFileName(QString());
+        pressEnterIn(QStringLiteral("Button11"), Qt::Key_Return);
+        QCOMPARE(m_dialogs.shown().size(), 1);
+        QCOMPARE(m_dialogs.shown().first().kind, QStringLiteral("open"));
+        m_dialogs.clear();
     }
 
     // The typed start of a tag is completed from the friend list; Enter keeps the completed

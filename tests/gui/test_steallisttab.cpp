@@ -607,6 +607,25 @@ private slots:
         QCOMPARE(readWorkbook(path(QStringLiteral("list.xls"))).size(), 2);
     }
 
+    // A list longer than a .xls sheet holds opens the save dialog on .xlsx, its title saying
+    // why, so a name typed without an extension is saved as .xlsx.
+    void exportOfALongListOffersXlsx() {
+        m_database->run(QStringLiteral(
+            "with recursive n(i) as (select 1 union all select i+1 from n where i < 65536) "
+            "insert into tqls (playerid,gsname,tqtime,alltime) "
+            "select 'p'||i,'草莓','2024-03-02T01:15:30Z',i from n"));
+        showTab();
+        m_dialogs.queueFileName(path(QStringLiteral("long")));
+        click("Button9");
+        QCOMPARE(m_dialogs.lastSelectedFilter(), xlsxFilter);
+        QCOMPARE(m_dialogs.shown().first().kind, QStringLiteral("save"));
+        QCOMPARE(m_dialogs.shown().first().title,
+                 QStringLiteral("要导出 65536 行，.xls 工作表在标题行之外最多只能容纳 65535 "
+                                "行，请改存为 .xlsx"));
+        QCOMPARE(m_dialogs.texts(QStringLiteral("information")), QStringList{exported});
+        QVERIFY(QFileInfo::exists(path(QStringLiteral("long.xlsx"))));
+    }
+
     void exportToAPlaceThatCannotBeWritten_data() {
         QTest::addColumn<QString>("chosen");
         QTest::newRow("missing folder") << "missing/list";

@@ -222,6 +222,10 @@ private:
             env.remove(QString::fromLatin1(name));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
         env.insert(QStringLiteral("WAYLAND_DISPLAY"), socketName);
+        // The headless compositor has no keyboard, and Qt 6.4's Wayland input method then
+        // crashes when an empty entry with the focus asks it which way its cursor leans (the
+        // friend editor opens so). No desktop session lacks a keyboard: no input method here.
+        env.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("none"));
         return env;
     }
 

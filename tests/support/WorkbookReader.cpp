@@ -72,17 +72,37 @@ for path in sys.argv[1:]:
 sys.stdout.write(json.dumps(out))
 )";
 
-} // namespace
+const char* widthScript = R"(
+import json, sys, xlrd, openpyxl
+from openpyxl.utils import get_column_letter
 
-QJsonObject readWorkbooks(const QStringList& paths) {
+path = sys.argv[1]
+if path.lower().endswith(".xlsx"):
+    sheet = openpyxl.load_workbook(path).worksheets[0]
+    widths = [sheet.column_dimensions[get_column_letter(c + 1)].width or 0
+              for c in range(sheet.max_column)]
+else:
+    sheet = xlrd.open_workbook(path, formatting_info=True).sheet_by_index(0)
+    widths = [sheet.colinfo_map[c].width / 256 if c in sheet.colinfo_map else 0
+              for c in range(sheet.ncols)]
+sys.stdout.write(json.dumps(widths))
+)";
+
+QJsonDocument runPython(const char* script, const QStringList& arguments) {
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
-                 QStringList{QStringLiteral("-c"), QString::fromUtf8(readerScript)} + paths);
+                 QStringList{QStringLiteral("-c"), QString::fromUtf8(script)} + arguments);
     if (!python.waitForFinished(300000) || python.exitCode() != 0) {
         qWarning() << "reader failed:" << python.readAllStandardError();
         return {};
     }
-    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    return QJsonDocument::fromJson(python.readAllStandardOutput());
+}
+
+} // namespace
+
+QJsonObject readWorkbooks(const QStringList& paths) {
+    return runPython(readerScript, paths).object();
 }
 
 QList<QStringList> rowsOf(const QJsonValue& sheet) {
@@ -96,6 +116,13 @@ QList<QStringList> rowsOf(const QJsonValue& sheet) {
 
 QList<QStringList> readWorkbook(const QString& path) {
     return rowsOf(readWorkbooks(QStringList{path}).value(path));
+}
+
+QList<double> readColumnWidths(const QString& path) {
+    QList<double> widths;
+    for (const QJsonValue& width : runPython(widthScript, QStringList{path}).array())
+        widths.append(width.toDouble());
+    return widths;
 }
 
 } // namespace tendrilo::test

@@ -20,4 +20,9 @@ QList<QStringList> rowsOf(const QJsonValue& sheet);
 // The rows of cells of one workbook; empty, with a warning, when the reader refused it.
 QList<QStringList> readWorkbook(const QString& path);
 
+// The width the workbook gives each column of its sheet, from the first, in the widths of a
+// digit (xlrd's COLINFO, openpyxl's column dimensions); 0 for a column it leaves at the
+// default. Empty, with a warning, when the reader refused it.
+QList<double> readColumnWidths(const QString& path);
+
 } // namespace tendrilo::test

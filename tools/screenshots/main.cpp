@@ -12,8 +12,8 @@
 #include "common/Clock.h"
 #include "common/Dialogs.h"
 #include "friends/FriendEditor.h"
-#include "friends/FriendList.h"
 #include "store/Database.h"
+#include "store/FriendList.h"
 #include "store/StealList.h"
 
 #include <QApplication>

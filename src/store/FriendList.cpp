@@ -1,4 +1,4 @@
-#include "friends/FriendList.h"
+#include "store/FriendList.h"
 
 #include "common/Messages.h"
 
@@ -51,12 +51,7 @@ FriendResult FriendList::add(const QString& tag) const {
 FriendResult FriendList::remove(std::optional<qint64> id) const {
     if (!id)
         return refusal(QStringLiteral("请选择好要删除的记录！"));
-    QSqlQuery remove = m_database.prepare(QStringLiteral("delete from player where id=:sid"));
-    remove.bindValue(QStringLiteral(":sid"), *id);
-    Database::exec(remove);
-    const bool deleted = remove.numRowsAffected() > 0;
-    remove.finish();
-    if (!deleted)
+    if (!m_database.deleteById(KeyedTable::Friends, *id))
         return missingRow();
     FriendResult result = open();
     result.status = QStringLiteral("删除记录成功！");

@@ -1,4 +1,4 @@
-#include "export/ListExport.h"
+#include "store/ListExport.h"
 
 #include "common/DateTimeText.h"
 
