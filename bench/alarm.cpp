@@ -17,7 +17,7 @@ void planningTick(benchmark::State& state) {
     fixture.fill(int(state.range(0)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(fixture.list->version());
-        benchmark::DoNotOptimize(planFromList(*fixture.list, now, 120, {}));
+        benchmark::DoNotOptimize(planFromList(*fixture.list, now, 120, now.addSecs(120), {}));
     }
     state.SetLabel("goal < 2 ms at 100k");
 }

@@ -87,8 +87,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 # Plugins that Qt loads at run time do not show up in the binary's own links: the SQLite driver
 # is named here. The rest come with libraries that the program or its sound module link, which
-# dpkg-shlibdeps finds: the xcb and offscreen platforms with libqt6gui6, the sound backends with
-# libqt6multimedia6, the SVG image and icon engines with libqt6svg6. The windows are Chinese
+# dpkg-shlibdeps finds: the xcb and offscreen platforms with libqt6gui6, the audio output (over
+# PulseAudio) with libqt6multimedia6, the decoders of .wav, .ogg, .flac and .mp3 with libsndfile1,
+# which the sound module links, the SVG image and icon engines with libqt6svg6. The windows are Chinese
 # throughout, so they want a CJK font, and an emoji font for the characters players put in their
 # tags; Qt's own dialogs speak Chinese with Qt's translations; Wayland sessions get a native
 # window with qt6-wayland and XWayland without it.

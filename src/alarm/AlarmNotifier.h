@@ -3,16 +3,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace tendrilo {
 
-// Shows the alarm's message, with a line per ripening below it, and returns once it has been
-// dismissed. Events, timer ticks included, keep being handled meanwhile.
+// Shows the alarm's message, with a line per ripening below it, until the user dismisses it.
+// Showing returns at once: the alarm goes on counting and gathering rows meanwhile.
 class AlarmNotifier {
 public:
     enum class Answer { Closed, Snoozed };
+    using Answered = std::function<void(Answer)>;
 
     virtual ~AlarmNotifier() = default;
-    virtual Answer showAlarm(const QString& text, const QStringList& rows) = 0;
+    // `answered` runs once, when the user closes or snoozes the message; never after the
+    // notifier is gone.
+    virtual void showAlarm(const QString& text, const QStringList& rows, Answered answered) = 0;
     // While the message is shown: its ripening lines are now `rows`.
     virtual void updateRows(const QStringList& rows) = 0;
 };

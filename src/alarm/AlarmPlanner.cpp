@@ -19,44 +19,31 @@ std::optional<qint32> parseWarningSeconds(const QString& text) {
     return static_cast<qint32>(value);
 }
 
-std::optional<AlarmPlan> planAlarm(const std::vector<QDateTime>& ripenings,
-                                   const QDateTime& armedAt, qint32 warningSeconds) {
-    bool anyAhead = false;
-    QDateTime best = armedAt.addDays(NoTargetDays);
-    const qint64 warningMs = qint64(warningSeconds) * 1000;
-    for (const QDateTime& ripening : ripenings) {
-        const qint64 aheadMs = armedAt.msecsTo(ripening);
-        if (aheadMs <= 0)
-            continue;
-        anyAhead = true;
-        if (aheadMs > warningMs && ripening < best)
-            best = ripening;
-    }
-    if (!anyAhead)
+std::optional<AlarmPlan> planAlarm(const std::optional<QDateTime>& nextToName, bool anyAhead,
+                                   const QDateTime& now, qint32 warningSeconds) {
+    const QDateTime fallback = now.addDays(NoTargetDays);
+    if (nextToName && *nextToName < fallback)
+        return AlarmPlan{*nextToName, nextToName->addSecs(-warningSeconds), true};
+    if (!nextToName && !anyAhead)
         return std::nullopt;
-    // Only the fallback with a warning beyond NoTargetDays lands before the arming; the count
-    // is a distance, so that alarm rings as far after the arming instead of at once, for a
-    // target that is no row at all.
-    const qint64 untilAlarmMs = std::abs(armedAt.msecsTo(best) - warningMs);
-    return AlarmPlan{best, armedAt.addMSecs(untilAlarmMs)};
+    // Only a warning beyond NoTargetDays lands before `now`; the count is a distance, so that
+    // alarm rings as far after `now` instead of at once, for a target that is no row at all.
+    const qint64 untilAlarmMs = std::abs(now.msecsTo(fallback) - qint64(warningSeconds) * 1000);
+    return AlarmPlan{fallback, now.addMSecs(untilAlarmMs), false};
 }
 
 std::optional<AlarmPlan> planFromList(const StealList& list, const QDateTime& now,
-                                      qint32 warningSeconds,
-                                      const std::vector<ListRow>& announced) {
-    const QDateTime horizon = now.addSecs(warningSeconds);
-    const StealList::PlanRows rows = list.planRows(now, horizon, int(announced.size()) + 1);
-    std::vector<QDateTime> ripenings;
+                                      qint32 warningSeconds, const QDateTime& floor,
+                                      const std::vector<ListRow>& named) {
+    const StealList::PlanRows rows = list.planRows(now, floor, int(named.size()) + 1);
+    std::optional<QDateTime> next;
     for (const ListRow& row : rows.beyond) {
-        if (!containsRow(announced, row)) {
-            ripenings.push_back(row.tqtime);
+        if (!containsRow(named, row)) {
+            next = row.tqtime;
             break;
         }
     }
-    // A named row beyond the horizon still counts as one ahead, though never as the target.
-    if (rows.next)
-        ripenings.push_back(std::min(*rows.next, horizon));
-    return planAlarm(ripenings, now, warningSeconds);
+    return planAlarm(next, rows.next.has_value(), now, warningSeconds);
 }
 
 qint64 secondsUntil(const QDateTime& instant, const QDateTime& now) {
@@ -84,7 +71,20 @@ QString popupText(const QString& warningText) {
     return QLatin1Char(' ') + warningText + QStringLiteral("秒钟后，有好友的果实要成熟了！  ");
 }
 
-QStringList ripeningLines(const std::vector<ListRow>& rows, bool withDate) {
+bool isRipeAt(const ListRow& row, const QDateTime& now) {
+    return secondsUntil(row.tqtime, now) < 0;
+}
+
+QString alarmText(const QString& warningText, const std::vector<ListRow>& rows,
+                  const QDateTime& now) {
+    if (!rows.empty() && isRipeAt(rows.front(), now))
+        return QStringLiteral(" 有好友的果实已经成熟了！  ");
+    return popupText(warningText);
+}
+
+namespace {
+
+QStringList lines(const std::vector<ListRow>& rows, bool withDate, const QDateTime& ripeBy) {
     QStringList lines;
     const QChar gap(0x3000); // the ideographic space keeps Chinese columns apart
     for (const ListRow& row : rows) {
@@ -95,9 +95,21 @@ QStringList ripeningLines(const std::vector<ListRow>& rows, bool withDate) {
         const QDateTime local = row.tqtime.toLocalTime();
         const QString time =
             withDate ? dateTimeText(local) : local.time().toString(QStringLiteral("HH:mm:ss"));
-        lines.append(row.playerid + gap + row.gsname + gap + time);
+        const bool ripe = ripeBy.isValid() && isRipeAt(row, ripeBy);
+        lines.append(row.playerid + gap + row.gsname + gap + time +
+                     (ripe ? gap + QStringLiteral("已成熟") : QString()));
     }
     return lines;
+}
+
+} // namespace
+
+QStringList ripeningLines(const std::vector<ListRow>& rows, bool withDate) {
+    return lines(rows, withDate, QDateTime());
+}
+
+QStringList alarmLines(const std::vector<ListRow>& rows, const QDateTime& now) {
+    return lines(rows, false, now);
 }
 
 bool containsRow(const std::vector<ListRow>& rows, const ListRow& row) {

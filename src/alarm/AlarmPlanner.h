@@ -20,25 +20,28 @@ inline constexpr qint64 NoTargetDays = 10000;
 std::optional<qint32> parseWarningSeconds(const QString& text);
 
 struct AlarmPlan {
-    // The ripening the alarm announces, or the arming moment plus NoTargetDays when no row
-    // ripens more than the warning seconds ahead.
+    // The ripening the alarm announces, or `now` plus NoTargetDays when no row is left to name.
     QDateTime target;
-    // The moment the alarm rings: the target less the warning seconds, never before the
-    // arming (a warning longer than the fallback counts as far after it).
+    // The moment the alarm rings: the target less the warning seconds. For a row that may lie
+    // in the past (it came due and has not rung yet), and the alarm rings at once; the fallback
+    // never lies before `now` (a warning longer than it counts as far after `now`).
     QDateTime alarmInstant;
+    // False for the fallback.
+    bool isRow = false;
 };
 
-// Chooses what the alarm counts down to, among the list's ripenings (in any order) at the
-// moment `armedAt`. Rows at or before that moment are left out; among the rest the earliest
-// one more than `warningSeconds` ahead wins. Nothing when no ripening lies ahead at all.
-std::optional<AlarmPlan> planAlarm(const std::vector<QDateTime>& ripenings,
-                                   const QDateTime& armedAt, qint32 warningSeconds);
+// Chooses what the alarm counts down to at `now`: `nextToName`, the earliest row not yet named
+// by a ring, unless it lies beyond the fallback. Without such a row the alarm counts down to
+// the fallback while any row at all ripens after `now` (`anyAhead`); nothing when none does.
+std::optional<AlarmPlan> planAlarm(const std::optional<QDateTime>& nextToName, bool anyAhead,
+                                   const QDateTime& now, qint32 warningSeconds);
 
-// planAlarm() over the steal order list at `now`, leaving out the rows in `announced` as
-// targets. Reads, in one query, two rows at most besides those: the next ripening at all, and
-// the next one beyond the warning seconds still to announce. Throws Error.
+// planAlarm() over the steal order list: the next row is the earliest after `floor` that is
+// not in `named`. Reads, in one query, the rows in `named` after `floor` and two more at most.
+// Throws Error.
 std::optional<AlarmPlan> planFromList(const StealList& list, const QDateTime& now,
-                                      qint32 warningSeconds, const std::vector<ListRow>& announced);
+                                      qint32 warningSeconds, const QDateTime& floor,
+                                      const std::vector<ListRow>& named);
 
 // Whole seconds from `now` until `instant`, rounded up: 0 from the instant itself until one
 // second after it, negative later.
@@ -55,10 +58,21 @@ QString countdownText(qint64 seconds);
 // The pop-up's text, with the warning seconds exactly as typed.
 QString popupText(const QString& warningText);
 
+// Whether `row` had ripened a whole second or more before `now`: a ring that late says so
+// instead of counting seconds to it.
+bool isRipeAt(const ListRow& row, const QDateTime& now);
+
+// The message of a ring at `now` that names `rows` (earliest first): popupText() while the
+// first of them is still to ripen, a message that they are ripe once it is.
+QString alarmText(const QString& warningText, const std::vector<ListRow>& rows,
+                  const QDateTime& now);
+
 // One line per row, "小红　葡萄　14:35:30" (with the date before the time when `withDate`), at
 // most MaxRipeningLines of them and then "还有 N 条" for the rest.
 inline constexpr int MaxRipeningLines = 10;
 QStringList ripeningLines(const std::vector<ListRow>& rows, bool withDate = false);
+// The same lines for a ring at `now`: a row already ripe then ends in "已成熟".
+QStringList alarmLines(const std::vector<ListRow>& rows, const QDateTime& now);
 
 // Whether `rows` holds `row`. Rows are the same when their tag, kind and ripening are: a
 // refresh gives them new ids.

@@ -15,7 +15,6 @@ namespace {
 
 const QSize designSize(406, 163);
 const int rowsTop = 52;
-const int rowHeight = 18;
 const int margin = 16;
 
 } // namespace
@@ -67,7 +66,8 @@ void AlarmPopup::setRows(const QStringList& rows) {
 QSize AlarmPopup::layOutRows(const QStringList& rows) {
     m_rows->setText(rows.join(QLatin1Char('\n')));
     m_rows->setVisible(!rows.isEmpty());
-    const int rowsHeight = int(rows.size()) * rowHeight;
+    // The label's own measure: the lines of CJK text are taller than the font's size says.
+    const int rowsHeight = rows.isEmpty() ? 0 : m_rows->sizeHint().height();
     if (!rows.isEmpty()) {
         m_message->setFixedHeight(rowsTop - margin);
         m_rows->setGeometry(margin, rowsTop, m_message->width(), rowsHeight);
@@ -98,15 +98,57 @@ void AlarmPopup::showEvent(QShowEvent* event) {
     qCInfo(lcTendrilo) << "alarm pop-up shown";
 }
 
-AlarmNotifier::Answer PopupNotifier::showAlarm(const QString& text, const QStringList& rows) {
-    AlarmPopup popup(text, rows);
-    m_popup = &popup;
-    return popup.exec() == AlarmPopup::Snoozed ? Answer::Snoozed : Answer::Closed;
+PopupNotifier::PopupNotifier(const QDBusConnection& bus)
+    : m_desktop(bus) {
+    connect(&m_desktop, &DesktopNotifier::actionInvoked, this, [this](const QString& key) {
+        if (!m_popup)
+            return;
+        if (key == QLatin1String("snooze"))
+            m_popup->done(AlarmPopup::Snoozed);
+        else if (key == QLatin1String("close"))
+            m_popup->accept();
+    });
+}
+
+PopupNotifier::~PopupNotifier() {
+    if (m_popup) {
+        m_popup->disconnect(this);
+        delete m_popup;
+    }
+}
+
+void PopupNotifier::showAlarm(const QString& text, const QStringList& rows, Answered answered) {
+    m_text = text;
+    m_answered = std::move(answered);
+    auto* popup = new AlarmPopup(text, rows);
+    m_popup = popup;
+    popup->setWindowModality(Qt::ApplicationModal);
+    connect(popup, &QDialog::finished, this, &PopupNotifier::finished);
+    popup->show();
+    notifyDesktop(rows);
 }
 
 void PopupNotifier::updateRows(const QStringList& rows) {
+    if (!m_popup)
+        return;
+    m_popup->setRows(rows);
+    notifyDesktop(rows);
+}
+
+void PopupNotifier::notifyDesktop(const QStringList& rows) {
+    m_desktop.show(QStringLiteral("闹钟提示"),
+                   (QStringList(m_text.trimmed()) + rows).join(QLatin1Char('\n')),
+                   {QStringLiteral("snooze"), QStringLiteral("5分钟后再提醒"),
+                    QStringLiteral("close"), QStringLiteral("关闭")});
+}
+
+void PopupNotifier::finished(int result) {
+    m_desktop.close();
     if (m_popup)
-        m_popup->setRows(rows);
+        m_popup->deleteLater();
+    m_popup = nullptr;
+    if (Answered answered = std::exchange(m_answered, {}))
+        answered(result == AlarmPopup::Snoozed ? Answer::Snoozed : Answer::Closed);
 }
 
 } // namespace tendrilo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarm/AlarmNotifier.h"
+#include "alarm/DesktopNotifier.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -38,14 +39,30 @@ private:
     QPushButton* m_snooze = nullptr;
 };
 
-// Every alarm gets a new pop-up, shown modally: the main window waits until it is closed.
-class PopupNotifier final : public AlarmNotifier {
+// Every alarm gets a new pop-up, application modal: the main window takes no input until it is
+// closed. The desktop's notification follows it, since the pop-up may sit under another
+// window: it names the same rows, offers the same two answers, and goes when the pop-up goes.
+class PopupNotifier final : public QObject, public AlarmNotifier {
+    Q_OBJECT
+
 public:
-    Answer showAlarm(const QString& text, const QStringList& rows) override;
+    explicit PopupNotifier(const QDBusConnection& bus = QDBusConnection::sessionBus());
+    ~PopupNotifier() override;
+
+    void showAlarm(const QString& text, const QStringList& rows, Answered answered) override;
     void updateRows(const QStringList& rows) override;
 
+    // The pop-up shown, if any.
+    AlarmPopup* popup() const { return m_popup; }
+
 private:
+    void notifyDesktop(const QStringList& rows);
+    void finished(int result);
+
     QPointer<AlarmPopup> m_popup;
+    DesktopNotifier m_desktop;
+    QString m_text;
+    Answered m_answered;
 };
 
 } // namespace tendrilo

@@ -1,25 +1,101 @@
 #include "alarm/DesktopNotifier.h"
 
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QVariantMap>
 
 namespace tendrilo {
 
-DesktopNotifier::DesktopNotifier(const QDBusConnection& bus)
-    : m_bus(bus) {}
+namespace {
 
-void DesktopNotifier::notify(const QString& summary, const QString& body) const {
+const QString service = QStringLiteral("org.freedesktop.Notifications");
+const QString path = QStringLiteral("/org/freedesktop/Notifications");
+const QString interface = QStringLiteral("org.freedesktop.Notifications");
+
+} // namespace
+
+DesktopNotifier::DesktopNotifier(const QDBusConnection& bus, QObject* parent)
+    : QObject(parent)
+    , m_bus(bus) {
     if (!m_bus.isConnected())
         return;
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.Notifications"),
-        QStringLiteral("/org/freedesktop/Notifications"),
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    m_bus.connect(service, path, interface, QStringLiteral("ActionInvoked"), this,
+                  SLOT(serviceActionInvoked(uint, QString)));
+    m_bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
+                  SLOT(serviceClosed(uint, uint)));
+}
+
+DesktopNotifier::~DesktopNotifier() {
+    close();
+}
+
+void DesktopNotifier::show(const QString& summary, const QString& body,
+                           const QStringList& actions) {
+    m_summary = summary;
+    m_body = body;
+    m_actions = actions;
+    m_closeWaiting = false;
+    if (m_waiting)
+        m_updateWaiting = true;
+    else
+        send();
+}
+
+void DesktopNotifier::close() {
+    m_updateWaiting = false;
+    if (m_waiting) {
+        m_closeWaiting = true;
+        return;
+    }
+    if (m_id == 0 || !m_bus.isConnected())
+        return;
+    m_bus.send(QDBusMessage::createMethodCall(service, path, interface,
+                                              QStringLiteral("CloseNotification"))
+               << m_id);
+    m_id = 0;
+}
+
+void DesktopNotifier::send() {
+    if (!m_bus.isConnected())
+        return;
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
     // The desktop entry ties the message to the program's menu entry and its icon.
     const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("tendrilo")}};
-    call << QStringLiteral("Tendrilo") << uint(0) << QStringLiteral("tendrilo") << summary << body
-         << QStringList() << hints << -1;
-    m_bus.send(call);
+    call << QStringLiteral("Tendrilo") << m_id << QStringLiteral("tendrilo") << m_summary << m_body
+         << m_actions << hints << -1;
+    m_waiting = true;
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        const QDBusPendingReply<uint> reply = *watcher;
+        sent(reply.isValid() ? reply.value() : 0);
+    });
+}
+
+void DesktopNotifier::sent(uint id) {
+    m_waiting = false;
+    m_id = id;
+    if (m_closeWaiting) {
+        m_closeWaiting = false;
+        close();
+    } else if (m_updateWaiting) {
+        m_updateWaiting = false;
+        send();
+    }
+}
+
+void DesktopNotifier::serviceActionInvoked(uint id, const QString& key) {
+    if (id != 0 && id == m_id)
+        emit actionInvoked(key);
+}
+
+void DesktopNotifier::serviceClosed(uint id, uint reason) {
+    Q_UNUSED(reason);
+    // Gone from the screen: an update shows a new message.
+    if (id != 0 && id == m_id)
+        m_id = 0;
 }
 
 } // namespace tendrilo

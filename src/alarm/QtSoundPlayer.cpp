@@ -1,16 +1,11 @@
 #include "alarm/QtSoundPlayer.h"
 
 #include <QApplication>
-#include <QAudioOutput>
-#include <QDir>
-#include <QFile>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QLoggingCategory>
-#include <QMediaPlayer>
-#include <QSoundEffect>
-#include <QTemporaryFile>
-#include <QUrl>
-
-#include <thread>
+#include <QMediaDevices>
+#include <QThread>
 
 namespace tendrilo {
 
@@ -20,39 +15,42 @@ namespace {
 // name.
 Q_LOGGING_CATEGORY(lcSound, "tendrilo.sound", QtWarningMsg)
 
-// An alarm sound is seconds long; a larger file is cut rather than read for minutes.
-constexpr qint64 MaxSoundBytes = 64 * 1024 * 1024;
-
-struct Copy {
-    QString path; // empty: the file could not be read
-    bool isWave = false;
-};
-
-// Runs on the worker thread, the one place that may wait on the file.
-Copy copyToTemporary(const QString& path) {
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = source.read(MaxSoundBytes);
-    if (bytes.isEmpty())
-        return {};
-    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/tendrilo-sound-XXXXXX"));
-    copy.setAutoRemove(false);
-    if (!copy.open() || copy.write(bytes) != bytes.size()) {
-        copy.remove();
-        return {};
-    }
-    // QSoundEffect plays only RIFF/WAVE data and stays "loading" for ever on anything else.
-    const bool isWave = bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE";
-    return {copy.fileName(), isWave};
+std::optional<DecodedSound> readAndDecode(const QString& path) {
+    QString why;
+    std::optional<DecodedSound> sound;
+    if (const std::optional<QByteArray> data = readSoundFile(path, &why))
+        sound = decodeSound(*data, &why);
+    if (!sound)
+        qCWarning(lcSound).noquote() << "sound file cannot be played:" << path << "-" << why;
+    return sound;
 }
+
+// Lives on the worker thread.
+class Decoder final : public QObject {
+    Q_OBJECT
+
+public:
+    void decode(quint64 request, const QString& path) { emit done(request, readAndDecode(path)); }
+
+signals:
+    void done(quint64 request, const std::optional<DecodedSound>& sound);
+};
 
 } // namespace
 
 QtSoundPlayer::QtSoundPlayer(QString fallback, QObject* parent)
     : QObject(parent)
     , m_fallback(std::move(fallback))
+    , m_thread(new QThread)
     , m_timeout(this) {
+    qRegisterMetaType<std::optional<DecodedSound>>();
+    auto* decoder = new Decoder;
+    decoder->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, decoder, &QObject::deleteLater);
+    connect(this, &QtSoundPlayer::decodeRequested, decoder, &Decoder::decode);
+    connect(decoder, &Decoder::done, this, &QtSoundPlayer::decoded);
+    m_thread->setObjectName(QStringLiteral("tendrilo-sound"));
+    m_thread->start(QThread::LowPriority);
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(ReadTimeoutMs);
     connect(&m_timeout, &QTimer::timeout, this, [this] {
@@ -64,102 +62,86 @@ QtSoundPlayer::QtSoundPlayer(QString fallback, QObject* parent)
 
 QtSoundPlayer::~QtSoundPlayer() {
     stopSound();
+    m_thread->quit();
+    // A worker stuck in the kernel on a dead mount cannot be joined; it ends with the process.
+    if (m_thread->wait(1000))
+        delete m_thread;
+    else
+        qCWarning(lcSound) << "sound worker still waiting for a file; left behind";
 }
 
 void QtSoundPlayer::play(const QString& path) {
-    const quint64 request = ++m_request;
     m_path = path;
     m_timeout.start();
-    const QPointer<QtSoundPlayer> self(this);
-    // A thread blocked for ever on a pipe is left behind; it ends with the program.
-    std::thread([self, request, path] {
-        const Copy copy = copyToTemporary(path);
-        QCoreApplication* app = QCoreApplication::instance();
-        if (!app)
-            return;
-        QMetaObject::invokeMethod(
-            app,
-            [self, request, copy] {
-                if (self)
-                    self->copied(request, copy.path, copy.isWave);
-                else if (!copy.path.isEmpty())
-                    QFile::remove(copy.path);
-            },
-            Qt::QueuedConnection);
-    }).detach();
+    emit decodeRequested(++m_request, path);
 }
 
-void QtSoundPlayer::copied(quint64 request, const QString& copy, bool isWave) {
-    if (request != m_request) {
-        QFile::remove(copy);
+void QtSoundPlayer::decoded(quint64 request, const std::optional<DecodedSound>& sound) {
+    if (request != m_request)
         return;
-    }
     m_timeout.stop();
-    if (copy.isEmpty()) {
-        qCWarning(lcSound).noquote() << "sound file cannot be read:" << m_path;
+    if (sound)
+        start(*sound, m_path);
+    else
         unplayable();
-        return;
-    }
-    stopSound();
-    m_copy = copy;
-    playCopy(copy, isWave);
-}
-
-void QtSoundPlayer::playCopy(const QString& copy, bool isWave) {
-    const QUrl source = QUrl::fromLocalFile(copy);
-    if (isWave) {
-        auto* effect = new QSoundEffect(this);
-        m_effect = effect;
-        // Loading is asynchronous: the sound starts once the data are read, or is found
-        // unplayable.
-        connect(effect, &QSoundEffect::statusChanged, this, [this, effect] {
-            if (effect->status() == QSoundEffect::Ready)
-                effect->play();
-            else if (effect->status() == QSoundEffect::Error)
-                unplayable();
-        });
-        effect->setSource(source);
-        return;
-    }
-    auto* player = new QMediaPlayer(this);
-    player->setAudioOutput(new QAudioOutput(player));
-    m_player = player;
-    connect(player, &QMediaPlayer::errorOccurred, this, [this] { unplayable(); });
-    player->setSource(source);
-    player->play();
 }
 
 // The shipped sound stands in for the user's file; when even that fails, the beep is all
-// that is left.
+// that is left. It is decoded here, once: the worker may be the one stuck.
 void QtSoundPlayer::unplayable() {
-    const bool wasFallback = m_path == m_fallback;
-    stopSound();
-    if (wasFallback || m_fallback.isEmpty())
-        QApplication::beep();
+    if (m_path != m_fallback && !m_fallbackSound && !m_fallback.isEmpty())
+        m_fallbackSound = readAndDecode(m_fallback);
+    if (m_path != m_fallback && m_fallbackSound)
+        start(*m_fallbackSound, m_fallback);
     else
-        play(m_fallback);
+        QApplication::beep();
+}
+
+void QtSoundPlayer::start(const DecodedSound& sound, const QString& path) {
+    stopSound();
+    emit playing(path);
+    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+    if (output.isNull()) {
+        qCWarning(lcSound) << "no audio output, beeping instead";
+        QApplication::beep();
+        return;
+    }
+    QAudioFormat format;
+    format.setSampleRate(sound.sampleRate);
+    format.setChannelCount(sound.channels);
+    format.setSampleFormat(QAudioFormat::Int16);
+    auto* sink = new QAudioSink(output, format, this);
+    m_sink = sink;
+    auto* buffer = new QBuffer(sink);
+    buffer->setData(sound.samples);
+    buffer->open(QIODevice::ReadOnly);
+    // Played to the end, the sink goes with its buffer.
+    connect(sink, &QAudioSink::stateChanged, this, [this, sink](QAudio::State state) {
+        if (state == QAudio::IdleState || state == QAudio::StoppedState) {
+            if (sink->error() != QAudio::NoError && sink->error() != QAudio::UnderrunError)
+                qCWarning(lcSound) << "audio output failed:" << sink->error();
+            sink->disconnect(this);
+            sink->stop();
+            sink->deleteLater();
+        }
+    });
+    sink->start(buffer);
 }
 
 void QtSoundPlayer::stopSound() {
-    // A sound's own signals may be on their way; they must not reach a later sound.
-    if (m_effect) {
-        m_effect->disconnect(this);
-        m_effect->deleteLater();
-    }
-    if (m_player) {
-        m_player->disconnect(this);
-        m_player->stop();
-        m_player->deleteLater();
-    }
-    if (!m_copy.isEmpty())
-        QFile::remove(m_copy);
-    m_copy.clear();
+    if (!m_sink)
+        return;
+    m_sink->disconnect(this);
+    m_sink->stop();
+    m_sink->deleteLater();
 }
 
 } // namespace tendrilo
 
-// The module's one entry point, looked up by name when the first sound plays.
+// The one entry point, looked up by name when the first sound plays.
 extern "C" Q_DECL_EXPORT tendrilo::SoundPlayer*
 tendrilo_createSoundPlayer(const QString& fallback) {
     return new tendrilo::QtSoundPlayer(fallback);
 }
+
+#include "QtSoundPlayer.moc"

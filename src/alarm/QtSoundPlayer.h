@@ -1,25 +1,28 @@
 #pragma once
 
+#include "alarm/SoundDecoder.h"
 #include "alarm/SoundPlayer.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 
-class QMediaPlayer;
-class QSoundEffect;
+#include <optional>
+
+class QAudioSink;
+class QThread;
 
 namespace tendrilo {
 
-// A worker thread copies the file to a private temporary file, so only that thread can hang on
-// a file that never answers; the sound then plays from the copy: a .wav through QSoundEffect,
-// which needs no decoder, anything else through QMediaPlayer. Without an audio device
-// QSoundEffect may claim to play for ever, so nothing here waits for the end of a sound.
+// Reads and decodes on a worker thread of its own, through libsndfile, and plays the samples
+// through Qt's audio output: no media framework and no plug-in between the file and the
+// speaker, so no file can take the program down with it. The worker is the one thread that may
+// wait on a file (a stalled network mount); a file it has not decoded within ReadTimeoutMs
+// counts as unplayable. Nothing is copied to disk.
 class QtSoundPlayer final : public QObject, public SoundPlayer {
     Q_OBJECT
 
 public:
-    // How long a file may take to be read before it counts as unplayable.
     static constexpr int ReadTimeoutMs = 2000;
 
     explicit QtSoundPlayer(QString fallback, QObject* parent = nullptr);
@@ -27,20 +30,27 @@ public:
 
     void play(const QString& path) override;
 
+signals:
+    // The sound of `path` goes to the audio output now: the file asked for, or the fallback in
+    // its place.
+    void playing(const QString& path);
+    // The work for the worker thread: read and decode `path` for `request`.
+    void decodeRequested(quint64 request, const QString& path);
+
 private:
-    void copied(quint64 request, const QString& copy, bool isWave);
-    void playCopy(const QString& copy, bool isWave);
+    void decoded(quint64 request, const std::optional<DecodedSound>& sound);
     void unplayable();
+    void start(const DecodedSound& sound, const QString& path);
     void stopSound();
 
     QString m_fallback;
-    // The request being read; an answer to an older one (one that timed out) is thrown away.
+    std::optional<DecodedSound> m_fallbackSound;
+    QThread* m_thread = nullptr;
+    // The request being decoded; an answer to an older one (one that timed out) is dropped.
     quint64 m_request = 0;
     QString m_path;
     QTimer m_timeout;
-    QString m_copy;
-    QPointer<QSoundEffect> m_effect;
-    QPointer<QMediaPlayer> m_player;
+    QPointer<QAudioSink> m_sink;
 };
 
 } // namespace tendrilo

@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/ProgramFont.h"
 #include "app/QtTranslations.h"
+#include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
 #include "common/Clock.h"
 #include "store/Database.h"
@@ -41,6 +42,7 @@ int runWindow(const QString& databasePath, bool hidden) {
     MainWindow window({clock, dialogs, database});
     dialogs.setParentWindow(&window);
     QApplication::setWindowIcon(window.windowIcon());
+    quitOnTerminationSignals(&window);
     QObject::connect(&instance, &SingleInstance::showRequested, &window,
                      &MainWindow::restoreWindow);
     if (hidden)

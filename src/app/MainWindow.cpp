@@ -166,10 +166,9 @@ void MainWindow::buildRemainingTabs() {
     // Each tab is made inside the tab widget, so it measures its texts in the window's font
     // once.
     m_stealTime = new StealTimeTab(m_clock, m_dialogs, m_tabs);
-    auto* alarm = new AlarmTab(m_database, m_clock, m_dialogs, m_tabs);
-    const std::array<QWidget*, 4> built{m_stealTime,
-                                        new StealListTab(m_database, m_clock, m_dialogs, m_tabs),
-                                        alarm, new AboutTab(m_tabs)};
+    const std::array<QWidget*, 4> built{
+        m_stealTime, new StealListTab(m_database, m_clock, m_dialogs, m_tabs),
+        new AlarmTab(m_database, m_clock, m_dialogs, m_tabs), new AboutTab(m_tabs)};
     // Swapping the pages is no change of tab for the user.
     const int current = m_tabs->currentIndex();
     const QSignalBlocker quiet(m_tabs);
@@ -184,9 +183,6 @@ void MainWindow::buildRemainingTabs() {
     }
     m_tabs->setCurrentIndex(current);
 
-    // The pop-up may sit under another window; the desktop's notification is seen anyway, with
-    // a tray or without one. A tray balloon would only repeat the pop-up and cover it.
-    connect(alarm, &AlarmTab::fired, this, &MainWindow::announceAlarm);
     TagPicker::attach(m_stealTime->tagBox(), m_database, m_dialogs);
     connect(m_stealTime, &StealTimeTab::addToListRequested, this,
             &MainWindow::addStealResultToList);
@@ -410,10 +406,6 @@ void MainWindow::showAbout() {
             .arg(QLatin1String(programVersion),
                  QUrl::fromLocalFile(folder).toString().toHtmlEscaped(),
                  QDir::toNativeSeparators(folder).toHtmlEscaped()));
-}
-
-void MainWindow::announceAlarm(const QString& text) {
-    m_desktopNotifier.notify(QStringLiteral("闹钟提示"), text);
 }
 
 void MainWindow::restoreFromTray(QSystemTrayIcon::ActivationReason reason) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "alarm/DesktopNotifier.h"
 #include "growth/HarvestSchedule.h"
 
 #include <QMainWindow>
@@ -60,7 +59,6 @@ private slots:
     void restoreFromTray(QSystemTrayIcon::ActivationReason reason);
     void showHelp();
     void showAbout();
-    void announceAlarm(const QString& text);
     void openFriendEditor();
     void addForecastToList();
     void addStealResultToList();
@@ -86,7 +84,6 @@ private:
     HelpWindow* m_help = nullptr;
     QTabWidget* m_tabs = nullptr;
     QLabel* m_link = nullptr;
-    DesktopNotifier m_desktopNotifier;
 };
 
 } // namespace tendrilo

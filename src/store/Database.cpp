@@ -13,6 +13,8 @@
 #include <QSqlError>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 namespace tendrilo {
 
 namespace {
@@ -95,6 +97,13 @@ bool looksLikeSqlite(const QString& path, QString* reason) {
     return true;
 }
 
+std::optional<std::pair<quint64, quint64>> fileIdentity(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return std::pair(quint64(status.st_dev), quint64(status.st_ino));
+}
+
 bool usableFolder(const QString& folder) {
     return QDir().mkpath(folder) && QFileInfo(folder).isWritable();
 }
@@ -119,6 +128,7 @@ void Database::ensureOpen() const {
         open();
     } catch (const Error& error) {
         m_openError = QStringLiteral("无法打开数据库 %1：%2").arg(m_path, error.message());
+        m_fileId.reset();
         QSqlDatabase::database(m_connectionName, false).close();
     }
 }
@@ -164,6 +174,7 @@ void Database::open() const {
     connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!connection.open())
         throw failure(connection.lastError(), QString());
+    m_fileId = fileIdentity(m_path);
 
     const auto number = [this](const QString& statement) {
         return rows(statement, [](const QSqlQuery& row) { return row.value(0).toInt(); }).at(0);
@@ -193,6 +204,23 @@ void Database::createSchema() const {
         "CREATE TABLE player (id INTEGER PRIMARY KEY AUTOINCREMENT, player TEXT NOT NULL)"));
     run(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion));
     transaction.commit();
+}
+
+Database::FileState Database::fileState() const {
+    if (!m_fileId)
+        return FileState::Same;
+    const std::optional<std::pair<quint64, quint64>> now = fileIdentity(m_path);
+    if (!now)
+        return FileState::Deleted;
+    return *now == *m_fileId ? FileState::Same : FileState::Replaced;
+}
+
+void Database::reopen() const {
+    QSqlDatabase::database(m_connectionName, false).close();
+    QSqlDatabase::removeDatabase(m_connectionName);
+    m_openTried = false;
+    m_openError.clear();
+    m_fileId.reset();
 }
 
 // The alarm looks up the next ripenings by time. A file made before the index gets it here; one

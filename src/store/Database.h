@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTimeZone>
 
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -76,6 +77,14 @@ public:
 
     QSqlDatabase connection() const;
 
+    // What became of the file since it was opened: another program may delete it, or put
+    // another file in its place (`mv other.db dbtou.db`), while the connection still reads the
+    // old one. Same while nothing is open.
+    enum class FileState { Same, Replaced, Deleted };
+    FileState fileState() const;
+    // Lets go of the file open now; the next statement opens whatever is at the path then.
+    void reopen() const;
+
 private:
     void ensureOpen() const;
     void open() const;
@@ -87,6 +96,8 @@ private:
     QString m_connectionName;
     mutable bool m_openTried = false;
     mutable QString m_openError;
+    // The device and inode of the file opened: the identity of the file, whatever its name.
+    mutable std::optional<std::pair<quint64, quint64>> m_fileId;
 };
 
 // Rolls back unless commit() ran, so an exception or an early return leaves the tables as

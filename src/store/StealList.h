@@ -111,8 +111,8 @@ public:
                                       const std::optional<QDateTime>& until = std::nullopt,
                                       std::optional<int> limit = std::nullopt) const;
     // What the alarm plans from, read in one query: the first ripening after `now` and the
-    // first `limit` rows that ripen after `horizon` (not before `now`), earliest first, rows of
-    // one second in store order. Unreadable rows never are among them.
+    // first `limit` rows that ripen after `horizon` (which may lie before `now`), earliest first,
+    // rows of one second in store order. Unreadable rows never are among them.
     struct PlanRows {
         std::optional<QDateTime> next;
         std::vector<ListRow> beyond;

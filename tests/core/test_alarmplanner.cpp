@@ -14,6 +14,7 @@ class TestAlarmPlanner : public QObject {
     Q_OBJECT
 
 private slots:
+    // The choice of a first arming: rows up to the warning seconds ahead are passed over.
     // Ripenings are given as seconds after the arming moment; an expected target of -1 stands
     // for the fallback NoTargetDays ahead, and "none" for no ripening ahead at all.
     void target_data() {
@@ -45,11 +46,16 @@ private slots:
         QFETCH(qint32, warning);
         QFETCH(bool, none);
         QFETCH(qint64, expectedTarget);
-        std::vector<QDateTime> moments;
-        for (qint64 offset : ripenings)
-            moments.push_back(armedAt.addSecs(offset));
+        std::optional<QDateTime> next;
+        bool anyAhead = false;
+        for (qint64 offset : ripenings) {
+            const QDateTime moment = armedAt.addSecs(offset);
+            anyAhead = anyAhead || offset > 0;
+            if (offset > warning && (!next || moment < *next))
+                next = moment;
+        }
 
-        const std::optional<AlarmPlan> plan = planAlarm(moments, armedAt, warning);
+        const std::optional<AlarmPlan> plan = planAlarm(next, anyAhead, armedAt, warning);
 
         QCOMPARE(plan.has_value(), !none);
         if (none)
@@ -58,17 +64,35 @@ private slots:
             expectedTarget < 0 ? armedAt.addDays(NoTargetDays) : armedAt.addSecs(expectedTarget);
         QCOMPARE(plan->target, target);
         QCOMPARE(plan->alarmInstant, target.addSecs(-warning));
+        QCOMPARE(plan->isRow, expectedTarget >= 0);
+    }
+
+    // A row left to name whose alarm moment has passed rings at once: its instant lies before
+    // now, and a row ripe already is no exception.
+    void rowStillToNameRingsAtOnce_data() {
+        QTest::addColumn<qint64>("ripening");
+        QTest::newRow("due 5 s ago") << qint64(115);
+        QTest::newRow("ripe 60 s ago") << qint64(-60);
+    }
+    void rowStillToNameRingsAtOnce() {
+        QFETCH(qint64, ripening);
+        const QDateTime row = armedAt.addSecs(ripening);
+        const std::optional<AlarmPlan> plan = planAlarm(row, false, armedAt, 120);
+        QVERIFY(plan);
+        QCOMPARE(plan->target, row);
+        QCOMPARE(plan->alarmInstant, row.addSecs(-120));
+        QVERIFY(plan->alarmInstant < armedAt);
     }
 
     void warningBeyondTheFallbackNeverRingsAtOnce() {
         const qint32 warning = 900000000; // 10416 days, more than the fallback's 10000
-        const std::optional<AlarmPlan> plan = planAlarm({armedAt.addSecs(60)}, armedAt, warning);
+        const std::optional<AlarmPlan> plan = planAlarm(std::nullopt, true, armedAt, warning);
         QVERIFY(plan);
         QCOMPARE(plan->alarmInstant, armedAt.addSecs(warning - NoTargetDays * 86400));
     }
 
     void fallbackCountdownStartsNear10000Days() {
-        const std::optional<AlarmPlan> plan = planAlarm({armedAt.addSecs(60)}, armedAt, 120);
+        const std::optional<AlarmPlan> plan = planAlarm(std::nullopt, true, armedAt, 120);
         QVERIFY(plan);
         QCOMPARE(countdownText(secondsUntil(plan->alarmInstant, armedAt)),
                  QStringLiteral("下次提示将在 9999 天 23 小时 58 分 0 秒后 "));
@@ -147,6 +171,35 @@ private slots:
         QCOMPARE(lines.at(9), QStringLiteral("小红　葡萄　09:15:39"));
         QCOMPARE(lines.last(), QStringLiteral("还有 2 条"));
         QCOMPARE(ripeningLines({rows.front()}, true), QStringList{"小红　葡萄　2024/3/1 09:15:30"});
+    }
+
+    // A ring says of a row ripe a whole second or more that it is ripe, in its line and, when
+    // the first row is, in its message; on time (warning 0) it keeps the classic text.
+    void ripeRowsReadAsRipe_data() {
+        QTest::addColumn<qint64>("msLate"); // after the first row's ripening
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        const QString soon = QStringLiteral(" 0秒钟后，有好友的果实要成熟了！  ");
+        const QString ripe = QStringLiteral(" 有好友的果实已经成熟了！  ");
+        QTest::newRow("on time") << qint64(40) << soon
+                                 << QStringList{"小红　葡萄　09:15:30", "阿青　草莓　09:15:45"};
+        QTest::newRow("a second late")
+            << qint64(1000) << ripe
+            << QStringList{"小红　葡萄　09:15:30　已成熟", "阿青　草莓　09:15:45"};
+        QTest::newRow("minutes late")
+            << qint64(300000) << ripe
+            << QStringList{"小红　葡萄　09:15:30　已成熟", "阿青　草莓　09:15:45　已成熟"};
+    }
+    void ripeRowsReadAsRipe() {
+        QFETCH(qint64, msLate);
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        const std::vector<ListRow> rows{
+            {1, QStringLiteral("小红"), QStringLiteral("葡萄"), armedAt, 0},
+            {2, QStringLiteral("阿青"), QStringLiteral("草莓"), armedAt.addSecs(15), 0}};
+        const QDateTime ringAt = armedAt.addMSecs(msLate);
+        QCOMPARE(alarmText(QStringLiteral("0"), rows, ringAt), text);
+        QCOMPARE(alarmLines(rows, ringAt), lines);
     }
 
     void popup() {

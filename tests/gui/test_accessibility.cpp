@@ -60,7 +60,7 @@ public:
 
 class NoPopup final : public AlarmNotifier {
 public:
-    Answer showAlarm(const QString&, const QStringList&) override { return Answer::Closed; }
+    void showAlarm(const QString&, const QStringList&, Answered) override {}
     void updateRows(const QStringList&) override {}
 };
 
@@ -294,7 +294,7 @@ private slots:
     // After "完成设置" the focus is on "取消闹钟"; arming, firing and cancelling are spoken, the
     // ticks in between are not.
     void alarmIsAnnounced() {
-        const QDateTime ripening = m_clock.now().addSecs(125);
+        const QDateTime ripening = m_clock.now().addSecs(126);
         StealList(*m_database)
             .addFromStealTime(QStringLiteral("小明"), QStringLiteral("草莓"), ripening);
         AlarmTab tab(*m_database, m_clock, m_dialogs, std::make_unique<SilentSound>(),
@@ -311,13 +311,14 @@ private slots:
                  namedChild<QWidget>(&tab, QStringLiteral("Button13")));
         m_dialogs.clear();
 
-        tab.armAlarm();
+        m_clock.advanceSecs(1); // the arming second
+        tab.alarm().update();
         QCOMPARE(heard, QStringList{QStringLiteral("下次提示将在 0 天 0 小时 0 分 5 秒后")});
         m_clock.advanceSecs(1);
-        tab.countDown();
+        tab.alarm().update();
         QCOMPARE(heard.size(), 1);
         m_clock.advanceSecs(4);
-        tab.countDown();
+        tab.alarm().update();
         QCOMPARE(heard.last(), QStringLiteral("120秒钟后，有好友的果实要成熟了！\n小明　草莓　") +
                                    ripening.toString(QStringLiteral("HH:mm:ss")));
 

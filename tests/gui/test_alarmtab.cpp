@@ -1,29 +1,22 @@
 #include "FakeClock.h"
 #include "FakeDialogs.h"
+#include "FakeSound.h"
 #include "GuiTestHelpers.h"
-#include "ScopedTimeZone.h"
 #include "alarm/AlarmPlanner.h"
 #include "alarm/AlarmPopup.h"
 #include "alarm/AlarmTab.h"
-#include "alarm/LazySoundPlayer.h"
-#include "alarm/QtSoundPlayer.h"
 #include "store/StealList.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
-
-#include <sys/stat.h>
 
 using namespace tendrilo;
 using namespace tendrilo::test;
@@ -33,40 +26,18 @@ namespace {
 const QString soundFile = QStringLiteral("/tmp/chime.wav");
 const QString countdownPrefix = QStringLiteral("下次提示将在 ");
 
-class FakeSound final : public SoundPlayer {
-public:
-    explicit FakeSound(QStringList& played)
-        : m_played(played) {}
-    void play(const QString& path) override { m_played.append(path); }
-
-private:
-    QStringList& m_played;
-};
-
-// Records each alarm with its rows and, while it "is up", runs what the test wants to happen
-// meanwhile; then answers as the test chose.
+// Records each alarm with its rows; the test answers it.
 class FakeNotifier final : public AlarmNotifier {
 public:
-    FakeNotifier(QStringList& shown, QList<QStringList>& rows, std::function<void()>& whileShown,
-                 Answer& answer)
-        : m_shown(shown)
-        , m_rows(rows)
-        , m_whileShown(whileShown)
-        , m_answer(answer) {}
-    Answer showAlarm(const QString& text, const QStringList& rows) override {
-        m_shown.append(text);
+    explicit FakeNotifier(QList<QStringList>& rows)
+        : m_rows(rows) {}
+    void showAlarm(const QString&, const QStringList& rows, Answered) override {
         m_rows.append(rows);
-        if (m_whileShown)
-            m_whileShown();
-        return m_answer;
     }
     void updateRows(const QStringList& rows) override { m_rows.last() = rows; }
 
 private:
-    QStringList& m_shown;
     QList<QStringList>& m_rows;
-    std::function<void()>& m_whileShown;
-    Answer& m_answer;
 };
 
 } // namespace
@@ -80,25 +51,18 @@ private:
     FakeClock m_clock;
     FakeDialogs m_dialogs;
     QStringList m_played;
-    QStringList m_popups;
     QList<QStringList> m_popupRows;
-    std::function<void()> m_whileShown;
-    AlarmNotifier::Answer m_answer = AlarmNotifier::Answer::Closed;
     std::unique_ptr<AlarmTab> m_tab;
 
-    std::unique_ptr<AlarmTab> makeTab(const Database& database,
-                                      std::unique_ptr<SoundPlayer> sound = nullptr) {
-        if (!sound)
-            sound = std::make_unique<FakeSound>(m_played);
-        return std::make_unique<AlarmTab>(
-            database, m_clock, m_dialogs, std::move(sound),
-            std::make_unique<FakeNotifier>(m_popups, m_popupRows, m_whileShown, m_answer));
+    std::unique_ptr<AlarmTab> makeTab(const Database& database) {
+        return std::make_unique<AlarmTab>(database, m_clock, m_dialogs,
+                                          std::make_unique<FakeSound>(m_played),
+                                          std::make_unique<FakeNotifier>(m_popupRows));
     }
 
     template <typename T> T* control(const char* name) const {
         return namedChild<T>(m_tab.get(), QString::fromLatin1(name));
     }
-    QTimer* timer(const char* name) const { return control<QTimer>(name); }
     QString label3() const { return control<QLabel>("Label3")->text(); }
 
     // The names of the tab's controls that can be used now.
@@ -112,18 +76,15 @@ private:
         return names;
     }
 
-    void addRipening(qint64 secondsAhead, const QString& tag = QStringLiteral("阿青"),
-                     const Database* database = nullptr) {
-        StealList(database ? *database : *m_database)
+    void addRipening(qint64 secondsAhead, const QString& tag = QStringLiteral("阿青")) {
+        StealList(*m_database)
             .addFromStealTime(tag, QStringLiteral("草莓"), m_clock.now().addSecs(secondsAhead));
     }
 
-    // Ticks once a second for `seconds` seconds, as the timer would.
-    void tickFor(qint64 seconds) {
-        for (qint64 tick = 0; tick < seconds; ++tick) {
-            m_clock.advanceSecs(1);
-            m_tab->countDown();
-        }
+    // Lets the arming second pass.
+    void passArming() {
+        m_clock.advanceSecs(1);
+        m_tab->alarm().update();
     }
 
     void chooseSound() {
@@ -139,14 +100,6 @@ private:
         control<QPushButton>("Button12")->click();
     }
 
-    qint64 shownCount() const {
-        // The test only reads back counts under one minute: "... 0 分 s 秒后 ".
-        const QString text = label3();
-        const qsizetype end = text.lastIndexOf(QStringLiteral(" 秒后"));
-        const qsizetype start = text.lastIndexOf(QStringLiteral("分 "), end) + 2;
-        return text.mid(start, end - start).toLongLong();
-    }
-
 private slots:
     void init() {
         QVERIFY(m_dir.isValid());
@@ -156,10 +109,7 @@ private slots:
         m_clock.set(QDateTime(QDate(2024, 3, 1), QTime(9, 15, 30)));
         m_dialogs.clear();
         m_played.clear();
-        m_popups.clear();
         m_popupRows.clear();
-        m_whileShown = nullptr;
-        m_answer = AlarmNotifier::Answer::Closed;
         QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tendrilo"),
                   QStringLiteral("Tendrilo"))
             .clear();
@@ -175,7 +125,7 @@ private slots:
         // At first start the shipped sound is chosen, so "完成设置" works at once.
         QCOMPARE(enabledControls(), (QStringList{"CheckBox1", "Button15", "Button12"}));
         QCOMPARE(control<QLineEdit>("Edit10")->text(), QStringLiteral("120"));
-        QCOMPARE(control<QLineEdit>("Edit11")->text(), AlarmTab::shippedSound());
+        QCOMPARE(control<QLineEdit>("Edit11")->text(), AlarmClock::shippedSound());
         QVERIFY(control<QLineEdit>("Edit11")->isReadOnly());
 
         control<QCheckBox>("CheckBox1")->click();
@@ -186,7 +136,7 @@ private slots:
         m_dialogs.queueFileName(QString()); // cancelled: nothing changes
         control<QPushButton>("Button11")->click();
         QCOMPARE(enabledControls(), ready);
-        QCOMPARE(control<QLineEdit>("Edit11")->text(), AlarmTab::shippedSound());
+        QCOMPARE(control<QLineEdit>("Edit11")->text(), AlarmClock::shippedSound());
 
         chooseSound();
         QCOMPARE(m_dialogs.lastFilter(), QStringLiteral("音频文件 (*.wav *.ogg *.mp3 *.flac)"));
@@ -224,333 +174,56 @@ private slots:
         QFETCH(QString, warning);
         setUpAndFinish(warning);
         QCOMPARE(label3(), QStringLiteral("请输入正确的提前秒数！"));
-        QVERIFY(!timer("Timer1")->isActive());
+        QVERIFY(!m_tab->alarm().isArmed());
         QCOMPARE(enabledControls(), (QStringList{"CheckBox1", "Edit10", "Edit11", "Button11",
                                                  "Button15", "Button12"}));
     }
 
-    // Arming, counting, ringing and re-arming on the next row, with the texts the user sees.
-    void armsCountsRingsAndRearms() {
-        addRipening(300); // announced at +180
-        addRipening(-60); // already ripe: never chosen
-        addRipening(900); // the next one, announced at +780
-        QSignalSpy fired(m_tab.get(), &AlarmTab::fired);
+    // The tab shows what the alarm says: the countdown, a ring, its end; "取消闹钟" unlocks the
+    // settings and leaves the focus on the switch, the next thing to use.
+    void armShowsTheCountdownAndCancelUnlocks() {
+        m_tab->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_tab.get()));
+        addRipening(300);
         setUpAndFinish(QStringLiteral("0120"));
-
         QCOMPARE(enabledControls(), QStringList{"Button13"});
-        QVERIFY(timer("Timer1")->isActive());
-        QCOMPARE(timer("Timer1")->interval(), 1000);
-        QVERIFY(!timer("Timer2")->isActive());
-
-        m_clock.advanceSecs(1);
-        m_tab->armAlarm();
-        QVERIFY(!timer("Timer1")->isActive());
-        QVERIFY(timer("Timer2")->isActive());
-        QCOMPARE(enabledControls(), QStringList{"Button13"});
-
-        m_clock.advanceSecs(1);
-        m_tab->countDown();
-        QCOMPARE(label3(), QStringLiteral("下次提示将在 0 天 0 小时 2 分 58 秒后 "));
-        QCOMPARE(m_popups.size(), 0);
-
-        // While the pop-up is up, ticks show the count below zero and never ring again.
-        QStringList textsWhileShown;
-        m_whileShown = [&] {
-            QCOMPARE(enabledControls(), QStringList{"Button13"});
-            QVERIFY(timer("Timer2")->isActive());
-            for (int tick = 0; tick < 61; ++tick) {
-                m_clock.advanceSecs(1);
-                m_tab->countDown();
-            }
-            textsWhileShown.append(label3());
-        };
-        m_clock.advanceSecs(178); // the instant itself
-        m_tab->countDown();
-
-        QCOMPARE(m_popups, QStringList{QStringLiteral(" 0120秒钟后，有好友的果实要成熟了！  ")});
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>("Button13"));
+        passArming();
+        QCOMPARE(label3(), QStringLiteral("下次提示将在 0 天 0 小时 2 分 59 秒后 "));
+        m_clock.advanceSecs(179);
+        m_tab->alarm().update();
+        QCOMPARE(m_popupRows, QList<QStringList>{{"阿青　草莓　09:20:30"}});
         QCOMPARE(m_played, QStringList{soundFile});
-        QCOMPARE(fired.size(), 1);
-        QCOMPARE(m_popupRows.at(0), QStringList{"阿青　草莓　09:20:30"});
-        QCOMPARE(fired.at(0).at(0).toString(),
-                 m_popups.at(0).trimmed() + "\n" + m_popupRows.at(0).at(0));
-        QCOMPARE(textsWhileShown, QStringList{"下次提示将在 0 天 0 小时 -1 分 -1 秒后 "});
 
-        // Closed: arming again a second later, on the row after the announced one.
-        QVERIFY(timer("Timer1")->isActive());
-        QVERIFY(!timer("Timer2")->isActive());
-        m_clock.advanceSecs(1);
-        m_tab->armAlarm();
-        m_tab->countDown();
-        QCOMPARE(label3(), QStringLiteral("下次提示将在 0 天 0 小时 8 分 58 秒后 "));
-        QCOMPARE(m_popups.size(), 1);
-    }
-
-    void noRowAheadWaitsForOne() {
-        addRipening(0);
-        addRipening(-5);
-        setUpAndFinish(QStringLiteral("120"));
-        m_tab->armAlarm();
-        QCOMPARE(label3(), QStringLiteral("记录全部过期，无法开启闹钟"));
-        QVERIFY(!timer("Timer1")->isActive());
-        QCOMPARE(timer("Timer2")->interval(), 1000); // only watching the list
-        QCOMPARE(enabledControls(), QStringList{"Button13"});
-        tickFor(3);
-        QCOMPARE(label3(), QStringLiteral("记录全部过期，无法开启闹钟"));
-    }
-
-    void rowsOnlyWithinWarningCountTowardsTheFallback() {
-        addRipening(100);
-        setUpAndFinish(QStringLiteral("120"));
-        m_tab->armAlarm();
-        m_tab->countDown();
-        QCOMPARE(label3(), QStringLiteral("下次提示将在 9999 天 23 小时 58 分 0 秒后 "));
-    }
-
-    void cancelThenSetUpAgain() {
-        addRipening(600);
-        setUpAndFinish(QStringLiteral("120"));
-        m_tab->armAlarm();
         control<QPushButton>("Button13")->click();
-
         QCOMPARE(label3(), QStringLiteral("闹钟已关闭..."));
-        QVERIFY(!timer("Timer1")->isActive());
-        QVERIFY(!timer("Timer2")->isActive());
+        QVERIFY(!m_tab->alarm().isArmed());
         QVERIFY(!control<QCheckBox>("CheckBox1")->isChecked());
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>("CheckBox1"));
         // The chosen sound is kept: arming again needs no trip through the file dialog.
         QCOMPARE(enabledControls(), (QStringList{"CheckBox1", "Button15", "Button12", "Button13"}));
-
         control<QCheckBox>("CheckBox1")->click();
         QCOMPARE(enabledControls(), (QStringList{"CheckBox1", "Edit10", "Edit11", "Button11",
                                                  "Button15", "Button12", "Button13"}));
         QCOMPARE(control<QLineEdit>("Edit11")->text(), soundFile);
     }
 
-    void cancelWhileArming() {
-        setUpAndFinish(QStringLiteral("120"));
-        control<QPushButton>("Button13")->click();
-        QVERIFY(!timer("Timer1")->isActive());
-        QCOMPARE(label3(), QStringLiteral("闹钟已关闭..."));
-    }
-
-    // The count follows the clock: a jump between two ticks neither delays nor advances the
-    // alarm, and a tick after the instant rings at once.
-    void clockJumpsBetweenTicks_data() {
-        QTest::addColumn<qint64>("jump");
-        QTest::addColumn<qint64>("shownAfterJump");
-        QTest::addColumn<bool>("ringsAtJump");
-        QTest::newRow("30 s forward, still before the instant")
-            << qint64(30) << qint64(28) << false;
-        QTest::newRow("30 s forward, past the instant") << qint64(90) << qint64(-32) << true;
-    }
-    void clockJumpsBetweenTicks() {
-        addRipening(180); // instant at +60 with W = 120
-        setUpAndFinish(QStringLiteral("120"));
-        m_tab->armAlarm();
-        m_clock.advanceSecs(1);
-        m_tab->countDown();
-        QCOMPARE(shownCount(), 59);
-
-        QFETCH(qint64, jump);
-        QFETCH(qint64, shownAfterJump);
-        QFETCH(bool, ringsAtJump);
-        m_clock.advanceSecs(jump + 1);
-        m_tab->countDown();
-        QCOMPARE(shownCount(), shownAfterJump);
-        QCOMPARE(m_popups.size(), ringsAtJump ? 1 : 0);
-        if (ringsAtJump)
-            return;
-
-        m_clock.set(m_clock.now().addSecs(shownAfterJump - 1).addMSecs(999));
-        m_tab->countDown();
-        QCOMPARE(m_popups.size(), 0);
-        m_clock.advanceMSecs(1);
-        m_tab->countDown();
-        QCOMPARE(shownCount(), 0);
-        QCOMPARE(m_popups.size(), 1);
-    }
-
-    // Ticks land when the shown count changes, the last one on the instant.
-    void countdownTimerAimsAtTheInstant() {
-        addRipening(130);
-        setUpAndFinish(QStringLiteral("120"));
-        m_clock.advanceMSecs(1250);
-        m_tab->armAlarm();
-        QCOMPARE(timer("Timer2")->interval(), 750);
-        m_clock.advanceMSecs(750);
-        m_tab->countDown();
-        QCOMPARE(timer("Timer2")->interval(), 1000);
-    }
-
-    // A database that fails stops the alarm for good, with the reason, and unlocks the settings;
-    // "完成设置" then starts afresh. Here another program removes the list's table while armed.
-    void databaseFailureStopsTheAlarm() {
+    // The alarm stops by itself when the database file is deleted: one message, the settings
+    // unlocked for a new start.
+    void stopShowsTheReasonOnce() {
         addRipening(600);
         setUpAndFinish(QStringLiteral("120"));
-        m_tab->armAlarm();
-        tickFor(1);
-        Database other(m_database->path());
-        other.run(QStringLiteral("drop table tqls"));
-        tickFor(1);
-
+        passArming();
+        QVERIFY(QFile::remove(m_database->path()));
+        passArming();
+        passArming();
         const QStringList errors = m_dialogs.texts(QStringLiteral("error"));
         QCOMPARE(errors.size(), 1);
-        QVERIFY2(errors.at(0).startsWith(QStringLiteral("闹钟已停止：")), qPrintable(errors.at(0)));
-        QVERIFY2(errors.at(0).contains(QStringLiteral("tqls")), qPrintable(errors.at(0)));
+        QVERIFY2(errors.at(0).startsWith(QStringLiteral("闹钟已停止：数据库文件")),
+                 qPrintable(errors.at(0)));
         QCOMPARE(label3(), QStringLiteral("闹钟已关闭..."));
-        QVERIFY(!timer("Timer1")->isActive());
-        QVERIFY(!timer("Timer2")->isActive());
         QCOMPARE(enabledControls(), (QStringList{"CheckBox1", "Edit10", "Edit11", "Button11",
                                                  "Button15", "Button12", "Button13"}));
-        tickFor(600);
-        QCOMPARE(m_popups.size(), 0);
-
-        other.run(QStringLiteral("CREATE TABLE tqls (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                 "playerid TEXT NOT NULL, gsname TEXT NOT NULL, "
-                                 "tqtime TEXT NOT NULL, alltime INTEGER NOT NULL)"));
-        addRipening(300);
-        control<QPushButton>("Button12")->click();
-        QVERIFY(timer("Timer1")->isActive());
-        m_tab->armAlarm();
-        m_tab->countDown();
-        QCOMPARE(label3(), QStringLiteral("下次提示将在 0 天 0 小时 3 分 0 秒后 "));
-        QCOMPARE(m_dialogs.texts(QStringLiteral("error")).size(), 1);
-    }
-
-    // The alarm instant is an instant: a change of the system's zone while armed, or a
-    // daylight-saving switch, leaves the ring at the real ripening less the warning seconds.
-    void zoneChangeWhileArmed_data() {
-        QTest::addColumn<QByteArray>("armedIn");
-        QTest::addColumn<QByteArray>("ringsIn");
-        QTest::addColumn<QDateTime>("armedAt");
-        const QDateTime march(QDate(2024, 3, 1), QTime(1, 15, 30), Qt::UTC);
-        QTest::newRow("+8 to +7") << QByteArray("Asia/Shanghai") << QByteArray("Asia/Bangkok")
-                                  << march;
-        QTest::newRow("+9 to +10")
-            << QByteArray("Asia/Tokyo") << QByteArray("Australia/Brisbane") << march;
-        // 01:55 in Berlin, five minutes before the clocks go forward.
-        QTest::newRow("daylight saving starts")
-            << QByteArray("Europe/Berlin") << QByteArray("Europe/Berlin")
-            << QDateTime(QDate(2024, 3, 31), QTime(0, 55), Qt::UTC);
-    }
-    void zoneChangeWhileArmed() {
-        QFETCH(QByteArray, armedIn);
-        QFETCH(QByteArray, ringsIn);
-        QFETCH(QDateTime, armedAt);
-        const ScopedTimeZone armingZone(armedIn);
-        m_clock.set(armedAt);
-        addRipening(600);
-        setUpAndFinish(QStringLiteral("120"));
-        m_tab->armAlarm();
-        const ScopedTimeZone ringingZone(ringsIn);
-        tickFor(479);
-        QCOMPARE(shownCount(), 1);
-        QCOMPARE(m_popups.size(), 0);
-        tickFor(1);
-        QCOMPARE(m_popups.size(), 1);
-        m_tab->armAlarm();
-        tickFor(3600);
-        QCOMPARE(m_popups.size(), 1);
-    }
-
-    // Every change to the list, from this program or another, chooses the target again by the
-    // rule of the first arming, at the next tick.
-    void followsTheList_data() {
-        QTest::addColumn<QList<qint64>>("rows");
-        QTest::addColumn<QString>("change");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<qint64>("ringsAfter"); // seconds after the change; -1: no ring
-        QTest::newRow("target deleted") << QList<qint64>{300, 900} << "delete first"
-                                        << "下次提示将在 0 天 0 小时 12 分 59 秒后 " << qint64(779);
-        QTest::newRow("list cleared") << QList<qint64>{300, 900} << "clear"
-                                      << "记录全部过期，无法开启闹钟" << qint64(-1);
-        QTest::newRow("earlier row added")
-            << QList<qint64>{900} << "add 400"
-            << "下次提示将在 0 天 0 小时 4 分 40 秒后 " << qint64(280);
-        QTest::newRow("row added after all expired")
-            << QList<qint64>{-60} << "add 400"
-            << "下次提示将在 0 天 0 小时 4 分 40 秒后 " << qint64(280);
-        QTest::newRow("row added by another program")
-            << QList<qint64>{900} << "other adds 400"
-            << "下次提示将在 0 天 0 小时 4 分 40 秒后 " << qint64(280);
-        QTest::newRow("refresh keeps the target")
-            << QList<qint64>{300, 900} << "refresh"
-            << "下次提示将在 0 天 0 小时 2 分 59 秒后 " << qint64(179);
-    }
-    void followsTheList() {
-        QFETCH(QList<qint64>, rows);
-        QFETCH(QString, change);
-        QFETCH(QString, shown);
-        QFETCH(qint64, ringsAfter);
-        for (qint64 ahead : rows)
-            addRipening(ahead);
-        setUpAndFinish(QStringLiteral("120"));
-        m_tab->armAlarm();
-        m_clock.advanceSecs(1);
-        const StealList list(*m_database);
-        if (change == "delete first")
-            list.deleteRow(list.storeRows().front().id);
-        else if (change == "clear")
-            list.clear();
-        else if (change == "add 400")
-            addRipening(400);
-        else if (change == "refresh")
-            list.refresh(m_clock.now());
-        else {
-            const Database other(m_database->path());
-            addRipening(400, QStringLiteral("阿青"), &other);
-        }
-        m_tab->countDown();
-        QCOMPARE(label3(), shown);
-        if (ringsAfter < 0) {
-            tickFor(1200);
-            QCOMPARE(m_popups.size(), 0);
-            return;
-        }
-        tickFor(ringsAfter - 1);
-        QCOMPARE(m_popups.size(), 0);
-        tickFor(1);
-        QCOMPARE(m_popups.size(), 1);
-    }
-
-    // The pop-up names what ripens: the rows of the target's second, those within the warning
-    // seconds after it, and those that come due while it is open; "5分钟后再提醒" rings again
-    // for the same rows five minutes later.
-    void popupNamesTheRowsAndSnoozes() {
-        addRipening(300, QStringLiteral("小红"));
-        addRipening(300, QStringLiteral("阿青"));
-        addRipening(400, QStringLiteral("小明")); // within 120 s of the target
-        addRipening(500, QStringLiteral("小刚")); // beyond: its own alarm
-        setUpAndFinish(QStringLiteral("120"));
-        m_tab->armAlarm();
-        m_whileShown = [this] {
-            if (m_popups.size() != 1)
-                return;
-            tickFor(30);                              // now +210: rows up to +330 are due
-            addRipening(100, QStringLiteral("阿花")); // +310
-            m_tab->countDown();
-        };
-        m_answer = AlarmNotifier::Answer::Snoozed;
-        tickFor(180);
-
-        const QStringList named{"小红　草莓　09:20:30", "阿青　草莓　09:20:30",
-                                "阿花　草莓　09:20:40", "小明　草莓　09:22:10"};
-        QCOMPARE(m_popups.size(), 1);
-        QCOMPARE(m_popupRows.at(0), named);
-
-        m_answer = AlarmNotifier::Answer::Closed;
-        m_tab->armAlarm(); // now +210: "小刚" at +500 rings at +380, the snooze at +510
-        tickFor(170);
-        QCOMPARE(m_popups.size(), 2);
-        QCOMPARE(m_popupRows.at(1), QStringList{"小刚　草莓　09:23:50"});
-        m_tab->armAlarm();
-        tickFor(129);
-        QCOMPARE(m_popups.size(), 2);
-        tickFor(1);
-        QCOMPARE(m_popups.size(), 3);
-        QCOMPARE(m_popupRows.at(2), named);
-        m_tab->armAlarm();
-        tickFor(600);
-        QCOMPARE(m_popups.size(), 3);
     }
 
     // The settings outlive the program; an alarm left on is armed again at the next start and
@@ -558,52 +231,26 @@ private slots:
     void settingsAndRearmAtStart() {
         addRipening(900);
         setUpAndFinish(QStringLiteral("90"));
-        m_tab->armAlarm();
+        passArming();
         m_tab.reset(); // the program closes
 
-        addRipening(60, QStringLiteral("小红"));
+        addRipening(200, QStringLiteral("小红"));
         m_clock.advanceSecs(600);
         m_tab = makeTab(*m_database);
         QCOMPARE(control<QLineEdit>("Edit10")->text(), QStringLiteral("90"));
         QCOMPARE(control<QLineEdit>("Edit11")->text(), soundFile);
         QVERIFY(control<QCheckBox>("CheckBox1")->isChecked());
-        QVERIFY(timer("Timer1")->isActive());
         QCOMPARE(enabledControls(), QStringList{"Button13"});
-
-        m_clock.advanceSecs(1);
-        m_tab->armAlarm();
+        passArming();
         QCOMPARE(m_dialogs.texts(QStringLiteral("information")),
-                 QStringList{"程序关闭期间已成熟：\n小红　草莓　2024/3/1 09:16:30"});
-        m_tab->countDown();
-        QCOMPARE(label3(), QStringLiteral("下次提示将在 0 天 0 小时 3 分 29 秒后 "));
+                 QStringList{"程序关闭期间已成熟：\n小红　草莓　2024/3/1 09:18:51"});
+        QCOMPARE(label3(), QStringLiteral("下次提示将在 0 天 0 小时 3 分 28 秒后 "));
 
         control<QPushButton>("Button13")->click();
         m_tab = makeTab(*m_database);
         QVERIFY(!control<QCheckBox>("CheckBox1")->isChecked());
-        QVERIFY(!timer("Timer1")->isActive());
+        QVERIFY(!m_tab->alarm().isArmed());
         QCOMPARE(control<QLineEdit>("Edit10")->text(), QStringLiteral("90"));
-        QCOMPARE(m_dialogs.texts(QStringLiteral("information")).size(), 1);
-    }
-
-    // A sound file that never answers (a named pipe) neither blocks the window nor the
-    // countdown; after two seconds the shipped sound plays in its place.
-    void soundThatNeverAnswersKeepsTicking() {
-        const QString pipe = m_dir.filePath(QStringLiteral("x.wav"));
-        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-        m_tab = makeTab(*m_database, std::make_unique<LazySoundPlayer>(AlarmTab::shippedSound()));
-        addRipening(900);
-        control<QCheckBox>("CheckBox1")->click();
-        m_dialogs.queueFileName(pipe);
-        control<QPushButton>("Button11")->click();
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("did not answer in time.*x\\.wav")));
-        control<QPushButton>("Button15")->click(); // returns at once
-        control<QPushButton>("Button12")->click();
-        m_tab->armAlarm();
-        QSignalSpy ticks(timer("Timer2"), &QTimer::timeout);
-        QTest::qWait(QtSoundPlayer::ReadTimeoutMs + 500);
-        QVERIFY2(ticks.size() >= 2, QByteArray::number(ticks.size()).constData());
-        QVERIFY(timer("Timer2")->isActive());
     }
 
     void popupSitsInTheScreenCorner() {
@@ -622,6 +269,50 @@ private slots:
         popup.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
         QVERIFY(!popup.isVisible());
         QCOMPARE(popup.result(), int(QDialog::Accepted));
+    }
+
+    // With twelve rows the pop-up names ten and counts the rest; that last line, and the
+    // buttons below it, show whole.
+    void popupShowsItsLastLineWhole() {
+        std::vector<ListRow> rows;
+        for (int i = 0; i < 12; ++i)
+            rows.push_back(
+                {i, QStringLiteral("小红"), QStringLiteral("葡萄"), m_clock.now().addSecs(i), 0});
+        AlarmPopup popup(popupText(QStringLiteral("120")), alarmLines(rows, m_clock.now()));
+        popup.show();
+        const auto* lines = popup.findChild<QLabel*>(QStringLiteral("Label2"));
+        QVERIFY(lines->text().endsWith(QStringLiteral("还有 2 条")));
+        QVERIFY(lines->height() >= lines->sizeHint().height());
+        const QRect button = popup.findChild<QPushButton*>(QStringLiteral("Button1"))->geometry();
+        QVERIFY(button.top() >= lines->geometry().bottom());
+        QVERIFY(popup.rect().contains(button));
+    }
+
+    // The real notifier: an application-modal pop-up, answered by its two buttons.
+    void popupNotifierAnswers_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("snoozed");
+        QTest::newRow("关闭") << "Button1" << false;
+        QTest::newRow("5分钟后再提醒") << "Button2" << true;
+    }
+    void popupNotifierAnswers() {
+        QFETCH(QString, button);
+        QFETCH(bool, snoozed);
+        PopupNotifier notifier(QDBusConnection(QStringLiteral("no bus")));
+        std::optional<AlarmNotifier::Answer> answer;
+        notifier.showAlarm(popupText(QStringLiteral("120")),
+                           {QStringLiteral("阿青　草莓　09:20:30")},
+                           [&answer](AlarmNotifier::Answer given) { answer = given; });
+        AlarmPopup* popup = notifier.popup();
+        QVERIFY(popup && popup->isVisible());
+        QCOMPARE(popup->windowModality(), Qt::ApplicationModal);
+        notifier.updateRows(
+            {QStringLiteral("阿青　草莓　09:20:30"), QStringLiteral("小红　草莓　09:21:00")});
+        QCOMPARE(popup->findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+                 QStringLiteral("阿青　草莓　09:20:30\n小红　草莓　09:21:00"));
+        popup->findChild<QPushButton*>(button)->click();
+        QCOMPARE(answer, snoozed ? AlarmNotifier::Answer::Snoozed : AlarmNotifier::Answer::Closed);
+        QTRY_VERIFY(!notifier.popup());
     }
 };
 

@@ -1,9 +1,10 @@
 #include "WindowTestBase.h"
-#include "alarm/AlarmTab.h"
+#include "alarm/AlarmPopup.h"
 #include "alarm/DesktopNotifier.h"
 
 #include <QDBusConnectionInterface>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
@@ -19,23 +20,29 @@ class FakeNotifications : public QObject {
 public:
     struct Received {
         QString application;
+        uint replaces = 0;
         QString icon;
         QString summary;
         QString body;
+        QStringList actions;
         QVariantMap hints;
     };
     QList<Received> received;
+    QList<uint> closed;
 
 public slots:
+    // A new message gets the next number; an update keeps its own.
     uint Notify(const QString& application, uint replaces, const QString& icon,
                 const QString& summary, const QString& body, const QStringList& actions,
                 const QVariantMap& hints, int timeout) {
-        Q_UNUSED(replaces);
-        Q_UNUSED(actions);
         Q_UNUSED(timeout);
-        received.append({application, icon, summary, body, hints});
-        return uint(received.size());
+        received.append({application, replaces, icon, summary, body, actions, hints});
+        return replaces != 0 ? replaces : uint(100 + received.size());
     }
+    void CloseNotification(uint id) { closed.append(id); }
+
+signals:
+    void ActionInvoked(uint id, const QString& key);
 };
 
 // Messages reach the notification service on a private session bus; without the service or
@@ -59,8 +66,9 @@ private slots:
         m_clientBus = QDBusConnection::connectToBus(address, QStringLiteral("client"));
         QVERIFY(m_serviceBus.isConnected());
         QVERIFY(m_clientBus.isConnected());
-        QVERIFY(m_serviceBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"),
-                                            &m_service, QDBusConnection::ExportAllSlots));
+        QVERIFY(m_serviceBus.registerObject(
+            QStringLiteral("/org/freedesktop/Notifications"), &m_service,
+            QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
     }
 
     void cleanupTestCase() {
@@ -70,38 +78,69 @@ private slots:
         m_daemon.waitForFinished();
     }
 
-    void reachesTheService() {
+    // One message, shown, updated in place and withdrawn; an update sent before the first
+    // number came back still replaces that message.
+    void showsUpdatesAndWithdraws() {
         QVERIFY(m_serviceBus.registerService(QStringLiteral("org.freedesktop.Notifications")));
-        DesktopNotifier(m_clientBus)
-            .notify(QStringLiteral("闹钟提示"), QStringLiteral("离作物成熟还有120秒"));
-        QTRY_COMPARE(m_service.received.size(), 1);
+        m_service.received.clear();
+        m_service.closed.clear();
+        DesktopNotifier notifier(m_clientBus);
+        notifier.show(QStringLiteral("闹钟提示"), QStringLiteral("一行"));
+        notifier.show(QStringLiteral("闹钟提示"), QStringLiteral("两行"));
+        QTRY_COMPARE(m_service.received.size(), 2);
         const FakeNotifications::Received& message = m_service.received.first();
         QCOMPARE(message.application, QStringLiteral("Tendrilo"));
         QCOMPARE(message.icon, QStringLiteral("tendrilo"));
         QCOMPARE(message.summary, QStringLiteral("闹钟提示"));
-        QCOMPARE(message.body, QStringLiteral("离作物成熟还有120秒"));
+        QCOMPARE(message.replaces, 0u);
         QCOMPARE(message.hints.value(QStringLiteral("desktop-entry")).toString(),
                  QStringLiteral("tendrilo"));
+        QCOMPARE(m_service.received.at(1).replaces, 101u);
+        QCOMPARE(m_service.received.at(1).body, QStringLiteral("两行"));
+        notifier.close();
+        QTRY_COMPARE(m_service.closed, QList<uint>{101});
         QVERIFY(m_serviceBus.unregisterService(QStringLiteral("org.freedesktop.Notifications")));
     }
 
-    // Each firing reaches the desktop, whether a tray is there or not.
-    void mainWindowAnnouncesEveryFiring() {
+    // The alarm's notification follows its pop-up: it names the rows, gathers the new ones,
+    // answers from its buttons as the pop-up does, and goes with it.
+    void followsThePopup_data() {
+        QTest::addColumn<QString>("answeredBy");
+        QTest::addColumn<bool>("snoozed");
+        QTest::newRow("5分钟后再提醒 on the notification") << "snooze" << true;
+        QTest::newRow("关闭 on the notification") << "close" << false;
+        QTest::newRow("关闭 on the pop-up") << "Button1" << false;
+    }
+    void followsThePopup() {
+        QFETCH(QString, answeredBy);
+        QFETCH(bool, snoozed);
         QVERIFY(m_serviceBus.registerService(QStringLiteral("org.freedesktop.Notifications")));
-        openWindow();
         m_service.received.clear();
-        auto* alarm = child<AlarmTab>(QStringLiteral("TabSheet4"));
-        const QStringList texts{QStringLiteral("离作物成熟还有120秒"),
-                                QStringLiteral("离作物成熟还有30秒")};
-        for (const QString& text : texts)
-            emit alarm->fired(text);
-        QTRY_COMPARE(m_service.received.size(), texts.size());
-        for (qsizetype i = 0; i < texts.size(); ++i) {
-            QCOMPARE(m_service.received[i].summary, QStringLiteral("闹钟提示"));
-            QCOMPARE(m_service.received[i].body, texts[i]);
-            QCOMPARE(m_service.received[i].icon, QStringLiteral("tendrilo"));
-        }
-        m_window.reset();
+        m_service.closed.clear();
+        PopupNotifier notifier(m_clientBus);
+        std::optional<AlarmNotifier::Answer> answer;
+        notifier.showAlarm(QStringLiteral(" 0秒钟后，有好友的果实要成熟了！  "),
+                           {QStringLiteral("阿青　草莓　09:20:30")},
+                           [&answer](AlarmNotifier::Answer given) { answer = given; });
+        QTRY_COMPARE(m_service.received.size(), 1);
+        QCOMPARE(m_service.received.at(0).body,
+                 QStringLiteral("0秒钟后，有好友的果实要成熟了！\n阿青　草莓　09:20:30"));
+        QCOMPARE(m_service.received.at(0).actions,
+                 (QStringList{"snooze", "5分钟后再提醒", "close", "关闭"}));
+        notifier.updateRows(
+            {QStringLiteral("阿青　草莓　09:20:30"), QStringLiteral("小红　草莓　09:20:40")});
+        QTRY_COMPARE(m_service.received.size(), 2);
+        QCOMPARE(m_service.received.at(1).replaces, 101u);
+        QVERIFY(m_service.received.at(1).body.endsWith(QStringLiteral("\n小红　草莓　09:20:40")));
+
+        if (answeredBy.startsWith(QLatin1String("Button")))
+            notifier.popup()->findChild<QPushButton*>(answeredBy)->click();
+        else
+            emit m_service.ActionInvoked(101, answeredBy);
+        QTRY_VERIFY(answer.has_value());
+        QCOMPARE(*answer, snoozed ? AlarmNotifier::Answer::Snoozed : AlarmNotifier::Answer::Closed);
+        QTRY_VERIFY(!notifier.popup());
+        QTRY_COMPARE(m_service.closed, QList<uint>{101});
         QVERIFY(m_serviceBus.unregisterService(QStringLiteral("org.freedesktop.Notifications")));
     }
 
@@ -110,9 +149,9 @@ private slots:
         const qsizetype before = m_service.received.size();
         QVERIFY(!m_clientBus.interface()->isServiceRegistered(
             QStringLiteral("org.freedesktop.Notifications")));
-        DesktopNotifier(m_clientBus).notify(QStringLiteral("闹钟提示"), QStringLiteral("无服务"));
+        DesktopNotifier(m_clientBus).show(QStringLiteral("闹钟提示"), QStringLiteral("无服务"));
         DesktopNotifier(QDBusConnection(QStringLiteral("no bus")))
-            .notify(QStringLiteral("闹钟提示"), QStringLiteral("无总线"));
+            .show(QStringLiteral("闹钟提示"), QStringLiteral("无总线"));
         // Time for an error answer from the bus to come back.
         QTest::qWait(200);
         QCOMPARE(m_service.received.size(), before);
