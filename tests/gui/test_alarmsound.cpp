@@ -95,6 +95,13 @@ private slots:
         // A temporary folder of the test's own: nothing else writes there meanwhile.
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("tmp")));
         qputenv("TMPDIR", QFile::encodeName(m_dir.filePath(QStringLiteral("tmp"))));
+        // The audio client keeps its sockets in a pulse-* folder under TMPDIR when it has no
+        // runtime folder (as under CI): give it one, so what stays in TMPDIR is the player's.
+        const QString runtime = m_dir.filePath(QStringLiteral("runtime"));
+        QVERIFY(QDir(m_dir.path()).mkdir(runtime));
+        QVERIFY(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     }
 
     void formatsDecode_data() {
