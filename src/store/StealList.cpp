@@ -275,14 +275,6 @@ std::vector<qint64> StealList::idsOfRowsLike(const ListRow& row) const {
                           [](const QSqlQuery& found) { return found.value(0).toLongLong(); });
 }
 
-std::vector<QDateTime> StealList::ripeningsAfter(const QDateTime& moment,
-                                                 std::optional<int> limit) const {
-    std::vector<QDateTime> ripenings;
-    for (const ListRow& row : ripeningRows(moment, std::nullopt, limit))
-        ripenings.push_back(row.tqtime);
-    return ripenings;
-}
-
 std::vector<ListRow> StealList::ripeningRows(const QDateTime& after,
                                              const std::optional<QDateTime>& until,
                                              std::optional<int> limit) const {

@@ -100,10 +100,6 @@ public:
     std::vector<ListRow> rowsWithIds(const std::vector<qint64>& ids) const;
     // The ids of the rows with the tag, kind and ripening of `row`, lowest first.
     std::vector<qint64> idsOfRowsLike(const ListRow& row) const;
-    // The ripenings after `moment` (to the second), earliest first, as UTC instants; only the
-    // first `limit` of them when given. Reads only those rows; an unreadable one never is.
-    std::vector<QDateTime> ripeningsAfter(const QDateTime& moment,
-                                          std::optional<int> limit = std::nullopt) const;
     // The rows that ripen after `after` (to the second) and, when given, no later than
     // `until`, earliest first, rows of one second in store order; the first `limit` of them
     // when given. Reads only those rows; an unreadable one never is.

@@ -586,7 +586,6 @@ private slots:
 
         const QDateTime dayBefore = noon.addDays(-1);
         QCOMPARE(tags(list().ripeningRows(dayBefore)), alarm);
-        QCOMPARE(list().ripeningsAfter(dayBefore).size(), std::size_t(alarm.size()));
     }
 
     // What the alarm arms on: only the rows after the moment, earliest first.
@@ -596,9 +595,18 @@ private slots:
         const QDateTime moment = noon.addMSecs(500);
         const std::vector<QDateTime> expected{noon.addSecs(1), noon.addSecs(120),
                                               noon.addSecs(3600)};
-        QCOMPARE(list().ripeningsAfter(moment), expected);
-        QCOMPARE(list().ripeningsAfter(moment, 1), std::vector<QDateTime>{noon.addSecs(1)});
-        QVERIFY(list().ripeningsAfter(noon.addSecs(3600)).empty());
+        const auto ripenings = [](const std::vector<ListRow>& rows) {
+            std::vector<QDateTime> times;
+            for (const ListRow& row : rows)
+                times.push_back(row.tqtime);
+            return times;
+        };
+        QCOMPARE(ripenings(list().ripeningRows(moment)), expected);
+        QCOMPARE(ripenings(list().ripeningRows(moment, std::nullopt, 1)),
+                 std::vector<QDateTime>{noon.addSecs(1)});
+        QCOMPARE(ripenings(list().ripeningRows(moment, noon.addSecs(120))),
+                 (std::vector<QDateTime>{noon.addSecs(1), noon.addSecs(120)}));
+        QVERIFY(list().ripeningRows(noon.addSecs(3600)).empty());
     }
 
     // A failure at either write of a rebuild leaves tqls exactly as it was and linshi empty.
