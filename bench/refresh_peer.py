@@ -8,6 +8,8 @@ import sys
 import time
 
 path, origin = sys.argv[1], int(sys.argv[2])
+# The ripening as the program reads it: only text in the stored form is a moment.
+RIPENING = "(case when strftime('%Y-%m-%dT%H:%M:%SZ',tqtime) = tqtime then unixepoch(tqtime) end)"
 db = sqlite3.connect(path, isolation_level=None, timeout=5)
 db.execute("PRAGMA cache_size = -65536")
 db.execute("BEGIN IMMEDIATE")
@@ -17,17 +19,17 @@ db.execute(
     "select playerid,gsname,tqtime,m from (select id,playerid,gsname,tqtime,u,"
     "coalesce(max(-2147483648,min(2147483647,"
     "u/60000 - (u%60000 < 0) - (u%60000 = 0 and (u/60000)%2 <> 0))),alltime) as m "
-    "from (select id,playerid,gsname,tqtime,alltime,unixepoch(tqtime)*1000 - ? as u "
+    "from (select id,playerid,gsname,tqtime,alltime," + RIPENING + "*1000 - ? as u "
     "from tqls where id <= ?)) order by u is null,id", (origin, last))
 db.execute("delete from tqls where id <= ?", (last,))
 expired, unreadable = db.execute(
-    "select coalesce(sum(alltime < 0 and unixepoch(tqtime) is not null),0),"
-    "coalesce(sum(unixepoch(tqtime) is null),0) from tqls").fetchone()
+    "select coalesce(sum(alltime < 0 and " + RIPENING + " is not null),0),"
+    "coalesce(sum(" + RIPENING + " is null),0) from tqls").fetchone()
 db.execute("COMMIT")
 lines = []
 for id_, tag, kind, seconds, minutes, stored in db.execute(
-        "select id,playerid,gsname,unixepoch(tqtime),alltime,tqtime from tqls "
-        "order by unixepoch(tqtime) is null,alltime,id"):
+        "select id,playerid,gsname," + RIPENING + " as seconds,alltime,tqtime from tqls "
+        "order by seconds is null,case when seconds is not null then alltime end,id"):
     if seconds is None:
         text = stored
     else:
