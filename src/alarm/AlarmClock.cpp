@@ -151,7 +151,7 @@ void AlarmClock::update() {
     if (m_alarmInstant.isValid())
         emit statusChanged(countdownText(secondsUntil(m_alarmInstant, now)), news);
     else if (news || hadTarget)
-        emit statusChanged(QStringLiteral("记录全部过期，无法开启闹钟"), true);
+        emit statusChanged(tr("记录全部过期，无法开启闹钟"), true);
     if (due)
         ring(now);
     else if (gathered)
@@ -172,7 +172,7 @@ bool AlarmClock::followFile() {
         m_listVersion.reset();
         return true;
     case Database::FileState::Deleted:
-        stop(QStringLiteral("数据库文件 %1 已被删除").arg(m_database.path()));
+        stop(tr("数据库文件 %1 已被删除").arg(m_database.path()));
         return false;
     }
     return true;

@@ -2,6 +2,8 @@
 
 #include "common/DateTimeText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -60,7 +62,7 @@ qint64 msUntilNextCount(const QDateTime& instant, const QDateTime& now) {
 QString countdownText(qint64 seconds) {
     const qint64 totalMinutes = seconds / 60;
     const qint64 totalHours = totalMinutes / 60;
-    return QStringLiteral("下次提示将在 %1 天 %2 小时 %3 分 %4 秒后 ")
+    return QCoreApplication::translate("AlarmPlanner", "下次提示将在 %1 天 %2 小时 %3 分 %4 秒后 ")
         .arg(totalHours / 24)
         .arg(totalHours % 24)
         .arg(totalMinutes % 60)
@@ -68,7 +70,10 @@ QString countdownText(qint64 seconds) {
 }
 
 QString popupText(const QString& warningText) {
-    return QLatin1Char(' ') + warningText + QStringLiteral("秒钟后，有好友的果实要成熟了！  ");
+    // The count picks the plural form; the seconds are shown as typed, leading zeros and all.
+    return QCoreApplication::translate("AlarmPlanner", " %1秒钟后，有好友的果实要成熟了！  ",
+                                       nullptr, parseWarningSeconds(warningText).value_or(0))
+        .arg(warningText);
 }
 
 bool isRipeAt(const ListRow& row, const QDateTime& now) {
@@ -78,7 +83,7 @@ bool isRipeAt(const ListRow& row, const QDateTime& now) {
 QString alarmText(const QString& warningText, const std::vector<ListRow>& rows,
                   const QDateTime& now) {
     if (!rows.empty() && isRipeAt(rows.front(), now))
-        return QStringLiteral(" 有好友的果实已经成熟了！  ");
+        return QCoreApplication::translate("AlarmPlanner", " 有好友的果实已经成熟了！  ");
     return popupText(warningText);
 }
 
@@ -86,18 +91,19 @@ namespace {
 
 QStringList lines(const std::vector<ListRow>& rows, bool withDate, const QDateTime& ripeBy) {
     QStringList lines;
-    const QChar gap(0x3000); // the ideographic space keeps Chinese columns apart
     for (const ListRow& row : rows) {
         if (lines.size() == MaxRipeningLines) {
-            lines.append(QStringLiteral("还有 %1 条").arg(rows.size() - MaxRipeningLines));
+            lines.append(QCoreApplication::translate("AlarmPlanner", "还有 %n 条", nullptr,
+                                                     int(rows.size()) - MaxRipeningLines));
             break;
         }
         const QDateTime local = row.tqtime.toLocalTime();
         const QString time =
             withDate ? dateTimeText(local) : local.time().toString(QStringLiteral("HH:mm:ss"));
         const bool ripe = ripeBy.isValid() && isRipeAt(row, ripeBy);
-        lines.append(row.playerid + gap + row.gsname + gap + time +
-                     (ripe ? gap + QStringLiteral("已成熟") : QString()));
+        const QString line = rowLine(row, time);
+        lines.append(ripe ? QCoreApplication::translate("AlarmPlanner", "%1　已成熟").arg(line)
+                          : line);
     }
     return lines;
 }

@@ -136,10 +136,11 @@ void PopupNotifier::updateRows(const QStringList& rows) {
 }
 
 void PopupNotifier::notifyDesktop(const QStringList& rows) {
-    m_desktop.show(QStringLiteral("闹钟提示"),
-                   (QStringList(m_text.trimmed()) + rows).join(QLatin1Char('\n')),
-                   {QStringLiteral("snooze"), QStringLiteral("5分钟后再提醒"),
-                    QStringLiteral("close"), QStringLiteral("关闭")});
+    // The answers read as the pop-up's buttons do (the context of its form).
+    m_desktop.show(tr("闹钟提示"), (QStringList(m_text.trimmed()) + rows).join(QLatin1Char('\n')),
+                   {QStringLiteral("snooze"),
+                    QCoreApplication::translate("AlarmPopup", "5分钟后再提醒"),
+                    QStringLiteral("close"), QCoreApplication::translate("AlarmPopup", "关闭")});
 }
 
 void PopupNotifier::finished(int result) {

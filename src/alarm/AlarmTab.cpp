@@ -71,9 +71,8 @@ void AlarmTab::enableSettings(bool enabled) {
 }
 
 void AlarmTab::chooseSoundFile() {
-    const QString path =
-        m_dialogs.openFileName(QStringLiteral("打开"), AlarmClock::mediaFolder(),
-                               QStringLiteral("音频文件 (*.wav *.ogg *.mp3 *.flac)"));
+    const QString path = m_dialogs.openFileName(tr("打开"), AlarmClock::mediaFolder(),
+                                                tr("音频文件 (*.wav *.ogg *.mp3 *.flac)"));
     if (path.isEmpty())
         return;
     m_alarm.setSoundFile(path);
@@ -84,7 +83,7 @@ void AlarmTab::chooseSoundFile() {
 void AlarmTab::finishSettings() {
     if (!m_alarm.arm(m_warningBox->text())) {
         m_warningBox->setFocus();
-        showAndAnnounce(m_status, QStringLiteral("请输入正确的提前秒数！"));
+        showAndAnnounce(m_status, tr("请输入正确的提前秒数！"));
     }
 }
 
@@ -106,7 +105,7 @@ void AlarmTab::cancelAlarm() {
     unlockSettings();
     // "取消闹钟" stays enabled but has nothing left to do; turning the alarm on is next.
     m_alarmSwitch->setFocus();
-    showAndAnnounce(m_status, QStringLiteral("闹钟已关闭..."));
+    showAndAnnounce(m_status, tr("闹钟已关闭..."));
 }
 
 void AlarmTab::showStatus(const QString& text, bool news) {
@@ -118,14 +117,14 @@ void AlarmTab::showStatus(const QString& text, bool news) {
 }
 
 void AlarmTab::stopped(const QString& reason) {
-    showAndAnnounce(m_status, QStringLiteral("闹钟已关闭..."));
+    showAndAnnounce(m_status, tr("闹钟已关闭..."));
     unlockSettings();
-    m_dialogs.error(QStringLiteral("闹钟已停止：") + reason);
+    m_dialogs.error(tr("闹钟已停止：%1").arg(reason));
 }
 
 void AlarmTab::listMissed(const QStringList& lines) {
     m_dialogs.information(messages::noticeTitle(),
-                          QStringLiteral("程序关闭期间已成熟：\n") + lines.join(QLatin1Char('\n')));
+                          tr("程序关闭期间已成熟：\n%1").arg(lines.join(QLatin1Char('\n'))));
 }
 
 // After a cancel or a stop the user can change the settings and arm again.

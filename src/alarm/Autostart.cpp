@@ -54,14 +54,14 @@ void Autostart::enable() const {
     QSaveFile entry(path);
     if (!QDir().mkpath(folder) || !entry.open(QIODevice::WriteOnly) ||
         entry.write(entryText().toUtf8()) < 0 || !entry.commit())
-        throw Error(QStringLiteral("无法写入自动启动项 %1：%2")
+        throw Error(QCoreApplication::translate("Autostart", "无法写入自动启动项 %1：%2")
                         .arg(QDir::toNativeSeparators(path), entry.errorString()));
 }
 
 void Autostart::disable() const {
     QFile entry(entryPath());
     if (entry.exists() && !entry.remove())
-        throw Error(QStringLiteral("无法删除自动启动项 %1：%2")
+        throw Error(QCoreApplication::translate("Autostart", "无法删除自动启动项 %1：%2")
                         .arg(QDir::toNativeSeparators(entry.fileName()), entry.errorString()));
 }
 

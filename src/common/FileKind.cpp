@@ -1,5 +1,6 @@
 #include "common/FileKind.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <sys/stat.h>
@@ -12,12 +13,12 @@ std::optional<QString> notARegularFile(const QString& path) {
     if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
         return std::nullopt;
     if (S_ISDIR(status.st_mode))
-        return QStringLiteral("这是一个文件夹，不是普通文件");
+        return QCoreApplication::translate("FileKind", "这是一个文件夹，不是普通文件");
     if (S_ISFIFO(status.st_mode))
-        return QStringLiteral("这是一个命名管道，不是普通文件");
+        return QCoreApplication::translate("FileKind", "这是一个命名管道，不是普通文件");
     if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
-        return QStringLiteral("这是一个设备，不是普通文件");
-    return QStringLiteral("这不是普通文件");
+        return QCoreApplication::translate("FileKind", "这是一个设备，不是普通文件");
+    return QCoreApplication::translate("FileKind", "这不是普通文件");
 }
 
 } // namespace tendrilo

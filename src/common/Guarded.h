@@ -2,6 +2,8 @@
 
 #include "common/Dialogs.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 #include <utility>
 
@@ -15,7 +17,7 @@ template <typename Action> void runGuarded(Dialogs& dialogs, Action&& action) {
     } catch (const std::exception& failure) {
         dialogs.error(QString::fromUtf8(failure.what()));
     } catch (...) {
-        dialogs.error(QStringLiteral("未知错误"));
+        dialogs.error(QCoreApplication::translate("Guarded", "未知错误"));
     }
 }
 

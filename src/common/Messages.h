@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // Texts that more than one window or list operation shows, so they read the same everywhere.
@@ -7,17 +8,17 @@ namespace tendrilo::messages {
 
 // The title of the notices after "加入列表" and of a forecast without a kind.
 inline QString noticeTitle() {
-    return QStringLiteral("友情提示");
+    return QCoreApplication::translate("Messages", "友情提示");
 }
 
 // A clicked row that another operation deleted meanwhile.
 inline QString staleRowMessage() {
-    return QStringLiteral("该记录已不存在，请重新选择！");
+    return QCoreApplication::translate("Messages", "该记录已不存在，请重新选择！");
 }
 
 // Asked before rows of a list are deleted; deleting one row names it below the question.
 inline QString deleteRowQuestion() {
-    return QStringLiteral("确定要删除该条记录吗？");
+    return QCoreApplication::translate("Messages", "确定要删除该条记录吗？");
 }
 
 // The question about one row, followed by what the user knows it by.
@@ -25,9 +26,22 @@ inline QString deleteRowQuestion(const QString& question, const QString& row) {
     return question + QStringLiteral("\n\n") + row;
 }
 
+// "删除" with no row highlighted.
+inline QString noRowChosenMessage() {
+    return QCoreApplication::translate("Messages", "请选择好要删除的记录！");
+}
+
+inline QString rowDeletedMessage() {
+    return QCoreApplication::translate("Messages", "删除记录成功！");
+}
+
+inline QString listClearedMessage() {
+    return QCoreApplication::translate("Messages", "清空记录成功！");
+}
+
 // Asked before every row of a list is deleted.
 inline QString deleteAllQuestion() {
-    return QStringLiteral("确定要删除所有记录吗？");
+    return QCoreApplication::translate("Messages", "确定要删除所有记录吗？");
 }
 
 } // namespace tendrilo::messages

@@ -5,6 +5,7 @@
 #include "export/WriterModule.h"
 #include "export/XlsWorkbook.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -56,12 +57,14 @@ std::optional<QString> sheetProblem(const Sheet& sheet, WorkbookFormat format) {
         }
     }
     if (widest > limitsOf(format).columns)
-        return QStringLiteral("一行有 %1 列，超过了 %2 工作表能容纳的 %3 列")
+        return QCoreApplication::translate("WorkbookWriter",
+                                           "一行有 %1 列，超过了 %2 工作表能容纳的 %3 列")
             .arg(widest)
             .arg(formatName(format))
             .arg(limitsOf(format).columns);
     if (longest > maxCellChars)
-        return QStringLiteral("一个单元格的文字有 %1 个字符，超过了单元格能容纳的 %2 个")
+        return QCoreApplication::translate(
+                   "WorkbookWriter", "一个单元格的文字有 %1 个字符，超过了单元格能容纳的 %2 个")
             .arg(longest)
             .arg(maxCellChars);
     return std::nullopt;
@@ -199,13 +202,15 @@ std::optional<QString> rowCountProblem(qsizetype rows, WorkbookFormat format) {
     const qsizetype most = limitsOf(format).rows - 1;
     if (rows <= most)
         return std::nullopt;
-    QString text = QStringLiteral("要导出 %1 行，%2 工作表在标题行之外最多只能容纳 %3 行")
-                       .arg(rows)
-                       .arg(formatName(format))
-                       .arg(most);
-    if (format == WorkbookFormat::Xls && rows <= xlsxLimits.rows - 1)
-        text += QStringLiteral("，请改存为 .xlsx");
-    return text;
+    // Only .xlsx is offered as a way out, and only when it holds that many.
+    const bool xlsxHolds = format == WorkbookFormat::Xls && rows <= xlsxLimits.rows - 1;
+    const QString text =
+        xlsxHolds ? QCoreApplication::translate(
+                        "WorkbookWriter",
+                        "要导出 %1 行，%2 工作表在标题行之外最多只能容纳 %3 行，请改存为 .xlsx")
+                  : QCoreApplication::translate(
+                        "WorkbookWriter", "要导出 %1 行，%2 工作表在标题行之外最多只能容纳 %3 行");
+    return text.arg(rows).arg(formatName(format)).arg(most);
 }
 
 std::optional<QString> missingWriters() {
@@ -244,26 +249,27 @@ QString failureText(const QString& path, const WriteFailure& failure) {
     switch (failure.error) {
     case ENOENT:
     case ENOTDIR:
-        cause = QStringLiteral("文件夹不存在");
+        cause = QCoreApplication::translate("WorkbookWriter", "文件夹不存在");
         break;
     case EACCES:
     case EPERM:
     case EROFS:
-        cause = QStringLiteral("没有写入权限");
+        cause = QCoreApplication::translate("WorkbookWriter", "没有写入权限");
         break;
     case ENOSPC:
     case EDQUOT:
-        cause = QStringLiteral("磁盘已满");
+        cause = QCoreApplication::translate("WorkbookWriter", "磁盘已满");
         break;
     default:
-        cause = QStringLiteral("无法写入文件");
+        cause = QCoreApplication::translate("WorkbookWriter", "无法写入文件");
     }
-    return QStringLiteral("无法导出：%1\n%2\n%3")
+    return QCoreApplication::translate("WorkbookWriter", "无法导出：%1\n%2\n%3")
         .arg(cause, QDir::toNativeSeparators(path), failure.text);
 }
 
 QString notInstalledText() {
-    return QStringLiteral("电脑未安装Office中的Excel，必须安装才能使用Excel导出数据功能!");
+    return QCoreApplication::translate(
+        "WorkbookWriter", "电脑未安装Office中的Excel，必须安装才能使用Excel导出数据功能!");
 }
 
 } // namespace tendrilo

@@ -52,20 +52,20 @@ QString technicalText(const QSqlError& error) {
 
 QString cause(const QSqlError& error) {
     if (error.nativeErrorCode().toInt() == SqliteReadOnlyMoved)
-        return QStringLiteral("数据库文件已被删除或替换");
+        return QCoreApplication::translate("Database", "数据库文件已被删除或替换");
     switch (primaryCode(error)) {
     case SqliteBusy:
     case SqliteLocked:
-        return QStringLiteral("数据库正被另一个程序使用，请稍后再试");
+        return QCoreApplication::translate("Database", "数据库正被另一个程序使用，请稍后再试");
     case SqliteReadOnly:
-        return QStringLiteral("数据库文件只读");
+        return QCoreApplication::translate("Database", "数据库文件只读");
     case SqliteFull:
-        return QStringLiteral("磁盘已满");
+        return QCoreApplication::translate("Database", "磁盘已满");
     case SqliteCorrupt:
     case SqliteNotADatabase:
-        return QStringLiteral("数据库文件已损坏");
+        return QCoreApplication::translate("Database", "数据库文件已损坏");
     default:
-        return QStringLiteral("数据库错误");
+        return QCoreApplication::translate("Database", "数据库错误");
     }
 }
 
@@ -91,7 +91,7 @@ bool looksLikeSqlite(const QString& path, QString* reason) {
     }
     static const QByteArray magic("SQLite format 3\0", 16);
     if (file.read(magic.size()) != magic) {
-        *reason = QStringLiteral("不是数据库文件");
+        *reason = QCoreApplication::translate("Database", "不是数据库文件");
         return false;
     }
     return true;
@@ -127,7 +127,8 @@ void Database::ensureOpen() const {
     try {
         open();
     } catch (const Error& error) {
-        m_openError = QStringLiteral("无法打开数据库 %1：%2").arg(m_path, error.message());
+        m_openError = QCoreApplication::translate("Database", "无法打开数据库 %1：%2")
+                          .arg(m_path, error.message());
         m_fileId.reset();
         QSqlDatabase::database(m_connectionName, false).close();
     }
@@ -168,7 +169,7 @@ void Database::open() const {
     QSqlDatabase connection =
         QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     if (!connection.isValid())
-        throw Error(QStringLiteral("缺少 SQLite 驱动"));
+        throw Error(QCoreApplication::translate("Database", "缺少 SQLite 驱动"));
     connection.setDatabaseName(m_path);
     // A second running copy waits for the other's transaction instead of failing at once.
     connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
@@ -181,10 +182,11 @@ void Database::open() const {
     };
     const int version = number(QStringLiteral("PRAGMA user_version"));
     if (version > schemaVersion)
-        throw Error(QStringLiteral("数据库版本 %1 比本程序新").arg(version));
+        throw Error(
+            QCoreApplication::translate("Database", "数据库版本 %1 比本程序新").arg(version));
     if (version == 0) {
         if (number(QStringLiteral("SELECT count(*) FROM sqlite_master")) != 0)
-            throw Error(QStringLiteral("这是别的程序的数据库"));
+            throw Error(QCoreApplication::translate("Database", "这是别的程序的数据库"));
         createSchema();
     }
     addTimeIndex();

@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 
+#include <QCoreApplication>
 #include <QVariant>
 
 namespace tendrilo {
@@ -9,7 +10,7 @@ namespace tendrilo {
 namespace {
 
 QString emptyTagText() {
-    return QStringLiteral("请输入玩家标记！");
+    return QCoreApplication::translate("FriendList", "请输入玩家标记！");
 }
 
 FriendResult refusal(const QString& status) {
@@ -25,7 +26,7 @@ FriendList::FriendList(const Database& database)
     : m_database(database) {}
 
 QString FriendList::countText(qsizetype count) {
-    return QStringLiteral("记录玩家%1名").arg(count);
+    return QCoreApplication::translate("FriendList", "记录玩家%n名", nullptr, int(count));
 }
 
 FriendResult FriendList::open() const {
@@ -44,17 +45,17 @@ FriendResult FriendList::add(const QString& tag) const {
     Database::exec(insert);
     insert.finish();
     FriendResult result = open();
-    result.status = QStringLiteral("添加成功！");
+    result.status = QCoreApplication::translate("FriendList", "添加成功！");
     return result;
 }
 
 FriendResult FriendList::remove(std::optional<qint64> id) const {
     if (!id)
-        return refusal(QStringLiteral("请选择好要删除的记录！"));
+        return refusal(messages::noRowChosenMessage());
     if (!m_database.deleteById(KeyedTable::Friends, *id))
         return missingRow();
     FriendResult result = open();
-    result.status = QStringLiteral("删除记录成功！");
+    result.status = messages::rowDeletedMessage();
     result.clearEntry = true;
     return result;
 }
@@ -77,14 +78,15 @@ std::optional<Friend> FriendList::find(qint64 id) const {
 }
 
 QString FriendList::deleteQuestion(const Friend& row) {
-    return messages::deleteRowQuestion(QStringLiteral("确定要删除该记录吗？"), row.player);
+    return messages::deleteRowQuestion(
+        QCoreApplication::translate("FriendList", "确定要删除该记录吗？"), row.player);
 }
 
 FriendResult FriendList::removeAll() const {
     m_database.run(QStringLiteral("delete from player"));
     FriendResult result;
-    result.status = QStringLiteral("清空记录成功！");
-    result.count = QStringLiteral("玩家记录为0");
+    result.status = messages::listClearedMessage();
+    result.count = QCoreApplication::translate("FriendList", "玩家记录为0");
     result.rows = std::vector<Friend>{};
     return result;
 }

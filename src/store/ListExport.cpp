@@ -1,6 +1,11 @@
 #include "store/ListExport.h"
 
 #include "common/DateTimeText.h"
+#include "growth/KindNames.h"
+
+#include <QCoreApplication>
+
+#include <array>
 
 namespace tendrilo {
 
@@ -25,16 +30,23 @@ Cell ripeningCell(const ListRow& row) {
                       time != QTime(0, 0)};
 }
 
+// The store's column names head the sheet, as they always have; in another language the reader
+// gets words for them.
+const std::array<const char*, 5> columnHeads = {
+    QT_TRANSLATE_NOOP("ListExport", "id"), QT_TRANSLATE_NOOP("ListExport", "playerid"),
+    QT_TRANSLATE_NOOP("ListExport", "gsname"), QT_TRANSLATE_NOOP("ListExport", "tqtime"),
+    QT_TRANSLATE_NOOP("ListExport", "alltime")};
+
 } // namespace
 
 Sheet listSheet(const std::vector<ListRow>& rows) {
     Sheet sheet;
-    sheet.header = {QStringLiteral("id"), QStringLiteral("playerid"), QStringLiteral("gsname"),
-                    QStringLiteral("tqtime"), QStringLiteral("alltime")};
+    for (const char* head : columnHeads)
+        sheet.header.append(QCoreApplication::translate("ListExport", head));
     sheet.rows.reserve(qsizetype(rows.size()));
     for (const ListRow& row : rows) {
-        sheet.rows.append(
-            {double(row.id), row.playerid, row.gsname, ripeningCell(row), double(row.alltime)});
+        sheet.rows.append({double(row.id), tagDisplayName(row.playerid),
+                           kindDisplayName(row.gsname), ripeningCell(row), double(row.alltime)});
     }
     return sheet;
 }
@@ -47,11 +59,11 @@ std::optional<QString> exportList(const QString& fileName, const std::vector<Lis
 }
 
 QString exportedMessage() {
-    return QStringLiteral("数据成功导出到Excel文件中!");
+    return QCoreApplication::translate("ListExport", "数据成功导出到Excel文件中!");
 }
 
 QString nothingToExportText() {
-    return QStringLiteral("没有数据，无法导出");
+    return QCoreApplication::translate("ListExport", "没有数据，无法导出");
 }
 
 } // namespace tendrilo

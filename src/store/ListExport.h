@@ -8,10 +8,10 @@
 
 namespace tendrilo {
 
-// The list as a sheet: the store's column names, then one row per list row in the given
-// order: `id` and `alltime` as numbers, `playerid` and `gsname` as texts, `tqtime` as a
-// date-time shown like its text in the list (a ripening SQLite could not read: its stored
-// text).
+// The list as a sheet: the store's column names (in English, words for them), then one row
+// per list row in the given order: `id` and `alltime` as numbers, `playerid` and `gsname` as
+// the texts the list shows (the kind in the current language), `tqtime` as a date-time shown
+// like its text in the list (a ripening SQLite could not read: its stored text).
 Sheet listSheet(const std::vector<ListRow>& rows);
 
 // Writes `rows` to the workbook `fileName` (see workbookFileName), in the format the name asks

@@ -2,6 +2,9 @@
 
 #include "common/Error.h"
 #include "common/Log.h"
+#include "growth/KindNames.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
@@ -16,8 +19,9 @@ namespace {
 constexpr size_t pageRows = 256;
 constexpr size_t keptPages = 8;
 
-const std::array<const char16_t*, 4> titles = {u"玩家标记", u"果实种类", u"成熟时间",
-                                               u"剩余时间（分钟）"};
+const std::array<const char*, 4> titles = {
+    QT_TRANSLATE_NOOP("ListModel", "玩家标记"), QT_TRANSLATE_NOOP("ListModel", "果实种类"),
+    QT_TRANSLATE_NOOP("ListModel", "成熟时间"), QT_TRANSLATE_NOOP("ListModel", "剩余时间（分钟）")};
 
 } // namespace
 
@@ -130,9 +134,9 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (index.column()) {
     case 0:
-        return row->playerid;
+        return tagDisplayName(row->playerid);
     case 1:
-        return row->gsname;
+        return kindDisplayName(row->gsname);
     case 2:
         return ripeningText(*row);
     default:
@@ -142,7 +146,7 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
 
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return QString::fromUtf16(titles[size_t(section)]);
+        return QCoreApplication::translate("ListModel", titles[size_t(section)]);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

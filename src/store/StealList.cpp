@@ -2,8 +2,10 @@
 
 #include "common/DateTimeText.h"
 #include "common/Messages.h"
+#include "growth/KindNames.h"
 #include "store/ListStatements.h"
 
+#include <QCoreApplication>
 #include <QTimeZone>
 #include <QVariant>
 
@@ -13,7 +15,8 @@ namespace tendrilo {
 
 namespace {
 
-const QString selfTag = QStringLiteral("自己");
+// Stored as it always was, so that a list reads the same in either language.
+const char selfTag[] = QT_TRANSLATE_NOOP("StealList", "自己");
 
 // The two adds write the same columns, each under its own parameter names.
 const QString insertRow = QStringLiteral(
@@ -25,11 +28,13 @@ const QString insertStealRow = QStringLiteral(
 QString withUnreadable(const QString& status, int unreadable) {
     if (unreadable == 0)
         return status;
-    return status + QStringLiteral("，另有%1条记录的时间无法读取").arg(unreadable);
+    return QCoreApplication::translate("StealList", "%1，另有%n条记录的时间无法读取", nullptr,
+                                       unreadable)
+        .arg(status);
 }
 
 QString noRowsText() {
-    return QStringLiteral("无记录，请先添加");
+    return QCoreApplication::translate("StealList", "无记录，请先添加");
 }
 
 // Local times of many instants. A zone's offset holds from one transition to the next, so it
@@ -79,6 +84,18 @@ QString ripeningText(const ListRow& row) {
     return row.tqtime.isValid() ? dateTimeText(row.tqtime) : row.storedText;
 }
 
+QString tagDisplayName(const QString& playerid) {
+    return playerid == QString::fromUtf8(selfTag)
+               ? QCoreApplication::translate("StealList", selfTag)
+               : playerid;
+}
+
+QString rowLine(const ListRow& row, const QString& time) {
+    // Full-width spaces, as Chinese text sets fields apart.
+    return QCoreApplication::translate("StealList", "%1　%2　%3")
+        .arg(tagDisplayName(row.playerid), kindDisplayName(row.gsname), time);
+}
+
 StealList::StealList(const Database& database, ViewRows viewRows)
     : m_database(database)
     , m_viewRows(viewRows) {}
@@ -87,14 +104,14 @@ ListResult StealList::addFromForecast(const QString& kind,
                                       const std::vector<QDateTime>& harvests) const {
     ListResult result;
     if (harvests.empty()) {
-        result.notice = QStringLiteral("还未计算时间！");
+        result.notice = QCoreApplication::translate("StealList", "还未计算时间！");
         result.refused = true;
         return result;
     }
     Transaction transaction(m_database);
     QSqlQuery insert = m_database.prepare(insertRow);
     for (const QDateTime& harvest : harvests) {
-        insert.bindValue(QStringLiteral(":wjbj"), selfTag);
+        insert.bindValue(QStringLiteral(":wjbj"), QString::fromUtf8(selfTag));
         insert.bindValue(QStringLiteral(":gsmc"), boundText(kind));
         insert.bindValue(QStringLiteral(":cssj"), storedTime(harvest));
         insert.bindValue(QStringLiteral(":sysj"), placeholderMinutes);
@@ -102,7 +119,7 @@ ListResult StealList::addFromForecast(const QString& kind,
     }
     insert.finish();
     transaction.commit();
-    result.notice = QStringLiteral("加入列表成功:)");
+    result.notice = QCoreApplication::translate("StealList", "加入列表成功:)");
     result.view = ListView{};
     return result;
 }
@@ -116,7 +133,7 @@ ListResult StealList::addFromStealTime(const QString& tag, const QString& kind,
     insert.bindValue(QStringLiteral(":sysj"), placeholderMinutes);
     Database::exec(insert);
     ListResult result;
-    result.notice = QStringLiteral("加入列表成功！");
+    result.notice = QCoreApplication::translate("StealList", "加入列表成功！");
     result.view = ListView{};
     return result;
 }
@@ -173,12 +190,14 @@ ListResult StealList::rebuild(const QDateTime& now, bool dropExpired) const {
     transaction.commit();
 
     if (dropExpired) {
-        result.status =
-            withUnreadable(QStringLiteral("删除过期数据%1条").arg(rows - kept), unreadable);
+        result.status = withUnreadable(
+            QCoreApplication::translate("StealList", "删除过期数据%n条", nullptr, rows - kept),
+            unreadable);
         result.view = kept == 0 ? ListView{} : view(ListOrder::Store);
     } else {
-        result.status =
-            withUnreadable(QStringLiteral("已有%1条数据过期，请清理").arg(expired), unreadable);
+        result.status = withUnreadable(
+            QCoreApplication::translate("StealList", "已有%n条数据过期，请清理", nullptr, expired),
+            unreadable);
         result.view = view(ListOrder::Sorted);
     }
     return result;
@@ -187,13 +206,13 @@ ListResult StealList::rebuild(const QDateTime& now, bool dropExpired) const {
 ListResult StealList::deleteRow(std::optional<qint64> id) const {
     ListResult result;
     if (!id) {
-        result.status = QStringLiteral("请选择好要删除的记录！");
+        result.status = messages::noRowChosenMessage();
         result.refused = true;
         return result;
     }
     if (!m_database.deleteById(KeyedTable::List, *id))
         return missingRow();
-    result.status = QStringLiteral("删除记录成功！");
+    result.status = messages::rowDeletedMessage();
     result.view = view(ListOrder::Store);
     return result;
 }
@@ -216,16 +235,14 @@ std::optional<ListRow> StealList::find(qint64 id) const {
 }
 
 QString StealList::deleteQuestion(const ListRow& row) {
-    // Full-width spaces, as Chinese text sets fields apart.
-    const QString gap(QChar(0x3000));
     return messages::deleteRowQuestion(messages::deleteRowQuestion(),
-                                       row.playerid + gap + row.gsname + gap + ripeningText(row));
+                                       rowLine(row, ripeningText(row)));
 }
 
 ListResult StealList::clear() const {
     m_database.run(QLatin1String(statements::emptyList));
     ListResult result;
-    result.status = QStringLiteral("清空记录成功！");
+    result.status = messages::listClearedMessage();
     result.view = ListView{};
     return result;
 }

@@ -37,6 +37,13 @@ struct ListRow {
 // The row's ripening as the user sees it: the date-time, or the text as stored.
 QString ripeningText(const ListRow& row);
 
+// The tag as the user sees it: the tag the forecast's rows are stored with ("自己") in the
+// current language; any other tag is the user's own and shown as typed.
+QString tagDisplayName(const QString& playerid);
+
+// The row as one line for a message: its tag, its kind and `time`, in the current language.
+QString rowLine(const ListRow& row, const QString& time);
+
 // What the list grid shows: nothing (Closed: after adding, clearing, or a pruning that dropped
 // every row), the rows in store order, or the rows sorted by remaining minutes (after a
 // refresh). The export tells Closed (nothing to do) from an open empty list.

@@ -26,7 +26,7 @@ namespace {
 constexpr std::array<int, 4> gridColumnWidths = {100, 80, 150, 120};
 
 QString exportTitle() {
-    return QStringLiteral("提示");
+    return StealListTab::tr("提示");
 }
 
 } // namespace
@@ -196,8 +196,8 @@ void StealListTab::exportToWorkbook() {
         m_dialogs.error(exportTitle(), *missing);
         return;
     }
-    const QString xlsFilter = QStringLiteral("Excel 97-2003 工作簿 (*.xls)");
-    const QString xlsxFilter = QStringLiteral("Excel 工作簿 (*.xlsx)");
+    const QString xlsFilter = tr("Excel 97-2003 工作簿 (*.xls)");
+    const QString xlsxFilter = tr("Excel 工作簿 (*.xlsx)");
     // A list longer than a .xls sheet holds opens the dialog on .xlsx, its title saying why.
     const std::optional<QString> tooLongForXls =
         rowCountProblem(qsizetype(m_model->rowCount()), WorkbookFormat::Xls);
@@ -213,8 +213,7 @@ void StealListTab::exportToWorkbook() {
     const QString target = workbookFileName(
         chosen, selectedFilter == xlsxFilter ? WorkbookFormat::Xlsx : WorkbookFormat::Xls);
     if (target != chosen && QFileInfo::exists(target) &&
-        !m_dialogs.confirm(
-            QStringLiteral("%1 已存在。\n要替换它吗？").arg(QDir::toNativeSeparators(target))))
+        !m_dialogs.confirm(tr("%1 已存在。\n要替换它吗？").arg(QDir::toNativeSeparators(target))))
         return;
     runGuarded(m_dialogs, [&] {
         if (const std::optional<QString> failure = exportList(target, m_model->listRows())) {
