@@ -1,5 +1,7 @@
 #include "alarm/AlarmPlanner.h"
+#include "common/Language.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace tendrilo;
@@ -207,6 +209,32 @@ private slots:
                  QStringLiteral(" 120秒钟后，有好友的果实要成熟了！  "));
         QCOMPARE(popupText(QStringLiteral("0120")),
                  QStringLiteral(" 0120秒钟后，有好友的果实要成熟了！  "));
+    }
+
+    // In English the pop-up's counts take their plural (the seconds still as typed), and its
+    // lines name the forecast's own tag and the kinds in English, a user's tag as typed.
+    void english() {
+        useLanguage(Language::English);
+        const auto chinese = qScopeGuard([] { useLanguage(Language::Chinese); });
+        QCOMPARE(popupText(QStringLiteral("1")),
+                 QStringLiteral(" A friend's crop ripens in 1 second!  "));
+        QCOMPARE(popupText(QStringLiteral("0120")),
+                 QStringLiteral(" A friend's crop ripens in 0120 seconds!  "));
+        QCOMPARE(countdownText(90061), QStringLiteral("Next alert in 1 d 1 h 1 min 1 s "));
+
+        std::vector<ListRow> rows{{1, QStringLiteral("自己"), QStringLiteral("草莓"), armedAt, 0}};
+        for (int i = 1; i <= MaxRipeningLines; ++i)
+            rows.push_back(
+                {i + 1, QStringLiteral("小红"), QStringLiteral("葡萄"), armedAt.addSecs(i), 0});
+        const QDateTime ringAt = armedAt.addSecs(1);
+        QCOMPARE(alarmText(QStringLiteral("0"), rows, ringAt),
+                 QStringLiteral(" A friend's crop is ripe!  "));
+        const QStringList lines = alarmLines(rows, ringAt);
+        QCOMPARE(lines.first(), QStringLiteral("Me, Strawberry, 09:15:30 (ripe)"));
+        QCOMPARE(lines.at(1), QStringLiteral("小红, Grape, 09:15:31"));
+        QCOMPARE(lines.last(), QStringLiteral("1 more"));
+        rows.push_back(rows.back());
+        QCOMPARE(alarmLines(rows, ringAt).last(), QStringLiteral("2 more"));
     }
 };
 

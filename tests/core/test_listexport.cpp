@@ -227,6 +227,40 @@ private slots:
         QCOMPARE(read.last().at(1), QStringLiteral("最后"));
     }
 
+    // An English export gives its reader words for the column heads, and the kinds and the
+    // forecast's own tag in English; a user's tag and a kind the program does not know stay as
+    // stored.
+    void englishExport() {
+        QTemporaryDir dir;
+        const QString database = dir.filePath(QStringLiteral("dbtou.db"));
+        {
+            const Database store(database);
+            const StealList list(store);
+            list.addFromForecast(QStringLiteral("草莓"), {local(2026, 12, 2, 7, 3, 9)});
+            list.addFromStealTime(QStringLiteral("老王"), QStringLiteral("鸡"),
+                                  local(2026, 12, 15, 23, 59, 59));
+            list.addFromStealTime(QStringLiteral("Joe"), QStringLiteral("仙人掌"),
+                                  local(2026, 12, 16, 8, 0));
+        }
+        QProcessEnvironment english = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            english.remove(name);
+        english.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+        const QString path = dir.filePath(QStringLiteral("list.xlsx"));
+        const Run run = runProgram(qEnvironmentVariable("TENDRILO_BINARY"),
+                                   {"--database", database, "export", path}, english);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.error));
+        QCOMPARE(run.out, QStringLiteral("Data exported to the Excel file.\n"));
+        QList<QStringList> read = readWorkbook(path);
+        QCOMPARE(read.size(), 4);
+        for (QStringList& row : read)
+            row = row.mid(0, 3);
+        QCOMPARE(read, (QList<QStringList>{{"ID", "Player", "Kind"},
+                                           {"number:1", "Me", "Strawberry"},
+                                           {"number:2", "老王", "Chicken"},
+                                           {"number:3", "Joe", "仙人掌"}}));
+    }
+
     void commandLineFailure_data() {
         QTest::addColumn<bool>("withRows");
         QTest::addColumn<QString>("target");

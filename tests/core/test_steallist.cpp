@@ -1,9 +1,12 @@
 #include "ScopedTimeZone.h"
+#include "common/Language.h"
 #include "store/ListExport.h"
+#include "store/ListModel.h"
 #include "store/StealList.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -351,6 +354,35 @@ private slots:
         // Store order after the refresh was the refresh's own order (insertion order).
         QCOMPARE(tags(pruned.view->rows), QStringList({"later", "soon"}));
         QCOMPARE(pruned.view->rows[1].alltime, 2);
+    }
+
+    // In English the statuses count in the plural the count asks for, with the note on
+    // unreadable rows after them; the grid and the question before a delete show the
+    // forecast's own tag and the kind in English.
+    void english() {
+        useLanguage(Language::English);
+        const auto chinese = qScopeGuard([] { useLanguage(Language::Chinese); });
+        list().addFromForecast(QStringLiteral("草莓"), {noon.addSecs(-60)});
+        ListModel model(list());
+        model.show(ListOrder::Store);
+        QStringList shown;
+        for (int column = 0; column < model.columnCount(); ++column)
+            shown.append(model.headerData(column, Qt::Horizontal).toString());
+        QCOMPARE(shown, QStringList({"Player", "Kind", "Ripens", "Minutes left"}));
+        QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("Me"));
+        QCOMPARE(model.data(model.index(0, 1)).toString(), QStringLiteral("Strawberry"));
+        QCOMPARE(StealList::deleteQuestion(*list().find(1)),
+                 QStringLiteral("Delete this row?\n\nMe, Strawberry, 2024-03-01 11:59:00"));
+
+        QCOMPARE(list().refresh(noon).status, QStringLiteral("1 row has expired; please clean up"));
+        add(QStringLiteral("阿青"), noon.addSecs(-120));
+        m_database->run(QStringLiteral("insert into tqls (playerid,gsname,tqtime,alltime) "
+                                       "values('x','鸡','garbage',0)"));
+        QCOMPARE(list().refresh(noon).status,
+                 QStringLiteral("2 rows have expired; please clean up. "
+                                "The time of 1 row cannot be read"));
+        QCOMPARE(list().prune(noon).status,
+                 QStringLiteral("Deleted 2 expired rows. The time of 1 row cannot be read"));
     }
 
     void emptyListRebuilds() {
