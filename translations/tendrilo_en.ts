@@ -21,84 +21,193 @@
     </message>
 </context>
 <context>
+    <name>AlarmPlanner</name>
+    <message>
+        <source>下次提示将在 %1 天 %2 小时 %3 分 %4 秒后 </source>
+        <translation>Next alert in %1 d %2 h %3 min %4 s </translation>
+    </message>
+    <message numerus="yes">
+        <source> %1秒钟后，有好友的果实要成熟了！  </source>
+        <translation>
+            <numerusform> A friend&apos;s crop ripens in %1 second!  </numerusform>
+            <numerusform> A friend&apos;s crop ripens in %1 seconds!  </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> 有好友的果实已经成熟了！  </source>
+        <translation> A friend&apos;s crop is ripe!  </translation>
+    </message>
+    <message numerus="yes">
+        <source>还有 %n 条</source>
+        <translation>
+            <numerusform>%n more</numerusform>
+            <numerusform>%n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1&#x3000;已成熟</source>
+        <translation>%1 (ripe)</translation>
+    </message>
+</context>
+<context>
     <name>AlarmPopup</name>
     <message>
         <source>刷屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>5分钟后再提醒</source>
-        <translation type="unfinished"></translation>
+        <translation>Snooze 5 min</translation>
     </message>
 </context>
 <context>
     <name>AlarmTab</name>
     <message>
         <source>开启闹钟提示功能</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn on the alarm</translation>
     </message>
     <message>
         <source>登录时自动启动</source>
-        <translation type="unfinished"></translation>
+        <translation>Start at login</translation>
     </message>
     <message>
         <source>登录桌面时在托盘中启动本程序（没有托盘时最小化），开着的闹钟随之生效</source>
-        <translation type="unfinished"></translation>
+        <translation>Starts the program in the tray when you log in (minimised if there is no tray), and an alarm left on works again</translation>
     </message>
     <message>
         <source>提前</source>
-        <translation type="unfinished"></translation>
+        <translation>Warn</translation>
     </message>
     <message>
         <source>提前提示秒数</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconds to warn ahead</translation>
     </message>
     <message>
         <source>秒提示</source>
-        <translation type="unfinished"></translation>
+        <translation>seconds ahead</translation>
     </message>
     <message>
         <source>声音选择：</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound:</translation>
     </message>
     <message>
         <source>声音文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound file</translation>
     </message>
     <message>
         <source>浏览...</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse...</translation>
     </message>
     <message>
         <source>试听</source>
-        <translation type="unfinished"></translation>
+        <translation>Play</translation>
     </message>
     <message>
         <source>完成设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Set alarm</translation>
     </message>
     <message>
         <source>取消闹钟</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel alarm</translation>
     </message>
     <message>
         <source>闹钟使用说明：</source>
-        <translation type="unfinished"></translation>
+        <translation>About the alarm:</translation>
     </message>
     <message>
         <source>闹钟使用说明</source>
-        <translation type="unfinished"></translation>
+        <translation>About the alarm</translation>
     </message>
     <message>
         <source>      闹钟卡机以及显示时间不对等问题已经解决，大家可以放心使用，谢谢
 
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>      The alarm no longer hangs or shows wrong times. Use it without worry. Thanks!
+
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>无法写入自动启动项 %1：%2</source>
+        <translation>Cannot write the autostart entry %1: %2</translation>
+    </message>
+    <message>
+        <source>无法删除自动启动项 %1：%2</source>
+        <translation>Cannot remove the autostart entry %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>数据库文件已被删除或替换</source>
+        <translation>The database file was deleted or replaced</translation>
+    </message>
+    <message>
+        <source>数据库正被另一个程序使用，请稍后再试</source>
+        <translation>Another program is using the database; try again later</translation>
+    </message>
+    <message>
+        <source>数据库文件只读</source>
+        <translation>The database file is read-only</translation>
+    </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>The disk is full</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏</source>
+        <translation>The database file is damaged</translation>
+    </message>
+    <message>
+        <source>数据库错误</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>不是数据库文件</source>
+        <translation>Not a database file</translation>
+    </message>
+    <message>
+        <source>无法打开数据库 %1：%2</source>
+        <translation>Cannot open the database %1: %2</translation>
+    </message>
+    <message>
+        <source>缺少 SQLite 驱动</source>
+        <translation>The SQLite driver is missing</translation>
+    </message>
+    <message>
+        <source>数据库版本 %1 比本程序新</source>
+        <translation>Database version %1 is newer than this program</translation>
+    </message>
+    <message>
+        <source>这是别的程序的数据库</source>
+        <translation>This is another program&apos;s database</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>这是一个文件夹，不是普通文件</source>
+        <translation>This is a folder, not a regular file</translation>
+    </message>
+    <message>
+        <source>这是一个命名管道，不是普通文件</source>
+        <translation>This is a named pipe, not a regular file</translation>
+    </message>
+    <message>
+        <source>这是一个设备，不是普通文件</source>
+        <translation>This is a device, not a regular file</translation>
+    </message>
+    <message>
+        <source>这不是普通文件</source>
+        <translation>This is not a regular file</translation>
     </message>
 </context>
 <context>
@@ -185,6 +294,39 @@
     <message>
         <source>全删</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FriendList</name>
+    <message>
+        <source>请输入玩家标记！</source>
+        <translation>Enter a player tag!</translation>
+    </message>
+    <message numerus="yes">
+        <source>记录玩家%n名</source>
+        <translation>
+            <numerusform>%n player</numerusform>
+            <numerusform>%n players</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>添加成功！</source>
+        <translation>Added!</translation>
+    </message>
+    <message>
+        <source>确定要删除该记录吗？</source>
+        <translation>Delete this player?</translation>
+    </message>
+    <message>
+        <source>玩家记录为0</source>
+        <translation>0 players</translation>
+    </message>
+</context>
+<context>
+    <name>Guarded</name>
+    <message>
+        <source>未知错误</source>
+        <translation>Unknown error</translation>
     </message>
 </context>
 <context>
@@ -403,6 +545,56 @@
     </message>
 </context>
 <context>
+    <name>ListExport</name>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>playerid</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>gsname</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>tqtime</source>
+        <translation>Ripens</translation>
+    </message>
+    <message>
+        <source>alltime</source>
+        <translation>Minutes left</translation>
+    </message>
+    <message>
+        <source>数据成功导出到Excel文件中!</source>
+        <translation>Data exported to the Excel file.</translation>
+    </message>
+    <message>
+        <source>没有数据，无法导出</source>
+        <translation>No data to export</translation>
+    </message>
+</context>
+<context>
+    <name>ListModel</name>
+    <message>
+        <source>玩家标记</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>果实种类</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>成熟时间</source>
+        <translation>Ripens</translation>
+    </message>
+    <message>
+        <source>剩余时间（分钟）</source>
+        <translation>Minutes left</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>点击参观我的空间</source>
@@ -462,6 +654,37 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>友情提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>该记录已不存在，请重新选择！</source>
+        <translation>That row no longer exists. Please choose again!</translation>
+    </message>
+    <message>
+        <source>确定要删除该条记录吗？</source>
+        <translation>Delete this row?</translation>
+    </message>
+    <message>
+        <source>请选择好要删除的记录！</source>
+        <translation>Select the row to delete first!</translation>
+    </message>
+    <message>
+        <source>删除记录成功！</source>
+        <translation>Row deleted!</translation>
+    </message>
+    <message>
+        <source>清空记录成功！</source>
+        <translation>All rows deleted!</translation>
+    </message>
+    <message>
+        <source>确定要删除所有记录吗？</source>
+        <translation>Delete all rows?</translation>
+    </message>
+</context>
+<context>
     <name>NoticeWindow</name>
     <message>
         <source>提示</source>
@@ -485,42 +708,90 @@
     </message>
 </context>
 <context>
+    <name>StealList</name>
+    <message>
+        <source>自己</source>
+        <translation>Me</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1，另有%n条记录的时间无法读取</source>
+        <translation>
+            <numerusform>%1. The time of %n row cannot be read</numerusform>
+            <numerusform>%1. The time of %n rows cannot be read</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>无记录，请先添加</source>
+        <translation>No rows; add some first</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2&#x3000;%3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>还未计算时间！</source>
+        <translation>Nothing computed yet!</translation>
+    </message>
+    <message>
+        <source>加入列表成功:)</source>
+        <translation>Added to the list :)</translation>
+    </message>
+    <message>
+        <source>加入列表成功！</source>
+        <translation>Added to the list!</translation>
+    </message>
+    <message numerus="yes">
+        <source>删除过期数据%n条</source>
+        <translation>
+            <numerusform>Deleted %n expired row</numerusform>
+            <numerusform>Deleted %n expired rows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已有%n条数据过期，请清理</source>
+        <translation>
+            <numerusform>%n row has expired; please clean up</numerusform>
+            <numerusform>%n rows have expired; please clean up</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>StealListTab</name>
     <message>
         <source>偷取顺序表</source>
-        <translation type="unfinished"></translation>
+        <translation>Steal order list</translation>
     </message>
     <message>
         <source>&quot;刷新&quot;键即自动排序</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Refresh&quot; sorts the list</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>重新计算剩余时间并排序（F5）</source>
-        <translation type="unfinished"></translation>
+        <translation>Recompute the minutes left and sort (F5)</translation>
     </message>
     <message>
         <source>删除过期记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete expired</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>清空</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>导出</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>导出到 Excel 工作簿（Ctrl+E）</source>
-        <translation type="unfinished"></translation>
+        <translation>Export to an Excel workbook (Ctrl+E)</translation>
     </message>
     <message>
         <source>F5</source>
@@ -636,6 +907,121 @@
     <message>
         <source>加入列表</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkbookWriter</name>
+    <message>
+        <source>一行有 %1 列，超过了 %2 工作表能容纳的 %3 列</source>
+        <translation>A row has %1 columns, more than the %3 a %2 worksheet holds</translation>
+    </message>
+    <message>
+        <source>一个单元格的文字有 %1 个字符，超过了单元格能容纳的 %2 个</source>
+        <translation>A cell has %1 characters of text, more than the %2 a cell holds</translation>
+    </message>
+    <message>
+        <source>要导出 %1 行，%2 工作表在标题行之外最多只能容纳 %3 行，请改存为 .xlsx</source>
+        <translation>%1 rows to export, but a %2 worksheet holds at most %3 below its header; save as .xlsx instead</translation>
+    </message>
+    <message>
+        <source>要导出 %1 行，%2 工作表在标题行之外最多只能容纳 %3 行</source>
+        <translation>%1 rows to export, but a %2 worksheet holds at most %3 below its header</translation>
+    </message>
+    <message>
+        <source>文件夹不存在</source>
+        <translation>The folder does not exist</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>No permission to write</translation>
+    </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>The disk is full</translation>
+    </message>
+    <message>
+        <source>无法写入文件</source>
+        <translation>Cannot write the file</translation>
+    </message>
+    <message>
+        <source>无法导出：%1
+%2
+%3</source>
+        <translation>Cannot export: %1
+%2
+%3</translation>
+    </message>
+    <message>
+        <source>电脑未安装Office中的Excel，必须安装才能使用Excel导出数据功能!</source>
+        <translation>Excel from Office is not installed on this computer; it is needed to export data to Excel!</translation>
+    </message>
+</context>
+<context>
+    <name>tendrilo::AlarmClock</name>
+    <message>
+        <source>记录全部过期，无法开启闹钟</source>
+        <translation>Every row has expired; the alarm cannot start</translation>
+    </message>
+    <message>
+        <source>数据库文件 %1 已被删除</source>
+        <translation>The database file %1 was deleted</translation>
+    </message>
+</context>
+<context>
+    <name>tendrilo::AlarmTab</name>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>音频文件 (*.wav *.ogg *.mp3 *.flac)</source>
+        <translation>Audio files (*.wav *.ogg *.mp3 *.flac)</translation>
+    </message>
+    <message>
+        <source>请输入正确的提前秒数！</source>
+        <translation>Enter a valid number of seconds!</translation>
+    </message>
+    <message>
+        <source>闹钟已关闭...</source>
+        <translation>Alarm off...</translation>
+    </message>
+    <message>
+        <source>闹钟已停止：%1</source>
+        <translation>The alarm stopped: %1</translation>
+    </message>
+    <message>
+        <source>程序关闭期间已成熟：
+%1</source>
+        <translation>Ripened while the program was closed:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>tendrilo::PopupNotifier</name>
+    <message>
+        <source>闹钟提示</source>
+        <translation>Alarm</translation>
+    </message>
+</context>
+<context>
+    <name>tendrilo::StealListTab</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Excel 97-2003 工作簿 (*.xls)</source>
+        <translation>Excel 97-2003 Workbook (*.xls)</translation>
+    </message>
+    <message>
+        <source>Excel 工作簿 (*.xlsx)</source>
+        <translation>Excel Workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>%1 已存在。
+要替换它吗？</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
     </message>
 </context>
 </TS>

@@ -243,7 +243,7 @@ private slots:
                                   local(2026, 12, 16, 8, 0));
         }
         QProcessEnvironment english = QProcessEnvironment::systemEnvironment();
-        for (const QString& name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        for (const QString& name : QStringList{"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
             english.remove(name);
         english.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
         const QString path = dir.filePath(QStringLiteral("list.xlsx"));

@@ -363,14 +363,16 @@ private slots:
         useLanguage(Language::English);
         const auto chinese = qScopeGuard([] { useLanguage(Language::Chinese); });
         list().addFromForecast(QStringLiteral("草莓"), {noon.addSecs(-60)});
-        ListModel model(list());
+        const StealList shownList = list();
+        ListModel model(shownList);
         model.show(ListOrder::Store);
         QStringList shown;
         for (int column = 0; column < model.columnCount(); ++column)
-            shown.append(model.headerData(column, Qt::Horizontal).toString());
+            shown.append(model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
         QCOMPARE(shown, QStringList({"Player", "Kind", "Ripens", "Minutes left"}));
-        QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("Me"));
-        QCOMPARE(model.data(model.index(0, 1)).toString(), QStringLiteral("Strawberry"));
+        QCOMPARE(model.data(model.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("Me"));
+        QCOMPARE(model.data(model.index(0, 1), Qt::DisplayRole).toString(),
+                 QStringLiteral("Strawberry"));
         QCOMPARE(StealList::deleteQuestion(*list().find(1)),
                  QStringLiteral("Delete this row?\n\nMe, Strawberry, 2024-03-01 11:59:00"));
 
