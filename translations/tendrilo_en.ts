@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>秒提示</source>
-        <translation>seconds ahead</translation>
+        <translation>s ahead</translation>
     </message>
     <message>
         <source>声音选择：</source>
