@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,8 +15,8 @@
 namespace tendrilo {
 
 // A local date-time as spreadsheets store it: days since 1899-12-30, the time of day as the
-// fraction. Shown as "yyyy/m/d hh:mm:ss", or as "yyyy/m/d" when it has no time of day, the way
-// the list shows the date-time as text.
+// fraction. Shown in the sheet's number formats, as "yyyy/m/d hh:mm:ss" or "yyyy/m/d" (when it
+// has no time of day) unless the sheet names others.
 struct SerialDate {
     double days = 0;
     bool withTime = true;
@@ -29,10 +30,13 @@ inline constexpr char dateNumberFormat[] = "yyyy/m/d";
 // A text (an empty text makes no cell), a number or a date-time.
 using Cell = std::variant<QString, double, SerialDate>;
 
-// One worksheet: the header in the first row, then one row per entry.
+// One worksheet: the header in the first row, then one row per entry; the number formats of
+// its date-times with and without a time of day.
 struct Sheet {
     QStringList header;
     QList<QList<Cell>> rows;
+    QByteArray dateTimeFormat = dateTimeNumberFormat;
+    QByteArray dateFormat = dateNumberFormat;
 };
 
 // The width of each column, in the widths of a digit that spreadsheets measure columns in, that

@@ -414,8 +414,8 @@ QByteArray xlsWorkbookStream(const Sheet& sheet) {
     // Readers look fonts up by index and index 4 is never used, so four make a safe set.
     for (int font = 0; font < 4; ++font)
         putFont(out);
-    putNumberFormat(out, dateTimeFormatIndex, dateTimeNumberFormat);
-    putNumberFormat(out, dateFormatIndex, dateNumberFormat);
+    putNumberFormat(out, dateTimeFormatIndex, sheet.dateTimeFormat.constData());
+    putNumberFormat(out, dateFormatIndex, sheet.dateFormat.constData());
     for (int format = 0; format < styleFormats; ++format)
         putFormat(out, 0xFFF5, format == 0 ? 0x00 : 0xF4); // locked style formats
     // Locked cell formats on style 0: plain, then the two date formats, which set their

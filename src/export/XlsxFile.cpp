@@ -34,9 +34,9 @@ std::optional<WriteFailure> writeXlsx(int descriptor, const Sheet& sheet) {
         return tendrilo::systemFailure(errno);
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, nullptr);
     lxw_format* dateTime = workbook_add_format(workbook);
-    format_set_num_format(dateTime, tendrilo::dateTimeNumberFormat);
+    format_set_num_format(dateTime, sheet.dateTimeFormat.constData());
     lxw_format* date = workbook_add_format(workbook);
-    format_set_num_format(date, tendrilo::dateNumberFormat);
+    format_set_num_format(date, sheet.dateFormat.constData());
 
     lxw_error error = LXW_NO_ERROR;
     errno = 0;

@@ -43,6 +43,10 @@ Sheet listSheet(const std::vector<ListRow>& rows) {
     Sheet sheet;
     for (const char* head : columnHeads)
         sheet.header.append(QCoreApplication::translate("ListExport", head));
+    // The list's date format in the spreadsheets' letters, which are Qt's in lower case
+    // ("yyyy/M/d" is "yyyy/m/d", "yyyy-MM-dd" is "yyyy-mm-dd").
+    sheet.dateFormat = dateFormat().toLower().toUtf8();
+    sheet.dateTimeFormat = sheet.dateFormat + " hh:mm:ss";
     sheet.rows.reserve(qsizetype(rows.size()));
     for (const ListRow& row : rows) {
         sheet.rows.append({double(row.id), tagDisplayName(row.playerid),

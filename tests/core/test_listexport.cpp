@@ -227,9 +227,9 @@ private slots:
         QCOMPARE(read.last().at(1), QStringLiteral("最后"));
     }
 
-    // An English export gives its reader words for the column heads, and the kinds and the
-    // forecast's own tag in English; a user's tag and a kind the program does not know stay as
-    // stored.
+    // An English export gives its reader words for the column heads, the kinds and the
+    // forecast's own tag in English, and the list's English dates; a user's tag and a kind the
+    // program does not know stay as stored.
     void englishExport() {
         QTemporaryDir dir;
         const QString database = dir.filePath(QStringLiteral("dbtou.db"));
@@ -240,7 +240,7 @@ private slots:
             list.addFromStealTime(QStringLiteral("老王"), QStringLiteral("鸡"),
                                   local(2026, 12, 15, 23, 59, 59));
             list.addFromStealTime(QStringLiteral("Joe"), QStringLiteral("仙人掌"),
-                                  local(2026, 12, 16, 8, 0));
+                                  local(2026, 12, 16, 0, 0));
         }
         QProcessEnvironment english = QProcessEnvironment::systemEnvironment();
         for (const QString& name : QStringList{"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
@@ -251,14 +251,16 @@ private slots:
                                    {"--database", database, "export", path}, english);
         QVERIFY2(run.exitCode == 0, qPrintable(run.error));
         QCOMPARE(run.out, QStringLiteral("Data exported to the Excel file.\n"));
-        QList<QStringList> read = readWorkbook(path);
-        QCOMPARE(read.size(), 4);
-        for (QStringList& row : read)
-            row = row.mid(0, 3);
-        QCOMPARE(read, (QList<QStringList>{{"ID", "Player", "Kind"},
-                                           {"number:1", "Me", "Strawberry"},
-                                           {"number:2", "老王", "Chicken"},
-                                           {"number:3", "Joe", "仙人掌"}}));
+        // The date-times in the list's English format too.
+        const QString dateTime = QStringLiteral("date:%1|yyyy-mm-dd hh:mm:ss");
+        QCOMPARE(readWorkbook(path),
+                 (QList<QStringList>{{"ID", "Player", "Kind", "Ripens", "Minutes left"},
+                                     {"number:1", "Me", "Strawberry",
+                                      dateTime.arg("2026-12-02 07:03:09"), "number:10000"},
+                                     {"number:2", "老王", "Chicken",
+                                      dateTime.arg("2026-12-15 23:59:59"), "number:10000"},
+                                     {"number:3", "Joe", "仙人掌",
+                                      "date:2026-12-16 00:00:00|yyyy-mm-dd", "number:10000"}}));
     }
 
     void commandLineFailure_data() {
