@@ -1,5 +1,6 @@
 #include "cli/GrowthCommands.h"
 
+#include "cli/CommandLineText.h"
 #include "cli/StoreCommands.h"
 #include "cli/Suggestions.h"
 #include "growth/Forecaster.h"
@@ -11,7 +12,7 @@ namespace {
 
 // The reason, the names nearest to the misspelt one, and where to find every name.
 Error unknownKind(const QString& kind, const QStringList& known, const QString& listing) {
-    QString text = QStringLiteral("未知的种类：“%1”\n").arg(kind);
+    QString text = CommandLine::tr("未知的种类：“%1”").arg(kind) + QLatin1Char('\n');
     const QString suggested = suggestion(kind, known);
     if (!suggested.isEmpty())
         text += suggested + QLatin1Char('\n');
@@ -28,12 +29,12 @@ int runForecast(Context& context) {
     const QString kind = args.positionals({QStringLiteral("KIND")}).first();
     const std::optional<Forecast> forecast = forecastHarvests(mode, kind, planting);
     if (!forecast && mode == DataMode::Farm && FindHarvestSchedule(DataMode::Pasture, kind))
-        throw Error(QStringLiteral("%1 是牧场动物，请加 --pasture").arg(kind));
+        throw Error(CommandLine::tr("%1 是牧场动物，请加 --pasture").arg(kind));
     if (!forecast && mode == DataMode::Pasture)
         throw unknownKind(kind, PastureKinds(),
-                          QStringLiteral("tendrilo kinds --pasture 列出全部动物。"));
+                          CommandLine::tr("tendrilo kinds --pasture 列出全部动物。"));
     if (!forecast)
-        throw unknownKind(kind, FarmKinds(), QStringLiteral("tendrilo kinds 列出全部作物。"));
+        throw unknownKind(kind, FarmKinds(), CommandLine::tr("tendrilo kinds 列出全部作物。"));
 
     const QStringList captions = forecastCaptions(mode);
     for (std::size_t row = 0; row < forecast->rows.size(); ++row) {
@@ -57,8 +58,8 @@ StealInput stealInputFromArguments(Context& context) {
     input.kind = args.positionals({QStringLiteral("KIND")}).first();
     if (!input.kind.isEmpty() && !findGrowthStageKind(input.kind))
         throw unknownKind(input.kind, StealTimeFarmKinds() + PastureKinds(),
-                          QStringLiteral("tendrilo kinds --steal 列出全部作物，"
-                                         "tendrilo kinds --pasture 列出全部动物。"));
+                          CommandLine::tr("tendrilo kinds --steal 列出全部作物，"
+                                          "tendrilo kinds --pasture 列出全部动物。"));
     return input;
 }
 
@@ -83,10 +84,9 @@ int runSteal(Context& context) {
 
 int runKinds(Context& context) {
     const Arguments& args = context.args;
+    args.requireAtMostOne({QStringLiteral("steal"), QStringLiteral("pasture")});
     const bool steal = args.isSet(QStringLiteral("steal"));
     const bool pasture = args.isSet(QStringLiteral("pasture"));
-    if (steal && pasture)
-        throw args.usageError(QStringLiteral("--steal 和 --pasture 只能选一个"));
     args.positionals({});
     const QStringList& kinds = pasture ? PastureKinds()
                                : steal ? StealTimeFarmKinds()
