@@ -1,6 +1,7 @@
 #include "cli/StoreCommands.h"
 
 #include "cli/CommandLineText.h"
+#include "growth/KindNames.h"
 #include "store/FriendList.h"
 #include "store/StealList.h"
 
@@ -56,8 +57,8 @@ int printList(Context& context, const ListResult& result) {
     if (result.view) {
         for (const ListRow& row : result.view->rows)
             context.out << row.id << '\t' << printable(row.playerid) << '\t'
-                        << printable(row.gsname) << '\t' << ripeningText(row) << '\t' << row.alltime
-                        << '\n';
+                        << printable(kindDisplayName(row.gsname)) << '\t' << ripeningText(row)
+                        << '\t' << row.alltime << '\n';
     }
     if (!result.status.isEmpty())
         context.out << result.status << '\n';
