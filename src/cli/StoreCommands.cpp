@@ -56,7 +56,7 @@ int printList(Context& context, const ListResult& result) {
         throw Error(result.status);
     if (result.view) {
         for (const ListRow& row : result.view->rows)
-            context.out << row.id << '\t' << printable(row.playerid) << '\t'
+            context.out << row.id << '\t' << printable(tagDisplayName(row.playerid)) << '\t'
                         << printable(kindDisplayName(row.gsname)) << '\t' << ripeningText(row)
                         << '\t' << row.alltime << '\n';
     }
