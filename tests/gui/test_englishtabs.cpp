@@ -53,6 +53,11 @@ QStringList chineseTexts(QWidget* root) {
     return found;
 }
 
+void verifyNoChinese(QWidget* root) {
+    const QStringList found = chineseTexts(root);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
 } // namespace
 
 // The growth tabs and the friend editor in English: nothing they show is left in Chinese, the
@@ -99,12 +104,12 @@ private slots:
         forecast(kind);
         calculateStealTime(kind, QStringLiteral("5"));
         QVERIFY(!caption(QStringLiteral("Label22")).isEmpty());
-        QCOMPARE(chineseTexts(forecastTab()), QStringList());
-        QCOMPARE(chineseTexts(stealTimeTab()), QStringList());
+        verifyNoChinese(forecastTab());
+        verifyNoChinese(stealTimeTab());
 
         calculateStealTime(kind, QStringLiteral("61"));
         QVERIFY(!caption(QStringLiteral("Label27")).isEmpty());
-        QCOMPARE(chineseTexts(stealTimeTab()), QStringList());
+        verifyNoChinese(stealTimeTab());
     }
 
     // The placeholders and counts of the results are filled in.
@@ -144,7 +149,7 @@ private slots:
         editor.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Ann"));
         editor.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
         QCOMPARE(editor.findChild<QTableWidget*>(QStringLiteral("DBGrid1"))->rowCount(), 1);
-        QCOMPARE(chineseTexts(&editor), QStringList());
+        verifyNoChinese(&editor);
     }
 };
 
