@@ -894,6 +894,25 @@
     </message>
 </context>
 <context>
+    <name>tendrilo::FriendEditor</name>
+    <message>
+        <source>技术支持：Fenwold 农场论坛</source>
+        <translation>Support: Fenwold farm forum</translation>
+    </message>
+    <message>
+        <source>农场</source>
+        <translation>Farm</translation>
+    </message>
+    <message>
+        <source>牧场</source>
+        <translation>Pasture</translation>
+    </message>
+    <message>
+        <source>论坛</source>
+        <translation>Forum</translation>
+    </message>
+</context>
+<context>
     <name>tendrilo::StealTimeTab</name>
     <message>
         <source>偷取时间计算</source>

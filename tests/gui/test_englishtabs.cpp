@@ -6,6 +6,7 @@
 #include "store/StealList.h"
 
 #include <QAction>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,8 +113,10 @@ private slots:
         verifyNoChinese(stealTimeTab());
     }
 
-    // The placeholders and counts of the results are filled in.
+    // The placeholders and counts of the results are filled in; dates read as the results do.
     void resultTexts() {
+        QCOMPARE(child<QDateEdit>(QStringLiteral("DateTimePicker1"))->text(),
+                 QStringLiteral("2024-03-01"));
         forecast(QStringLiteral("Strawberry"));
         QCOMPARE(caption(QStringLiteral("Label12")), QStringLiteral("2024-03-02 09:15:30 Sat"));
         QCOMPARE(caption(QStringLiteral("Label14")), QStringLiteral("Two seasons only!"));
