@@ -11,8 +11,6 @@
 #include "widgets/EnterKey.h"
 #include "widgets/TextColour.h"
 
-#include <QLocale>
-
 namespace tendrilo {
 
 namespace {
@@ -42,10 +40,8 @@ ForecastTab::ForecastTab(const Clock& clock, Dialogs& dialogs, QWidget* parent)
     for (QLabel* value : m_values)
         setTextColour(*value, layoutPurple, QPalette::Window);
     setDataMode(DataMode::Farm);
-    // English locales put the month first with a two-digit year ("12/15/26"); the picker
-    // reads as the forecast's dates below it do.
-    if (QLocale().language() == QLocale::English)
-        m_plantingDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    // The picker reads as the forecast's dates below it do (in English not "12/15/26").
+    m_plantingDate->setDisplayFormat(dateFormat());
 
     const QDateTime now = m_clock.now();
     m_plantingDate->setDate(now.date());
