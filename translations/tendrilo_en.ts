@@ -522,86 +522,218 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     <name>ForecastTab</name>
     <message>
         <source>选择种植作物：</source>
-        <translation type="unfinished"></translation>
+        <translation>Crop:</translation>
     </message>
     <message>
         <source>输入种植时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Planted at:</translation>
     </message>
     <message>
         <source>计算收获时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Forecast</translation>
     </message>
     <message>
         <source>选用当前时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Use now</translation>
     </message>
     <message>
         <source>作物成熟表</source>
-        <translation type="unfinished"></translation>
+        <translation>Crop harvests</translation>
     </message>
     <message>
         <source>第一季收获时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Season 1:</translation>
     </message>
     <message>
         <source>第二季收获时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Season 2:</translation>
     </message>
     <message>
         <source>第三季收获时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Season 3:</translation>
     </message>
     <message>
         <source>第四季收获时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Season 4:</translation>
     </message>
     <message>
         <source>第五季收获时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Season 5:</translation>
     </message>
     <message>
         <source>加入列表</source>
-        <translation type="unfinished"></translation>
+        <translation>Add to list</translation>
     </message>
     <message>
         <source>清空内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>Forecaster</name>
+    <message>
+        <source>第一季收获时间：</source>
+        <translation>Season 1:</translation>
+    </message>
+    <message>
+        <source>第二季收获时间：</source>
+        <translation>Season 2:</translation>
+    </message>
+    <message>
+        <source>第三季收获时间：</source>
+        <translation>Season 3:</translation>
+    </message>
+    <message>
+        <source>第四季收获时间：</source>
+        <translation>Season 4:</translation>
+    </message>
+    <message>
+        <source>第五季收获时间：</source>
+        <translation>Season 5:</translation>
+    </message>
+    <message>
+        <source>第一次生产时间：</source>
+        <translation>Yield 1:</translation>
+    </message>
+    <message>
+        <source>第二次生产时间：</source>
+        <translation>Yield 2:</translation>
+    </message>
+    <message>
+        <source>第三次生产时间：</source>
+        <translation>Yield 3:</translation>
+    </message>
+    <message>
+        <source>第四次生产时间：</source>
+        <translation>Yield 4:</translation>
+    </message>
+    <message>
+        <source>第五次生产时间：</source>
+        <translation>Yield 5:</translation>
+    </message>
+    <message>
+        <source>第六次生产时间：</source>
+        <translation>Yield 6:</translation>
+    </message>
+    <message>
+        <source>第七次生产时间：</source>
+        <translation>Yield 7:</translation>
+    </message>
+    <message>
+        <source>最后的收获时间：</source>
+        <translation>Last harvest:</translation>
+    </message>
+    <message>
+        <source>超出可显示的日期范围！</source>
+        <translation>Date out of range!</translation>
     </message>
 </context>
 <context>
     <name>FriendEditor</name>
     <message>
         <source>好友编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Friends</translation>
     </message>
     <message>
         <source>好友名单</source>
-        <translation type="unfinished"></translation>
+        <translation>Friend list</translation>
     </message>
     <message>
         <source>玩家标记</source>
-        <translation type="unfinished"></translation>
+        <translation>Player tag</translation>
     </message>
     <message>
         <source>Fenwold农场论坛链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenwold farm forum link</translation>
     </message>
     <message>
         <source>玩家标记：</source>
-        <translation type="unfinished"></translation>
+        <translation>Player tag:</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>全删</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>GrowthStage</name>
+    <message>
+        <source>发芽</source>
+        <translation>Sprout</translation>
+    </message>
+    <message>
+        <source>小叶子</source>
+        <translation>Leaflet</translation>
+    </message>
+    <message>
+        <source>大叶子</source>
+        <translation>Leafy</translation>
+    </message>
+    <message>
+        <source>开花</source>
+        <translation>Flower</translation>
+    </message>
+    <message>
+        <source>成熟</source>
+        <translation>Ripe</translation>
+    </message>
+    <message>
+        <source>花蕾</source>
+        <translation>Bud</translation>
+    </message>
+    <message>
+        <source>盛开</source>
+        <translation>Bloom</translation>
+    </message>
+    <message>
+        <source>幼仔</source>
+        <translation>Young</translation>
+    </message>
+    <message>
+        <source>成长期</source>
+        <translation>Growing</translation>
+    </message>
+    <message>
+        <source>待产期</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>产肉期</source>
+        <translation>Meat</translation>
+    </message>
+</context>
+<context>
+    <name>HarvestSchedule</name>
+    <message>
+        <source>本作物为单季作物！</source>
+        <translation>One season only!</translation>
+    </message>
+    <message>
+        <source>本作物为二季作物！</source>
+        <translation>Two seasons only!</translation>
+    </message>
+    <message>
+        <source>本作物为三季作物！</source>
+        <translation>Three seasons only!</translation>
+    </message>
+    <message>
+        <source>本作物为四季作物！</source>
+        <translation>Four seasons only!</translation>
+    </message>
+    <message numerus="yes">
+        <source>此动物只能生产%n次</source>
+        <translation>
+            <numerusform>Only one yield</numerusform>
+            <numerusform>Only %n yields</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1111,110 +1243,295 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
 </context>
 <context>
+    <name>StealTime</name>
+    <message>
+        <source>请输入玩家标记</source>
+        <translation>Enter a player tag</translation>
+    </message>
+    <message>
+        <source>先选择好目标植物</source>
+        <translation>Choose a kind first</translation>
+    </message>
+    <message>
+        <source>小时数为0时请输入0！</source>
+        <translation>Enter 0 for no hours!</translation>
+    </message>
+    <message>
+        <source>分钟数为0时请输入0！</source>
+        <translation>Enter 0 for no minutes!</translation>
+    </message>
+    <message>
+        <source>请输入正确的分钟数！</source>
+        <translation>Enter valid minutes!</translation>
+    </message>
+    <message>
+        <source>分钟数不能大于60！</source>
+        <translation>No more than 60 minutes!</translation>
+    </message>
+    <message>
+        <source>请输入正确的小时数！</source>
+        <translation>Enter valid hours!</translation>
+    </message>
+    <message>
+        <source>所选种类没有这个季别或阶段的生长数据！</source>
+        <translation>No growth data for this season or stage!</translation>
+    </message>
+    <message>
+        <source>计算结果超出可显示的日期范围！</source>
+        <translation>Result is out of the date range!</translation>
+    </message>
+    <message>
+        <source>作物下次成熟将在%1</source>
+        <translation>Ripe at %1</translation>
+    </message>
+    <message>
+        <source>距离现在还有%1小时%2分钟</source>
+        <translation>%1 h %2 min from now</translation>
+    </message>
+    <message>
+        <source>动物下次生产将在%1</source>
+        <translation>Next yield at %1</translation>
+    </message>
+</context>
+<context>
     <name>StealTimeTab</name>
     <message>
         <source>选择好友（或自己）种植的种类：</source>
-        <translation type="unfinished"></translation>
+        <translation>Friend&apos;s (or your) crop:</translation>
     </message>
     <message>
         <source>季别选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Season</translation>
     </message>
     <message>
         <source>季别选择：</source>
-        <translation type="unfinished"></translation>
+        <translation>Season:</translation>
     </message>
     <message>
         <source>第1季</source>
-        <translation type="unfinished"></translation>
+        <translation>1st</translation>
     </message>
     <message>
         <source>第2季</source>
-        <translation type="unfinished"></translation>
+        <translation>2nd</translation>
     </message>
     <message>
         <source>第3季</source>
-        <translation type="unfinished"></translation>
+        <translation>3rd</translation>
     </message>
     <message>
         <source>第4季</source>
-        <translation type="unfinished"></translation>
+        <translation>4th</translation>
     </message>
     <message>
         <source>第5季</source>
-        <translation type="unfinished"></translation>
+        <translation>5th</translation>
     </message>
     <message>
         <source>阶段选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Stage</translation>
     </message>
     <message>
         <source>阶段选择：</source>
-        <translation type="unfinished"></translation>
+        <translation>Stage:</translation>
     </message>
     <message>
         <source>发芽</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprout</translation>
     </message>
     <message>
         <source>小叶子</source>
-        <translation type="unfinished"></translation>
+        <translation>Leaflet</translation>
     </message>
     <message>
         <source>大叶子</source>
-        <translation type="unfinished"></translation>
+        <translation>Leafy</translation>
     </message>
     <message>
         <source>开花</source>
-        <translation type="unfinished"></translation>
+        <translation>Flower</translation>
     </message>
     <message>
         <source>成熟</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripe</translation>
     </message>
     <message>
         <source>到达该阶段剩余时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Time to that stage:</translation>
     </message>
     <message>
         <source>剩余小时数</source>
-        <translation type="unfinished"></translation>
+        <translation>Hours left</translation>
     </message>
     <message>
         <source>小时</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>剩余分钟数</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes left</translation>
     </message>
     <message>
         <source>分</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>玩家标记：</source>
-        <translation type="unfinished"></translation>
+        <translation>Player tag:</translation>
     </message>
     <message>
         <source>玩家标记</source>
-        <translation type="unfinished"></translation>
+        <translation>Player tag</translation>
     </message>
     <message>
         <source>计算剩余时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>计算结果</source>
-        <translation type="unfinished"></translation>
+        <translation>Result</translation>
     </message>
     <message>
         <source>计算结果：</source>
-        <translation type="unfinished"></translation>
+        <translation>Result:</translation>
     </message>
     <message>
         <source>加入列表</source>
-        <translation type="unfinished"></translation>
+        <translation>Add to list</translation>
+    </message>
+</context>
+<context>
+    <name>tendrilo::ForecastTab</name>
+    <message>
+        <source>果实成熟预算</source>
+        <translation>Crop forecast</translation>
+    </message>
+    <message>
+        <source>动物收获预算</source>
+        <translation>Animal forecast</translation>
+    </message>
+    <message>
+        <source>选择种植作物：</source>
+        <translation>Crop:</translation>
+    </message>
+    <message>
+        <source>选择饲养动物：</source>
+        <translation>Animal:</translation>
+    </message>
+    <message>
+        <source>输入种植时间：</source>
+        <translation>Planted at:</translation>
+    </message>
+    <message>
+        <source>输入饲养时间：</source>
+        <translation>Raised at:</translation>
+    </message>
+    <message>
+        <source>作物成熟表</source>
+        <translation>Crop harvests</translation>
+    </message>
+    <message>
+        <source>动物收获表</source>
+        <translation>Animal yields</translation>
+    </message>
+    <message>
+        <source>种植作物</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>饲养动物</source>
+        <translation>Animal</translation>
+    </message>
+    <message>
+        <source>种植日期</source>
+        <translation>Planting date</translation>
+    </message>
+    <message>
+        <source>饲养日期</source>
+        <translation>Raising date</translation>
+    </message>
+    <message>
+        <source>种植时间</source>
+        <translation>Planting time</translation>
+    </message>
+    <message>
+        <source>饲养时间</source>
+        <translation>Raising time</translation>
+    </message>
+    <message>
+        <source>请正确选择种植植物！</source>
+        <translation>Please choose a crop!</translation>
+    </message>
+    <message>
+        <source>请正确选择饲养动物！</source>
+        <translation>Please choose an animal!</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a forecast row read out: its caption, then its text</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tendrilo::FriendEditor</name>
+    <message>
+        <source>技术支持：Fenwold 农场论坛</source>
+        <translation>Support: Fenwold farm forum</translation>
+    </message>
+    <message>
+        <source>农场</source>
+        <translation>Farm</translation>
+    </message>
+    <message>
+        <source>牧场</source>
+        <translation>Pasture</translation>
+    </message>
+    <message>
+        <source>论坛</source>
+        <translation>Forum</translation>
+    </message>
+</context>
+<context>
+    <name>tendrilo::StealTimeTab</name>
+    <message>
+        <source>偷取时间计算</source>
+        <translation>Steal time</translation>
+    </message>
+    <message>
+        <source>选择好友（或自己）种植的种类：</source>
+        <translation>Friend&apos;s (or your) crop:</translation>
+    </message>
+    <message>
+        <source>选择好友（或自己）饲养的种类：</source>
+        <translation>Friend&apos;s (or your) animal:</translation>
+    </message>
+    <message>
+        <source>好友种植的种类</source>
+        <translation>Friend&apos;s crop</translation>
+    </message>
+    <message>
+        <source>好友饲养的种类</source>
+        <translation>Friend&apos;s animal</translation>
+    </message>
+    <message>
+        <source>季别选择：</source>
+        <translation>Season:</translation>
+    </message>
+    <message>
+        <source>阶段选择：</source>
+        <translation>Stage:</translation>
+    </message>
+    <message>
+        <source>所处阶段选择：</source>
+        <translation>Current stage:</translation>
+    </message>
+    <message>
+        <source>到达该阶段剩余时间：</source>
+        <translation>Time to that stage:</translation>
+    </message>
+    <message>
+        <source>    该阶段剩余时间：</source>
+        <translation>Time left in stage:</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "widgets/TextColour.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QUrl>
@@ -25,8 +26,25 @@ namespace {
 // The picture is drawn at its own size in the top left corner of its frame.
 constexpr QSize pictureSize(208, 162);
 
+// The captions the picture file holds, in Chinese; the picture shows them in the current language.
+constexpr const char* farmCaptions[] = {
+    QT_TRANSLATE_NOOP("tendrilo::FriendEditor", "技术支持：Fenwold 农场论坛"),
+    QT_TRANSLATE_NOOP("tendrilo::FriendEditor", "农场"),
+    QT_TRANSLATE_NOOP("tendrilo::FriendEditor", "牧场"),
+    QT_TRANSLATE_NOOP("tendrilo::FriendEditor", "论坛"),
+};
+
 QPixmap farmPicture(const QColor& background) {
-    return svgPicture(QStringLiteral(":/pictures/farm.svg"), pictureSize, background);
+    QFile file(QStringLiteral(":/pictures/farm.svg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray svg = file.readAll();
+    // Whole texts only: "农场" is also part of the credit line.
+    for (const char* caption : farmCaptions) {
+        svg.replace(QByteArray('>' + QByteArray(caption) + '<'),
+                    '>' + FriendEditor::tr(caption).toHtmlEscaped().toUtf8() + '<');
+    }
+    return svgPicture(svg, pictureSize, background);
 }
 
 bool isNavigationKey(const QKeyEvent& key) {

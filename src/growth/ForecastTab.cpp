@@ -5,6 +5,7 @@
 #include "common/Dialogs.h"
 #include "common/Guarded.h"
 #include "common/Messages.h"
+#include "growth/KindPicker.h"
 #include "ui_ForecastTab.h"
 #include "widgets/Accessibility.h"
 #include "widgets/EnterKey.h"
@@ -39,6 +40,8 @@ ForecastTab::ForecastTab(const Clock& clock, Dialogs& dialogs, QWidget* parent)
     for (QLabel* value : m_values)
         setTextColour(*value, layoutPurple, QPalette::Window);
     setDataMode(DataMode::Farm);
+    // The picker reads as the forecast's dates below it do (in English not "12/15/26").
+    m_plantingDate->setDisplayFormat(dateFormat());
 
     const QDateTime now = m_clock.now();
     m_plantingDate->setDate(now.date());
@@ -54,32 +57,26 @@ ForecastTab::ForecastTab(const Clock& clock, Dialogs& dialogs, QWidget* parent)
 }
 
 QString ForecastTab::caption(DataMode mode) {
-    return mode == DataMode::Farm ? QStringLiteral("果实成熟预算") : QStringLiteral("动物收获预算");
+    return mode == DataMode::Farm ? tr("果实成熟预算") : tr("动物收获预算");
 }
 
 void ForecastTab::setDataMode(DataMode mode) {
     const bool farm = mode == DataMode::Farm;
     m_mode = mode;
-    m_kindPrompt->setText(farm ? QStringLiteral("选择种植作物：")
-                               : QStringLiteral("选择饲养动物："));
-    m_plantingPrompt->setText(farm ? QStringLiteral("输入种植时间：")
-                                   : QStringLiteral("输入饲养时间："));
-    m_table->setTitle(farm ? QStringLiteral("作物成熟表") : QStringLiteral("动物收获表"));
+    m_kindPrompt->setText(farm ? tr("选择种植作物：") : tr("选择饲养动物："));
+    m_plantingPrompt->setText(farm ? tr("输入种植时间：") : tr("输入饲养时间："));
+    m_table->setTitle(farm ? tr("作物成熟表") : tr("动物收获表"));
     // The pickers' meaning sits in the labels beside them, which a screen reader cannot tie to
     // them; a value label keeps its own text as its name and says what it is in its description.
-    m_kindBox->setAccessibleName(farm ? QStringLiteral("种植作物") : QStringLiteral("饲养动物"));
-    m_plantingDate->setAccessibleName(farm ? QStringLiteral("种植日期")
-                                           : QStringLiteral("饲养日期"));
-    m_plantingTime->setAccessibleName(farm ? QStringLiteral("种植时间")
-                                           : QStringLiteral("饲养时间"));
+    m_kindBox->setAccessibleName(farm ? tr("种植作物") : tr("饲养动物"));
+    m_plantingDate->setAccessibleName(farm ? tr("种植日期") : tr("饲养日期"));
+    m_plantingTime->setAccessibleName(farm ? tr("种植时间") : tr("饲养时间"));
     const QStringList captions = forecastCaptions(mode);
     for (std::size_t row = 0; row < m_captions.size(); ++row) {
         m_captions[row]->setText(captions.value(qsizetype(row)));
         m_values[row]->setAccessibleDescription(captions.value(qsizetype(row)));
     }
-    m_kindBox->clear();
-    m_kindBox->addItems(farm ? FarmKinds() : PastureKinds());
-    m_kindBox->setCurrentIndex(-1);
+    fillKindPicker(*m_kindBox, farm ? FarmKinds() : PastureKinds());
 }
 
 void ForecastTab::computeForecast() {
@@ -96,17 +93,16 @@ void ForecastTab::useCurrentTime() {
 }
 
 void ForecastTab::forecast() {
-    const QString kind = m_kindBox->currentText();
+    const QString kind = pickedKind(*m_kindBox);
     const QTime time = m_plantingTime->time();
     const QDateTime planting =
         localDateTime(m_plantingDate->date(), QTime(time.hour(), time.minute(), time.second()));
     std::optional<Forecast> forecast = forecastHarvests(m_mode, kind, planting);
     if (!forecast) {
         if (kind.isEmpty()) {
-            m_dialogs.information(messages::noticeTitle(),
-                                  m_mode == DataMode::Farm
-                                      ? QStringLiteral("请正确选择种植植物！")
-                                      : QStringLiteral("请正确选择饲养动物！"));
+            m_dialogs.information(messages::noticeTitle(), m_mode == DataMode::Farm
+                                                               ? tr("请正确选择种植植物！")
+                                                               : tr("请正确选择饲养动物！"));
         }
         return;
     }
@@ -114,7 +110,8 @@ void ForecastTab::forecast() {
     for (std::size_t row = 0; row < m_values.size(); ++row) {
         if (const std::optional<QString>& shown = forecast->rows[row].shown) {
             m_values[row]->setText(*shown);
-            heard.append(m_captions[row]->text() + *shown);
+            heard.append(tr("%1%2", "a forecast row read out: its caption, then its text")
+                             .arg(m_captions[row]->text(), *shown));
         }
     }
     announce(m_table, heard.join(QLatin1Char('\n')));

@@ -2,6 +2,8 @@
 
 #include "common/DateTimeText.h"
 
+#include <QCoreApplication>
+
 namespace tendrilo {
 
 namespace {
@@ -11,10 +13,29 @@ constexpr int pastureYieldRows = 7;
 constexpr int lastHarvestRow = 8;
 constexpr qint64 secondsPerHour = 3600;
 
+// Whole captions, one for each row: the ordinal is a word of its own in every language.
+constexpr const char* farmCaptions[farmYieldRows] = {
+    QT_TRANSLATE_NOOP("Forecaster", "第一季收获时间："),
+    QT_TRANSLATE_NOOP("Forecaster", "第二季收获时间："),
+    QT_TRANSLATE_NOOP("Forecaster", "第三季收获时间："),
+    QT_TRANSLATE_NOOP("Forecaster", "第四季收获时间："),
+    QT_TRANSLATE_NOOP("Forecaster", "第五季收获时间："),
+};
+constexpr const char* pastureCaptions[lastHarvestRow] = {
+    QT_TRANSLATE_NOOP("Forecaster", "第一次生产时间："),
+    QT_TRANSLATE_NOOP("Forecaster", "第二次生产时间："),
+    QT_TRANSLATE_NOOP("Forecaster", "第三次生产时间："),
+    QT_TRANSLATE_NOOP("Forecaster", "第四次生产时间："),
+    QT_TRANSLATE_NOOP("Forecaster", "第五次生产时间："),
+    QT_TRANSLATE_NOOP("Forecaster", "第六次生产时间："),
+    QT_TRANSLATE_NOOP("Forecaster", "第七次生产时间："),
+    QT_TRANSLATE_NOOP("Forecaster", "最后的收获时间："),
+};
+
 ForecastRow yieldRow(const QDateTime& due) {
     // Only a planting moment close to the end of year 9999 gets here.
     if (!isShowableDateTime(due))
-        return {QStringLiteral("超出可显示的日期范围！"), std::nullopt};
+        return {QCoreApplication::translate("Forecaster", "超出可显示的日期范围！"), std::nullopt};
     return {dateTimeText(due) + QLatin1Char(' ') + weekdayText(due), due};
 }
 
@@ -48,17 +69,15 @@ std::optional<Forecast> forecastHarvests(DataMode mode, const QString& kind,
 }
 
 QStringList forecastCaptions(DataMode mode) {
-    static const QString ordinals = QStringLiteral("一二三四五六七");
     QStringList captions;
     if (mode == DataMode::Farm) {
-        for (int k = 0; k < farmYieldRows; ++k)
-            captions.append(QStringLiteral("第%1季收获时间：").arg(ordinals.at(k)));
+        for (const char* caption : farmCaptions)
+            captions.append(QCoreApplication::translate("Forecaster", caption));
         while (captions.size() < lastHarvestRow)
             captions.append(QString());
     } else {
-        for (int k = 0; k < pastureYieldRows; ++k)
-            captions.append(QStringLiteral("第%1次生产时间：").arg(ordinals.at(k)));
-        captions.append(QStringLiteral("最后的收获时间："));
+        for (const char* caption : pastureCaptions)
+            captions.append(QCoreApplication::translate("Forecaster", caption));
     }
     return captions;
 }

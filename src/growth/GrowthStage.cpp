@@ -1,5 +1,7 @@
 #include "growth/GrowthStage.h"
 
+#include <QCoreApplication>
+
 #include <numeric>
 
 namespace tendrilo {
@@ -111,22 +113,27 @@ const GrowthStageKind* findGrowthStageKind(const QString& name) {
 }
 
 QStringList stageCaptions(CaptionSet set) {
-    QStringList captions{QStringLiteral("发芽"), QStringLiteral("小叶子"), QStringLiteral("大叶子"),
-                         QStringLiteral("开花"), QStringLiteral("成熟")};
+    QStringList captions{QCoreApplication::translate("GrowthStage", "发芽"),
+                         QCoreApplication::translate("GrowthStage", "小叶子"),
+                         QCoreApplication::translate("GrowthStage", "大叶子"),
+                         QCoreApplication::translate("GrowthStage", "开花"),
+                         QCoreApplication::translate("GrowthStage", "成熟")};
     switch (set) {
     case CaptionSet::Standard:
         break;
     case CaptionSet::Flower:
-        captions[3] = QStringLiteral("花蕾");
-        captions[4] = QStringLiteral("盛开");
+        captions[3] = QCoreApplication::translate("GrowthStage", "花蕾");
+        captions[4] = QCoreApplication::translate("GrowthStage", "盛开");
         break;
     case CaptionSet::Peach:
         // The peach flowers before its leaves grow; its hours still follow the positions.
         captions.move(3, 1);
         break;
     case CaptionSet::Animal:
-        captions = {QStringLiteral("幼仔"), QStringLiteral("成长期"), QStringLiteral("待产期"),
-                    QStringLiteral("产肉期")};
+        captions = {QCoreApplication::translate("GrowthStage", "幼仔"),
+                    QCoreApplication::translate("GrowthStage", "成长期"),
+                    QCoreApplication::translate("GrowthStage", "待产期"),
+                    QCoreApplication::translate("GrowthStage", "产肉期")};
         break;
     }
     return captions;

@@ -145,14 +145,20 @@ const QStringList& PastureKinds() {
 
 QString countMessage(DataMode mode, int count) {
     if (mode == DataMode::Farm) {
-        static const QString numerals = QStringLiteral("单二三四");
-        if (count < 1 || count > numerals.size())
+        // Chinese names the count of seasons with a word ("单", "二"), so each has its own text.
+        static constexpr const char* seasonTexts[] = {
+            QT_TRANSLATE_NOOP("HarvestSchedule", "本作物为单季作物！"),
+            QT_TRANSLATE_NOOP("HarvestSchedule", "本作物为二季作物！"),
+            QT_TRANSLATE_NOOP("HarvestSchedule", "本作物为三季作物！"),
+            QT_TRANSLATE_NOOP("HarvestSchedule", "本作物为四季作物！"),
+        };
+        if (count < 1 || count > int(std::size(seasonTexts)))
             return {};
-        return QStringLiteral("本作物为%1季作物！").arg(numerals.at(count - 1));
+        return QCoreApplication::translate("HarvestSchedule", seasonTexts[count - 1]);
     }
     if (count < 4 || count > 6)
         return {};
-    return QStringLiteral("此动物只能生产%1次").arg(count);
+    return QCoreApplication::translate("HarvestSchedule", "此动物只能生产%n次", nullptr, count);
 }
 
 } // namespace tendrilo

@@ -3,6 +3,8 @@
 #include "common/DateTimeText.h"
 #include "growth/GrowthStage.h"
 
+#include <QCoreApplication>
+
 namespace tendrilo {
 
 namespace {
@@ -25,25 +27,25 @@ std::optional<int> wholeNumber(const QString& text) {
 } // namespace
 
 QString missingTagMessage() {
-    return QStringLiteral("请输入玩家标记");
+    return QCoreApplication::translate("StealTime", "请输入玩家标记");
 }
 
 StealOutcome computeStealTime(const StealInput& input) {
     if (input.kind.isEmpty())
-        return refuse(QStringLiteral("先选择好目标植物"));
+        return refuse(QCoreApplication::translate("StealTime", "先选择好目标植物"));
     if (input.hoursText.isEmpty())
-        return refuse(QStringLiteral("小时数为0时请输入0！"));
+        return refuse(QCoreApplication::translate("StealTime", "小时数为0时请输入0！"));
     if (input.minutesText.isEmpty())
-        return refuse(QStringLiteral("分钟数为0时请输入0！"));
+        return refuse(QCoreApplication::translate("StealTime", "分钟数为0时请输入0！"));
     const std::optional<int> minutes = wholeNumber(input.minutesText);
     if (!minutes)
-        return refuse(QStringLiteral("请输入正确的分钟数！"));
+        return refuse(QCoreApplication::translate("StealTime", "请输入正确的分钟数！"));
     // No lower limit: a pasted negative figure moves the result into the past.
     if (*minutes > maxMinutes)
-        return refuse(QStringLiteral("分钟数不能大于60！"));
+        return refuse(QCoreApplication::translate("StealTime", "分钟数不能大于60！"));
     const std::optional<int> hours = wholeNumber(input.hoursText);
     if (!hours)
-        return refuse(QStringLiteral("请输入正确的小时数！"));
+        return refuse(QCoreApplication::translate("StealTime", "请输入正确的小时数！"));
     if (input.tagText.isEmpty())
         return refuse(missingTagMessage());
 
@@ -51,7 +53,8 @@ StealOutcome computeStealTime(const StealInput& input) {
     const std::optional<double> stageHours =
         HoursFromStage(input.kind, input.season, input.position);
     if (!kind || !stageHours)
-        return refuse(QStringLiteral("所选种类没有这个季别或阶段的生长数据！"));
+        return refuse(
+            QCoreApplication::translate("StealTime", "所选种类没有这个季别或阶段的生长数据！"));
 
     // Stage hours are whole or half hours, so the sum is a whole number of seconds.
     const qint64 seconds = *hours * secondsPerHour + *minutes * secondsPerMinute +
@@ -59,18 +62,20 @@ StealOutcome computeStealTime(const StealInput& input) {
     // Elapsed time: across a daylight-saving change the clock reading shifts.
     const QDateTime ripening = toWholeSeconds(input.now.addSecs(seconds));
     if (!isShowableDateTime(ripening))
-        return refuse(QStringLiteral("计算结果超出可显示的日期范围！"));
+        return refuse(QCoreApplication::translate("StealTime", "计算结果超出可显示的日期范围！"));
 
     StealResult result;
     result.ripening = ripening;
     result.ripeningText = dateTimeText(ripening);
     if (kind->mode == DataMode::Farm) {
-        result.line1 = QStringLiteral("作物下次成熟将在") + result.ripeningText;
-        result.line2 = QStringLiteral("距离现在还有%1小时%2分钟")
+        result.line1 =
+            QCoreApplication::translate("StealTime", "作物下次成熟将在%1").arg(result.ripeningText);
+        result.line2 = QCoreApplication::translate("StealTime", "距离现在还有%1小时%2分钟")
                            .arg(qint64(*hours) + qRound64(*stageHours))
                            .arg(*minutes);
     } else {
-        result.line1 = QStringLiteral("动物下次生产将在") + result.ripeningText;
+        result.line1 =
+            QCoreApplication::translate("StealTime", "动物下次生产将在%1").arg(result.ripeningText);
     }
     return {QString(), result};
 }

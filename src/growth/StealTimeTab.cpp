@@ -3,6 +3,7 @@
 #include "common/Clock.h"
 #include "common/Guarded.h"
 #include "growth/GrowthStage.h"
+#include "growth/KindPicker.h"
 #include "growth/StealTime.h"
 #include "ui_StealTimeTab.h"
 #include "widgets/Accessibility.h"
@@ -92,28 +93,24 @@ StealTimeTab::StealTimeTab(const Clock& clock, Dialogs& dialogs, QWidget* parent
 }
 
 QString StealTimeTab::caption() {
-    return QStringLiteral("偷取时间计算");
+    return tr("偷取时间计算");
 }
 
 void StealTimeTab::setDataMode(DataMode mode) {
     const bool farm = mode == DataMode::Farm;
-    m_kindPrompt->setText(farm ? QStringLiteral("选择好友（或自己）种植的种类：")
-                               : QStringLiteral("选择好友（或自己）饲养的种类："));
-    m_kindBox->setAccessibleName(farm ? QStringLiteral("好友种植的种类")
-                                      : QStringLiteral("好友饲养的种类"));
-    m_seasonGroup->setTitle(farm ? QStringLiteral("季别选择：") : QString());
-    m_stageGroup->setTitle(farm ? QStringLiteral("阶段选择：") : QStringLiteral("所处阶段选择："));
+    m_kindPrompt->setText(farm ? tr("选择好友（或自己）种植的种类：")
+                               : tr("选择好友（或自己）饲养的种类："));
+    m_kindBox->setAccessibleName(farm ? tr("好友种植的种类") : tr("好友饲养的种类"));
+    m_seasonGroup->setTitle(farm ? tr("季别选择：") : QString());
+    m_stageGroup->setTitle(farm ? tr("阶段选择：") : tr("所处阶段选择："));
     for (QRadioButton* season : m_seasons)
         season->setEnabled(farm);
     enableStages(unpickedKind(mode), 1);
     const QStringList captions = stageCaptions(farm ? CaptionSet::Standard : CaptionSet::Animal);
     for (std::size_t stage = 0; stage < animalStages; ++stage)
         m_stages[stage]->setText(captions.at(qsizetype(stage)));
-    m_timePrompt->setText(farm ? QStringLiteral("到达该阶段剩余时间：")
-                               : QStringLiteral("    该阶段剩余时间："));
-    m_kindBox->clear();
-    m_kindBox->addItems(farm ? StealTimeFarmKinds() : PastureKinds());
-    m_kindBox->setCurrentIndex(-1);
+    m_timePrompt->setText(farm ? tr("到达该阶段剩余时间：") : tr("    该阶段剩余时间："));
+    fillKindPicker(*m_kindBox, farm ? StealTimeFarmKinds() : PastureKinds());
 }
 
 QRadioButton* StealTimeTab::enableStages(const GrowthStageKind& kind, int season) {
@@ -128,7 +125,7 @@ QRadioButton* StealTimeTab::enableStages(const GrowthStageKind& kind, int season
 }
 
 void StealTimeTab::offerStagesOfSeason(int season) {
-    const GrowthStageKind* picked = findGrowthStageKind(m_kindBox->currentText());
+    const GrowthStageKind* picked = findGrowthStageKind(pickedKind(*m_kindBox));
     const GrowthStageKind unpicked = unpickedKind(DataMode::Farm);
     if (QRadioButton* first = enableStages(picked ? *picked : unpicked, season))
         first->setChecked(true);
@@ -136,7 +133,7 @@ void StealTimeTab::offerStagesOfSeason(int season) {
 
 void StealTimeTab::applyKind() {
     runGuarded(m_dialogs, [this] {
-        const GrowthStageKind* kind = findGrowthStageKind(m_kindBox->currentText());
+        const GrowthStageKind* kind = findGrowthStageKind(pickedKind(*m_kindBox));
         // An animal keeps the choices and captions the switch to the pasture gave it.
         if (kind && kind->mode == DataMode::Farm) {
             for (std::size_t season = 0; season < m_seasons.size(); ++season)
@@ -159,7 +156,7 @@ void StealTimeTab::applyKind() {
 
 void StealTimeTab::computeResult() {
     runGuarded(m_dialogs, [this] {
-        const QString kind = m_kindBox->currentText();
+        const QString kind = pickedKind(*m_kindBox);
         const StealOutcome outcome = computeStealTime(
             {kind, checkedNumber(m_seasons), checkedNumber(m_stages), m_hours->text(),
              m_minutes->text(), m_tagBox->currentText(), m_clock.now()});

@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 
+class QByteArray;
 class QColor;
 class QSize;
 class QString;
@@ -12,5 +13,7 @@ namespace tendrilo {
 // logical pixels. It holds as many device pixels as the sharpest screen shows, so the picture
 // stays crisp on a high-DPI screen.
 QPixmap svgPicture(const QString& resource, const QSize& size, const QColor& background);
+// The same for a picture given as SVG text.
+QPixmap svgPicture(const QByteArray& svg, const QSize& size, const QColor& background);
 
 } // namespace tendrilo
