@@ -349,6 +349,15 @@ private slots:
         QTest::newRow("two choices at once")
             << QStringList{u"kinds"_s, u"--steal"_s, u"--pasture"_s} << 2
             << u"--steal and --pasture cannot be used together"_s;
+        QTest::newRow("forecast")
+            << QStringList{u"forecast"_s, u"Strawberry"_s, u"--at"_s, u"2024-03-01 09:15:30"_s} << 0
+            << u"Season 2:\t2024-03-02 20:15:30 Sat\nSeason 3:\tTwo seasons only!\n"_s;
+        QTest::newRow("steal") << QStringList{u"steal"_s,     u"Grape"_s,
+                                              u"--stage"_s,   u"3"_s,
+                                              u"--hours"_s,   u"2"_s,
+                                              u"--minutes"_s, u"5"_s,
+                                              u"--at"_s,      u"2024-03-01 09:15:30"_s}
+                               << 0 << u"Ripe at 2024-03-02 07:20:30\n22 h 5 min from now\n"_s;
     }
     void english() {
         QFETCH(QStringList, arguments);
