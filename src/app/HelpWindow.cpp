@@ -29,10 +29,10 @@ QString shownPath(const QString& path) {
 HelpWindow::HelpWindow(const QString& databasePath, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Tendrilo 使用说明"));
+    setWindowTitle(tr("Tendrilo 使用说明"));
     auto* browser = new QTextBrowser(this);
     browser->setObjectName(QStringLiteral("HelpBrowser"));
-    browser->setAccessibleName(QStringLiteral("使用说明"));
+    browser->setAccessibleName(tr("使用说明"));
     browser->setOpenExternalLinks(true);
     browser->setHtml(page(databasePath));
     auto* layout = new QVBoxLayout(this);
@@ -47,7 +47,7 @@ QString HelpWindow::page(const QString& databasePath) {
     initHelpResource();
     QFile file(QStringLiteral(":/help/tendrilo-help.html"));
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("无法打开使用说明：%1").arg(file.errorString()));
+        throw Error(tr("无法打开使用说明：%1").arg(file.errorString()));
     const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
                              QStringLiteral("Tendrilo"), QStringLiteral("Tendrilo"));
     return QString::fromUtf8(file.readAll())
