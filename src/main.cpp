@@ -1,19 +1,17 @@
 #include "app/GuiMain.h"
 #include "cli/CommandLine.h"
 #include "common/Clock.h"
+#include "common/Language.h"
 #include "common/PlatformChoice.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QProcessEnvironment>
 
 namespace {
 
-// Every text of the program is Chinese; dates and weekday names follow suit unless the user's
-// own locale is already a Chinese one.
-void chooseLocale() {
-    if (QLocale::system().language() != QLocale::Chinese)
-        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+void chooseLanguage() {
+    tendrilo::useLanguage(
+        tendrilo::languageFromEnvironment(QProcessEnvironment::systemEnvironment()));
 }
 
 } // namespace
@@ -42,20 +40,26 @@ int main(int argc, char* argv[]) {
             qunsetenv("QT_QPA_PLATFORM");
         // Lets a Wayland desktop match the window to tendrilo.desktop and its icon.
         QGuiApplication::setDesktopFileName(QStringLiteral("tendrilo"));
-        chooseLocale();
+        chooseLanguage();
         return tendrilo::runWindow(start.options.databasePath, start.options.hidden);
     }
-    case Action::Exit:
+    case Action::Exit: {
+        // Help and usage texts speak the user's language, which takes an application object:
+        // the line is read again once there is one.
+        QCoreApplication app(argc, argv);
+        chooseLanguage();
+        const tendrilo::cli::Start spoken = tendrilo::cli::readCommandLine(arguments);
         return tendrilo::cli::withStandardStreams([&](QTextStream& out, QTextStream& err) {
-            out << start.out;
-            err << start.err;
-            return start.exitCode;
+            out << spoken.out;
+            err << spoken.err;
+            return spoken.exitCode;
         });
+    }
     case Action::Command:
         break;
     }
     QCoreApplication app(argc, argv);
-    chooseLocale();
+    chooseLanguage();
     const tendrilo::SystemClock clock;
     return tendrilo::cli::withStandardStreams([&](QTextStream& out, QTextStream& err) {
         return tendrilo::cli::runCommand(start.options, clock, out, err);

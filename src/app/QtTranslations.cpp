@@ -8,8 +8,8 @@
 namespace tendrilo {
 
 bool useQtTranslations() {
-    // The default locale is the program's: Chinese even where the user's own is not, so the
-    // dialogs read like the windows around them.
+    // The default locale is the program's language (see useLanguage), not the user's own, so
+    // the dialogs read like the windows around them.
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(QLocale(), QStringLiteral("qt"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

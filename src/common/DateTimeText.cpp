@@ -20,11 +20,16 @@ QString longTimeFormatWithoutZone(const QLocale& locale) {
 
 QString dateTimeText(const QDateTime& moment) {
     const QLocale locale;
-    const QString date = locale.toString(moment.date(), QLocale::ShortFormat);
+    // English locales write the month first ("3/1/24"), which reads as another date to most
+    // players outside the US; the numeric form is the same everywhere and as short.
+    const bool english = locale.language() == QLocale::English;
+    const QString date = english ? locale.toString(moment.date(), QStringLiteral("yyyy-MM-dd"))
+                                 : locale.toString(moment.date(), QLocale::ShortFormat);
     if (moment.time() == QTime(0, 0))
         return date;
     return date + QLatin1Char(' ') +
-           locale.toString(moment.time(), longTimeFormatWithoutZone(locale));
+           locale.toString(moment.time(), english ? QStringLiteral("HH:mm:ss")
+                                                  : longTimeFormatWithoutZone(locale));
 }
 
 QString weekdayText(const QDateTime& moment) {

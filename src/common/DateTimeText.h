@@ -7,8 +7,8 @@
 
 namespace tendrilo {
 
-// The locale's short date, a blank and the locale's long time without its time-zone part;
-// at local midnight the date alone. Uses QLocale(), so the program and tests choose the
+// The locale's short date, a blank and the locale's long time without its time-zone part
+// (English: "2024-03-01 09:15:30"); at local midnight the date alone. Uses QLocale(), so the program and tests choose the
 // locale with QLocale::setDefault.
 QString dateTimeText(const QDateTime& moment);
 

@@ -2,6 +2,7 @@
 
 #include "growth/GrowthStage.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 namespace tendrilo {
@@ -9,7 +10,8 @@ namespace tendrilo {
 namespace {
 
 struct ScheduleRow {
-    const char16_t* name;
+    // Chinese, as stored; the translation gives the name shown.
+    const char* name;
     int count;
     int first;
     int interval;
@@ -18,27 +20,62 @@ struct ScheduleRow {
 
 // In the order the forecast tab's picker lists them.
 constexpr ScheduleRow farmRows[] = {
-    {u"牧草", 1, 8, 0, 0},    {u"白萝卜", 1, 10, 0, 0},  {u"胡萝卜", 1, 13, 0, 0},
-    {u"大白菜", 1, 14, 0, 0}, {u"小麦", 1, 14, 0, 0},    {u"水稻", 1, 14, 0, 0},
-    {u"玉米", 1, 14, 0, 0},   {u"土豆", 1, 15, 0, 0},    {u"茄子", 1, 16, 0, 0},
-    {u"番茄", 1, 17, 0, 0},   {u"小雏菊", 1, 17, 0, 0},  {u"豌豆", 1, 18, 0, 0},
-    {u"玫瑰", 1, 18, 0, 0},   {u"辣椒", 1, 20, 0, 0},    {u"天香百合", 1, 20, 0, 0},
-    {u"南瓜", 1, 22, 0, 0},   {u"苹果", 2, 21, 9, 0},    {u"非洲菊", 2, 21, 9, 0},
-    {u"草莓", 2, 24, 11, 0},  {u"西瓜", 2, 28, 13, 0},   {u"香蕉", 2, 31, 14, 0},
-    {u"甘蔗", 2, 31, 14, 0},  {u"桃子", 2, 42, 18, 0},   {u"橙子", 3, 37, 16, 0},
-    {u"葡萄", 3, 46, 20, 0},  {u"丝瓜", 3, 31, 14, 0},   {u"石榴", 3, 52, 22, 0},
-    {u"柚子", 3, 61, 26, 0},  {u"蘑菇", 3, 30, 8, 0},    {u"薰衣草", 3, 61, 26, 0},
-    {u"菠萝", 3, 64, 26, 0},  {u"马蹄莲", 3, 64, 26, 0}, {u"椰子", 4, 55, 23, 0},
-    {u"葫芦", 4, 61, 26, 0},  {u"猕猴桃", 4, 46, 20, 0}, {u"火龙果", 4, 70, 29, 0},
-    {u"樱桃", 4, 72, 30, 0},  {u"荔枝", 4, 77, 31, 0},   {u"木瓜", 5, 46, 20, 0},
-    {u"杨桃", 5, 46, 20, 0},  {u"柠檬", 5, 31, 14, 0},   {u"杨梅", 5, 31, 14, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "牧草"), 1, 8, 0, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "白萝卜"), 1, 10, 0, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "胡萝卜"), 1, 13, 0, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "大白菜"), 1, 14, 0, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "小麦"), 1, 14, 0, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "水稻"), 1, 14, 0, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "玉米"), 1, 14, 0, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "土豆"), 1, 15, 0, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "茄子"), 1, 16, 0, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "番茄"), 1, 17, 0, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "小雏菊"), 1, 17, 0, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "豌豆"), 1, 18, 0, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "玫瑰"), 1, 18, 0, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "辣椒"), 1, 20, 0, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "天香百合"), 1, 20, 0, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "南瓜"), 1, 22, 0, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "苹果"), 2, 21, 9, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "非洲菊"), 2, 21, 9, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "草莓"), 2, 24, 11, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "西瓜"), 2, 28, 13, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "香蕉"), 2, 31, 14, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "甘蔗"), 2, 31, 14, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "桃子"), 2, 42, 18, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "橙子"), 3, 37, 16, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "葡萄"), 3, 46, 20, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "丝瓜"), 3, 31, 14, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "石榴"), 3, 52, 22, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "柚子"), 3, 61, 26, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "蘑菇"), 3, 30, 8, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "薰衣草"), 3, 61, 26, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "菠萝"), 3, 64, 26, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "马蹄莲"), 3, 64, 26, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "椰子"), 4, 55, 23, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "葫芦"), 4, 61, 26, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "猕猴桃"), 4, 46, 20, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "火龙果"), 4, 70, 29, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "樱桃"), 4, 72, 30, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "荔枝"), 4, 77, 31, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "木瓜"), 5, 46, 20, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "杨桃"), 5, 46, 20, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "柠檬"), 5, 31, 14, 0},
+    {QT_TRANSLATE_NOOP("Kinds", "杨梅"), 5, 31, 14, 0},
 };
 
 constexpr ScheduleRow pastureRows[] = {
-    {u"鸡", 6, 8, 6, 44},     {u"兔子", 5, 10, 8, 46},  {u"羊", 4, 15, 12, 63},
-    {u"鹅", 6, 9, 7, 51},     {u"牛", 5, 18, 12, 78},   {u"猫", 7, 19, 9, 79},
-    {u"猴子", 6, 20, 10, 80}, {u"孔雀", 6, 21, 12, 87}, {u"袋鼠", 6, 22, 12, 88},
-    {u"企鹅", 5, 23, 15, 95}, {u"乌龟", 6, 15, 10, 75},
+    {QT_TRANSLATE_NOOP("Kinds", "鸡"), 6, 8, 6, 44},
+    {QT_TRANSLATE_NOOP("Kinds", "兔子"), 5, 10, 8, 46},
+    {QT_TRANSLATE_NOOP("Kinds", "羊"), 4, 15, 12, 63},
+    {QT_TRANSLATE_NOOP("Kinds", "鹅"), 6, 9, 7, 51},
+    {QT_TRANSLATE_NOOP("Kinds", "牛"), 5, 18, 12, 78},
+    {QT_TRANSLATE_NOOP("Kinds", "猫"), 7, 19, 9, 79},
+    {QT_TRANSLATE_NOOP("Kinds", "猴子"), 6, 20, 10, 80},
+    {QT_TRANSLATE_NOOP("Kinds", "孔雀"), 6, 21, 12, 87},
+    {QT_TRANSLATE_NOOP("Kinds", "袋鼠"), 6, 22, 12, 88},
+    {QT_TRANSLATE_NOOP("Kinds", "企鹅"), 5, 23, 15, 95},
+    {QT_TRANSLATE_NOOP("Kinds", "乌龟"), 6, 15, 10, 75},
 };
 
 template <std::size_t N>
@@ -46,7 +83,7 @@ QList<HarvestSchedule> makeSchedules(DataMode mode, const ScheduleRow (&rows)[N]
     QList<HarvestSchedule> schedules;
     schedules.reserve(qsizetype(N));
     for (const ScheduleRow& row : rows) {
-        schedules.append({QString::fromUtf16(row.name), mode, row.count, row.first, row.interval,
+        schedules.append({QString::fromUtf8(row.name), mode, row.count, row.first, row.interval,
                           row.lastHarvest});
     }
     return schedules;

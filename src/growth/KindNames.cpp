@@ -1,0 +1,26 @@
+#include "growth/KindNames.h"
+
+#include "common/Language.h"
+#include "growth/HarvestSchedule.h"
+
+#include <QCoreApplication>
+
+namespace tendrilo {
+
+QString kindDisplayName(const QString& storedName) {
+    return QCoreApplication::translate("Kinds", storedName.toUtf8().constData());
+}
+
+std::optional<QString> kindFromUserText(const QString& text) {
+    const bool english = currentLanguage() == Language::English;
+    for (const QStringList* names : {&FarmKinds(), &PastureKinds()}) {
+        for (const QString& name : *names) {
+            if (name == text ||
+                (english && kindDisplayName(name).compare(text, Qt::CaseInsensitive) == 0))
+                return name;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace tendrilo
