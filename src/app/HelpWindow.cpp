@@ -2,6 +2,7 @@
 
 #include "alarm/Autostart.h"
 #include "common/Error.h"
+#include "common/Language.h"
 #include "common/Version.h"
 
 #include <QDir>
@@ -45,7 +46,9 @@ HelpWindow::HelpWindow(const QString& databasePath, QWidget* parent)
 
 QString HelpWindow::page(const QString& databasePath) {
     initHelpResource();
-    QFile file(QStringLiteral(":/help/tendrilo-help.html"));
+    QFile file(currentLanguage() == Language::English
+                   ? QStringLiteral(":/help/tendrilo-help-en.html")
+                   : QStringLiteral(":/help/tendrilo-help.html"));
     if (!file.open(QIODevice::ReadOnly))
         throw Error(tr("无法打开使用说明：%1").arg(file.errorString()));
     const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
