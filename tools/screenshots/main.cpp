@@ -1,6 +1,7 @@
-// Draws the main window's five tabs with sample data, and optionally the three small windows,
-// into PNG files for the README. The data live in a throw-away database and the clock stands
-// still, so the pictures change only when the program does.
+// Draws the main window's five tabs with sample data, and optionally the first two in pasture
+// mode and the three small windows, into PNG files for the README. The data live in a
+// throw-away database and the clock stands still, so the pictures change only when the program
+// does.
 //
 //   tendrilo_screenshots OUTPUT_FOLDER [--windows]
 //
@@ -20,6 +21,7 @@
 #include "store/FriendList.h"
 #include "store/StealList.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -152,6 +154,15 @@ int main(int argc, char* argv[]) {
     save(&window, folder, QStringLiteral("tab5-about.png"));
 
     if (arguments.contains(QStringLiteral("--windows"))) {
+        named<QAction>(&window, "N2")->trigger();
+        pick(named<QComboBox>(&window, "ComboBox1"), QStringLiteral("鸡"));
+        named<QPushButton>(&window, "Button4")->click();
+        save(&window, folder, QStringLiteral("tab1-pasture.png"));
+        tabs->setCurrentIndex(1);
+        pick(named<QComboBox>(&window, "ComboBox2"), QStringLiteral("鸡"));
+        named<QPushButton>(&window, "Button5")->click();
+        save(&window, folder, QStringLiteral("tab2-pasture.png"));
+
         FriendEditor editor(database, dialogs, &window);
         editor.show();
         save(&editor, folder, QStringLiteral("friend-editor.png"));
