@@ -23,12 +23,12 @@
 #include "widgets/TextColour.h"
 #include "widgets/WindowPlacement.h"
 
+#include <QBoxLayout>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -221,6 +221,18 @@ void MainWindow::setUpStatusBar(const Clock& clock) {
     statusBar()->addWidget(greeting);
     statusBar()->addWidget(contact);
     statusBar()->setFixedHeight(19);
+    // The bar keeps three pixels above its panels and two below, which leaves a line of 11 px
+    // type no room for the tails of g, p and y. A pixel less of each makes the panels two
+    // pixels taller about the same middle, so the text stays where it was.
+    if (auto* bar = qobject_cast<QBoxLayout*>(statusBar()->layout()); bar && bar->count() == 3) {
+        QSpacerItem* above = bar->itemAt(0)->spacerItem();
+        QSpacerItem* below = bar->itemAt(2)->spacerItem();
+        if (above && below) {
+            above->changeSize(0, 2, QSizePolicy::Minimum, QSizePolicy::Fixed);
+            below->changeSize(0, 1, QSizePolicy::Minimum, QSizePolicy::Fixed);
+            bar->invalidate();
+        }
+    }
 }
 
 void MainWindow::setUpLinkLabel() {

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -26,6 +27,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
+#include <QtMath>
 
 using namespace tendrilo;
 using namespace tendrilo::test;
@@ -84,6 +86,36 @@ private:
             width = std::max(width, metrics.horizontalAdvance(line));
         return width;
     }
+    // The ink of `text` drawn in `area` as a label draws it: its lines stacked, the block
+    // aligned in the area, each line aligned across it.
+    static QRectF inkRect(const QFont& font, const QString& text, const QRect& area,
+                          Qt::Alignment alignment) {
+        const QFontMetricsF metrics(font);
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        const qreal height =
+            lines.size() * metrics.height() + (lines.size() - 1) * metrics.leading();
+        qreal top = area.top();
+        if (alignment & Qt::AlignVCenter)
+            top += (area.height() - height) / 2;
+        else if (alignment & Qt::AlignBottom)
+            top += area.height() - height;
+        QRectF ink;
+        for (qsizetype index = 0; index < lines.size(); ++index) {
+            const qreal spare = area.width() - metrics.horizontalAdvance(lines.at(index));
+            qreal left = area.left();
+            if (alignment & Qt::AlignHCenter)
+                left += spare / 2;
+            else if (alignment & Qt::AlignRight)
+                left += spare;
+            const qreal baseline = top + index * metrics.lineSpacing() + metrics.ascent();
+            // The outlines, not the font engine's whole-pixel glyph boxes.
+            QPainterPath outline;
+            outline.addText(left, baseline, font, lines.at(index));
+            ink |= outline.boundingRect();
+        }
+        return ink;
+    }
+
     // The part of `widget` its parents do not cut off.
     static QRect shownRect(const QWidget* widget) {
         QRect shown = widget->rect();
@@ -105,12 +137,20 @@ private:
             document.setHtml(text);
             text = document.toPlainText();
         }
-        const int inset = 2 * label->margin() + std::max(label->indent(), 0);
-        QRect room = label->contentsRect() & shownRect(label);
-        room.setWidth(room.width() - inset);
+        // Where the label lays its text out, and what of that its parents leave to be seen.
+        const int margin = label->margin();
+        const QRect area = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        const QRect room = area & shownRect(label);
         const QFontMetrics metrics(label->font());
         if (!label->wordWrap()) {
-            needWidth(label, text, widest(metrics, text), room.width());
+            needWidth(label, text, widest(metrics, text) + std::max(label->indent(), 0),
+                      room.width());
+            // The letters, descenders too, stay inside: a line taller than the label still
+            // reads when only the empty part of its line box is cut.
+            const QRectF ink = inkRect(label->font(), text, area, label->alignment());
+            // Half a pixel of the letters may go, which antialiasing mostly hides.
+            if (ink.top() < room.top() - 0.5 || ink.bottom() > room.top() + room.height() + 0.5)
+                fault(label, text, QSize(widest(metrics, text), qCeil(ink.height())), room.size());
             return;
         }
         // A wrapping label grows downwards: each line must be there to read, its last line
@@ -312,8 +352,13 @@ private slots:
             check(&popup, QStringLiteral("alarm pop-up"));
         }
 
+        // One line each: a failure message would be cut short.
         const QStringList& faults = m_checker.faults();
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        for (const QString& fault : faults)
+            qWarning().noquote() << fault;
+        QVERIFY2(
+            faults.isEmpty(),
+            qPrintable(QStringLiteral("%1 texts do not fit, listed above").arg(faults.size())));
     }
 };
 
