@@ -1,10 +1,27 @@
 # bash completion for tendrilo: the commands, their options, and the kind names, which the
-# program itself lists (tendrilo kinds), so they always match the catalogue it was built with.
+# program itself lists (tendrilo kinds), so they always match the catalogue it was built with
+# and the language it speaks.
 
 # The words of a space-separated list that start with the word being completed ($cur and IFS
 # are _tendrilo's).
 _tendrilo_reply() {
     COMPREPLY=($(compgen -W "${1// /$'\n'}" -- "$cur"))
+}
+
+# The kind names that PROGRAM takes for `kinds ARGS…`, one a line: those of the user's language,
+# then the Chinese ones, which it takes in every language and lists in the C locale.
+_tendrilo_kinds() {
+    local program=$1 name
+    shift
+    local -A seen=()
+    while IFS= read -r name; do
+        [[ -n $name && -z ${seen[$name]} ]] || continue
+        seen[$name]=1
+        printf '%s\n' "$name"
+    done < <(
+        "$program" kinds "$@" 2>/dev/null
+        LANGUAGE= LC_ALL=C.UTF-8 "$program" kinds "$@" 2>/dev/null
+    )
 }
 
 _tendrilo_files() {
@@ -71,13 +88,13 @@ _tendrilo() {
     case $command in
         forecast)
             if [[ -n $pasture ]]; then
-                kinds=$("$program" kinds --pasture 2>/dev/null)
+                kinds=$(_tendrilo_kinds "$program" --pasture)
             else
-                kinds=$("$program" kinds 2>/dev/null)
+                kinds=$(_tendrilo_kinds "$program")
             fi
             ;;
         steal)
-            kinds=$("$program" kinds --steal 2>/dev/null)$'\n'$("$program" kinds --pasture 2>/dev/null)
+            kinds=$(_tendrilo_kinds "$program" --steal)$'\n'$(_tendrilo_kinds "$program" --pasture)
             ;;
         export)
             _tendrilo_files
@@ -85,6 +102,8 @@ _tendrilo() {
             ;;
         *) return ;;
     esac
-    COMPREPLY=($(compgen -W "$kinds" -- "$cur"))
+    # English names may hold a blank, which the command line takes escaped ("White\ radish").
+    COMPREPLY=($(compgen -W "$kinds" -- "${cur//\\ / }"))
+    COMPREPLY=("${COMPREPLY[@]// /\\ }")
 }
 complete -F _tendrilo tendrilo

@@ -102,6 +102,314 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>--%1 只能给一次</source>
+        <translation>--%1 may be given only once</translation>
+    </message>
+    <message>
+        <source>缺少 %1</source>
+        <translation>Missing %1</translation>
+    </message>
+    <message>
+        <source>--%1 的值不是整数：%2</source>
+        <translation>The value of --%1 is not a whole number: %2</translation>
+    </message>
+    <message>
+        <source>--at 的时间无效：%1（格式 YYYY-MM-DD HH:MM:SS，年份 0001 至 9999，小时 00 至 23，分和秒 00 至 59）</source>
+        <translation>Invalid --at time: %1 (format YYYY-MM-DD HH:MM:SS, years 0001 to 9999, hours 00 to 23, minutes and seconds 00 to 59)</translation>
+    </message>
+    <message>
+        <source>多余的参数：%1</source>
+        <translation>Unexpected argument: %1</translation>
+    </message>
+    <message>
+        <source>%1 和 %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1 只能选一个</source>
+        <translation>%1 cannot be used together</translation>
+    </message>
+    <message>
+        <source>用法：%1</source>
+        <translation>Usage: %1</translation>
+    </message>
+    <message>
+        <source>WHEN 的格式为 &quot;YYYY-MM-DD HH:MM:SS&quot;（本地时间，年份 0001 至 9999，小时 00 至 23，分和秒 00 至 59）。</source>
+        <translation>WHEN is written &quot;YYYY-MM-DD HH:MM:SS&quot; (local time, years 0001 to 9999, hours 00 to 23, minutes and seconds 00 to 59).</translation>
+    </message>
+    <message>
+        <source>果实成熟预算：作物每一季（牧场动物每一次生产）的收获时间</source>
+        <translation>Harvest forecast: when each season of a crop (each production of a pasture animal) is due</translation>
+    </message>
+    <message>
+        <source>作物的名称，加 --pasture 时为动物的名称；tendrilo kinds 列出作物，tendrilo kinds --pasture 列出动物</source>
+        <translation>The crop&apos;s name, with --pasture the animal&apos;s, in English or Chinese; tendrilo kinds lists the crops, tendrilo kinds --pasture the animals</translation>
+    </message>
+    <message>
+        <source>KIND 是牧场动物：算每一次生产和最后的收获时间</source>
+        <translation>KIND is a pasture animal: forecast each production and the last harvest</translation>
+    </message>
+    <message>
+        <source>种下作物（放养动物）的时间，默认为现在</source>
+        <translation>When the crop was planted (the animal put out to pasture); now by default</translation>
+    </message>
+    <message>
+        <source>偷取时间计算：从好友农场上看到的阶段和剩余时间，算出作物何时成熟（动物何时生产）</source>
+        <translation>Steal time: when a crop ripens (an animal produces), from the stage and time left seen on a friend&apos;s farm</translation>
+    </message>
+    <message>
+        <source>作物或动物的名称；tendrilo kinds --steal 列出作物，tendrilo kinds --pasture 列出动物</source>
+        <translation>The crop&apos;s or animal&apos;s name, in English or Chinese; tendrilo kinds --steal lists the crops, tendrilo kinds --pasture the animals</translation>
+    </message>
+    <message>
+        <source>作物的季别，1 至 5，默认为 1；动物不分季别</source>
+        <translation>The crop&apos;s season, 1 to 5, 1 by default; animals have no seasons</translation>
+    </message>
+    <message>
+        <source>剩余时间所到的阶段，1 至 5：发芽、小叶子、大叶子、开花、成熟（动物 1 至 4：幼仔、成长期、待产期、产肉期），默认为 1</source>
+        <translation>The stage the time left leads to, 1 to 5: Sprout, Leaflet, Leafy, Flower, Ripe (animals 1 to 4: Young, Growing, Ready, Meat); 1 by default</translation>
+    </message>
+    <message>
+        <source>到达该阶段剩余的小时数</source>
+        <translation>Hours left until that stage</translation>
+    </message>
+    <message>
+        <source>到达该阶段剩余的分钟数，0 至 60</source>
+        <translation>Minutes left until that stage, 0 to 60</translation>
+    </message>
+    <message>
+        <source>玩家标记，默认为“自己”；--add 时记在这一行</source>
+        <translation>Player tag, yourself by default; --add stores the row under it</translation>
+    </message>
+    <message>
+        <source>把结果加入偷取顺序表</source>
+        <translation>Add the result to the steal list</translation>
+    </message>
+    <message>
+        <source>代替现在的时间，默认为现在</source>
+        <translation>The time to take as now; now by default</translation>
+    </message>
+    <message>
+        <source>偷取顺序表：不带选项时按存储顺序列出每一行（ID、玩家标记、种类、成熟时间、剩余分钟数）</source>
+        <translation>Steal list: without an option, every row as stored (ID, player tag, kind, ripening time, minutes left)</translation>
+    </message>
+    <message>
+        <source>重新计算剩余分钟数，按它排序列出，并报告过期的条数</source>
+        <translation>Compute the minutes left again, list the rows sorted by them and count the expired ones</translation>
+    </message>
+    <message>
+        <source>删除已经过期的行，其余的重新计算剩余分钟数</source>
+        <translation>Delete the expired rows and compute the minutes left of the others again</translation>
+    </message>
+    <message>
+        <source>只与 --refresh 或 --prune 一起用：代替现在的时间</source>
+        <translation>Only with --refresh or --prune: the time to take as now</translation>
+    </message>
+    <message>
+        <source>删除这一行（ID 为列出的第一列）</source>
+        <translation>Delete this row (ID is the first column listed)</translation>
+    </message>
+    <message>
+        <source>清空偷取顺序表</source>
+        <translation>Empty the steal list</translation>
+    </message>
+    <message>
+        <source>好友列表：不带选项时列出每一名玩家（ID、玩家标记）和人数</source>
+        <translation>Friend list: without an option, every player (ID, player tag) and how many there are</translation>
+    </message>
+    <message>
+        <source>添加一名玩家</source>
+        <translation>Add a player</translation>
+    </message>
+    <message>
+        <source>删除这名玩家（ID 为列出的第一列）</source>
+        <translation>Delete this player (ID is the first column listed)</translation>
+    </message>
+    <message>
+        <source>清空好友列表</source>
+        <translation>Empty the friend list</translation>
+    </message>
+    <message>
+        <source>把偷取顺序表导出为 .xls 或 .xlsx 工作簿</source>
+        <translation>Export the steal list to an .xls or .xlsx workbook</translation>
+    </message>
+    <message>
+        <source>工作簿的文件名：以 .xlsx 结尾（不分大小写）时写 .xlsx 工作簿，否则写 .xls 工作簿，不以 .xls 结尾时加上 .xls；已有的普通文件被替换，设备、命名管道和文件夹不接受</source>
+        <translation>The workbook&apos;s file name: ending in .xlsx (any case) writes an .xlsx workbook, any other an .xls one, with .xls added unless it ends in .xls; an existing regular file is replaced, devices, named pipes and folders are refused</translation>
+    </message>
+    <message>
+        <source>.xls 工作表在标题行之外最多容纳 65535 行，更长的列表请导出为 .xlsx。</source>
+        <translation>An .xls sheet holds at most 65535 rows below its header; export a longer list to .xlsx.</translation>
+    </message>
+    <message>
+        <source>按目录顺序列出种类的名称，一行一个；不带选项时为 forecast 的作物</source>
+        <translation>List the kind names one a line, in the catalogue&apos;s order; without an option, the crops of forecast</translation>
+    </message>
+    <message>
+        <source>列出 steal 认得的作物</source>
+        <translation>List the crops that steal knows</translation>
+    </message>
+    <message>
+        <source>列出牧场动物（forecast --pasture 与 steal 都用）</source>
+        <translation>List the pasture animals (for forecast --pasture and steal)</translation>
+    </message>
+    <message>
+        <source>显示用法；给出 COMMAND 时显示该命令的用法和选项</source>
+        <translation>Show the usage; with COMMAND, that command&apos;s usage and options</translation>
+    </message>
+    <message>
+        <source>命令的名称</source>
+        <translation>The command&apos;s name</translation>
+    </message>
+    <message>
+        <source>%1。</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>参数：</source>
+        <translation>Arguments:</translation>
+    </message>
+    <message>
+        <source>显示本命令的用法</source>
+        <translation>Show this command&apos;s usage</translation>
+    </message>
+    <message>
+        <source>选项：</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>用法：tendrilo [--database FILE] [COMMAND [参数…]]</source>
+        <translation>Usage: tendrilo [--database FILE] [COMMAND [ARGUMENT…]]</translation>
+    </message>
+    <message>
+        <source>不带 COMMAND 时打开窗口；带 COMMAND 时不开窗口，在命令行上运行该命令。</source>
+        <translation>Without COMMAND, opens the window; with COMMAND, runs that command on the command line, without a window.</translation>
+    </message>
+    <message>
+        <source>命令：</source>
+        <translation>Commands:</translation>
+    </message>
+    <message>
+        <source>全局选项：</source>
+        <translation>Global options:</translation>
+    </message>
+    <message>
+        <source>使用这个数据库文件，而不是默认的 dbtou.db（窗口和命令都适用）</source>
+        <translation>Use this database file instead of the default dbtou.db (for the window and the commands)</translation>
+    </message>
+    <message>
+        <source>窗口启动时不显示，只在托盘中（没有托盘时最小化），如登录时自动启动</source>
+        <translation>Start the window hidden in the tray (minimised where there is none), as at login</translation>
+    </message>
+    <message>
+        <source>显示本说明</source>
+        <translation>Show this help</translation>
+    </message>
+    <message>
+        <source>显示版本</source>
+        <translation>Show the version</translation>
+    </message>
+    <message>
+        <source>窗口另接受 Qt 的选项，如 -platform NAME、-style NAME。
+
+窗口的闹钟设置（开关、提前秒数、声音文件）保存在 ~/.config/Tendrilo/Tendrilo.conf，
+与所用的数据库无关；闹钟开着时，下次打开窗口会重新设定。
+
+tendrilo COMMAND --help 显示该命令的用法和选项；详见 man tendrilo。
+</source>
+        <translation>The window also takes Qt&apos;s options, such as -platform NAME and -style NAME.
+
+The window&apos;s alarm settings (on or off, warning seconds, sound file) are kept in
+~/.config/Tendrilo/Tendrilo.conf, whichever database is used; an alarm left on is set
+again when the window next opens.
+
+tendrilo COMMAND --help shows that command&apos;s usage and options; man tendrilo tells more.
+</translation>
+    </message>
+    <message>
+        <source>未知命令：%1</source>
+        <translation>Unknown command: %1</translation>
+    </message>
+    <message>
+        <source>未知选项：%1</source>
+        <translation>Unknown option: %1</translation>
+    </message>
+    <message>
+        <source>%1 需要一个值</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1 不带值</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>%1 显示说明。</source>
+        <translation>%1 shows the help.</translation>
+    </message>
+    <message>
+        <source>不带 COMMAND 时打开窗口。</source>
+        <translation>Without COMMAND, opens the window.</translation>
+    </message>
+    <message>
+        <source>--database 的文件名不能为空</source>
+        <translation>The --database file name must not be empty</translation>
+    </message>
+    <message>
+        <source>--version 不与命令一起用</source>
+        <translation>--version does not go with a command</translation>
+    </message>
+    <message>
+        <source>--hidden 只用于窗口，不与命令一起用</source>
+        <translation>--hidden is for the window only, not for a command</translation>
+    </message>
+    <message>
+        <source>无法写入标准输出：%1</source>
+        <translation>Cannot write to standard output: %1</translation>
+    </message>
+    <message>
+        <source>FILE 不能为空</source>
+        <translation>FILE must not be empty</translation>
+    </message>
+    <message>
+        <source>未知的种类：“%1”</source>
+        <translation>Unknown kind: “%1”</translation>
+    </message>
+    <message>
+        <source>%1 是牧场动物，请加 --pasture</source>
+        <translation>%1 is a pasture animal: add --pasture</translation>
+    </message>
+    <message>
+        <source>tendrilo kinds --pasture 列出全部动物。</source>
+        <translation>tendrilo kinds --pasture lists every animal.</translation>
+    </message>
+    <message>
+        <source>tendrilo kinds 列出全部作物。</source>
+        <translation>tendrilo kinds lists every crop.</translation>
+    </message>
+    <message>
+        <source>tendrilo kinds --steal 列出全部作物，tendrilo kinds --pasture 列出全部动物。</source>
+        <translation>tendrilo kinds --steal lists every crop, tendrilo kinds --pasture every animal.</translation>
+    </message>
+    <message>
+        <source>ID 不是整数：%1</source>
+        <translation>ID is not a whole number: %1</translation>
+    </message>
+    <message>
+        <source>--at 只与 --refresh 或 --prune 一起用</source>
+        <translation>--at goes only with --refresh or --prune</translation>
+    </message>
+    <message>
+        <source>%1 或 %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>您是不是要输入 %1？</source>
+        <translation>Did you mean %1?</translation>
+    </message>
+</context>
+<context>
     <name>ForecastTab</name>
     <message>
         <source>选择种植作物：</source>

@@ -15,6 +15,9 @@ class Clock;
 
 namespace cli {
 
+// "--at 只能给一次": the option `name` (without the dashes) was given more than once.
+QString givenTwiceText(const QString& name);
+
 // A command's words once QCommandLineParser has read all of them: its options by name
 // (without the dashes) and its positional words. Nothing here is read before the whole line
 // has been understood.
@@ -35,6 +38,8 @@ public:
     // The positional words, one for each of `names` ("KIND"); Error with the usage when
     // one is missing or one is left over.
     QStringList positionals(const QStringList& names) const;
+    // Error with the usage when more than one of the options `names` is present.
+    void requireAtMostOne(const QStringList& names) const;
 
     // `problem`, then the command's usage, as an Error.
     Error usageError(const QString& problem) const;

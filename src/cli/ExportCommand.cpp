@@ -1,3 +1,4 @@
+#include "cli/CommandLineText.h"
 #include "cli/Commands.h"
 #include "cli/StoreCommands.h"
 #include "store/ListExport.h"
@@ -8,7 +9,7 @@ namespace tendrilo::cli {
 int runExport(Context& context) {
     const QString chosen = context.args.positionals({QStringLiteral("FILE")}).first();
     if (chosen.isEmpty())
-        throw context.args.usageError(QStringLiteral("FILE 不能为空"));
+        throw context.args.usageError(CommandLine::tr("FILE 不能为空"));
     return withDatabase(context, [&](const Database& database) {
         const std::vector<ListRow> rows = StealList(database).storeRows();
         if (rows.empty())

@@ -1,5 +1,7 @@
 #include "cli/StoreCommands.h"
 
+#include "cli/CommandLineText.h"
+#include "growth/KindNames.h"
 #include "store/FriendList.h"
 #include "store/StealList.h"
 
@@ -11,20 +13,8 @@ qint64 takeId(const QString& text) {
     bool ok = false;
     const qint64 id = text.toLongLong(&ok);
     if (!ok)
-        throw Error(QStringLiteral("ID 不是整数：%1").arg(text));
+        throw Error(CommandLine::tr("ID 不是整数：%1").arg(text));
     return id;
-}
-
-// At most one of the named options may be present.
-void requireAtMostOne(const Arguments& args, const QStringList& names) {
-    QStringList present;
-    for (const QString& name : names) {
-        if (args.isSet(name))
-            present.append(QStringLiteral("--") + name);
-    }
-    if (present.size() > 1)
-        throw args.usageError(
-            QStringLiteral("%1 只能选一个").arg(present.join(QStringLiteral(" 和 "))));
 }
 
 // Stored text as one line that cannot drive the terminal: control characters (a line break, a
@@ -67,8 +57,8 @@ int printList(Context& context, const ListResult& result) {
     if (result.view) {
         for (const ListRow& row : result.view->rows)
             context.out << row.id << '\t' << printable(row.playerid) << '\t'
-                        << printable(row.gsname) << '\t' << ripeningText(row) << '\t' << row.alltime
-                        << '\n';
+                        << printable(kindDisplayName(row.gsname)) << '\t' << ripeningText(row)
+                        << '\t' << row.alltime << '\n';
     }
     if (!result.status.isEmpty())
         context.out << result.status << '\n';
@@ -93,15 +83,15 @@ int printFriends(Context& context, const FriendResult& result) {
 
 int runList(Context& context) {
     const Arguments& args = context.args;
-    requireAtMostOne(args, {QStringLiteral("refresh"), QStringLiteral("prune"),
-                            QStringLiteral("clear"), QStringLiteral("delete")});
+    args.requireAtMostOne({QStringLiteral("refresh"), QStringLiteral("prune"),
+                           QStringLiteral("clear"), QStringLiteral("delete")});
     const bool refresh = args.isSet(QStringLiteral("refresh"));
     const bool prune = args.isSet(QStringLiteral("prune"));
     const bool clear = args.isSet(QStringLiteral("clear"));
     const std::optional<QString> deleteText = args.value(QStringLiteral("delete"));
     // --at only means something to the refresh and the pruning.
     if (args.isSet(QStringLiteral("at")) && !refresh && !prune)
-        throw args.usageError(QStringLiteral("--at 只与 --refresh 或 --prune 一起用"));
+        throw args.usageError(CommandLine::tr("--at 只与 --refresh 或 --prune 一起用"));
     const QDateTime now = refresh || prune ? args.moment(context.clock) : QDateTime();
     args.positionals({});
     const std::optional<qint64> id =
@@ -124,8 +114,8 @@ int runList(Context& context) {
 
 int runFriends(Context& context) {
     const Arguments& args = context.args;
-    requireAtMostOne(args,
-                     {QStringLiteral("add"), QStringLiteral("delete"), QStringLiteral("clear")});
+    args.requireAtMostOne(
+        {QStringLiteral("add"), QStringLiteral("delete"), QStringLiteral("clear")});
     const std::optional<QString> tag = args.value(QStringLiteral("add"));
     const std::optional<QString> deleteText = args.value(QStringLiteral("delete"));
     const bool clear = args.isSet(QStringLiteral("clear"));

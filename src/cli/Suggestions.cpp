@@ -1,5 +1,7 @@
 #include "cli/Suggestions.h"
 
+#include "cli/CommandLineText.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -55,9 +57,10 @@ QString suggestion(const QString& word, const QStringList& candidates, const QSt
     QStringList nearest = nearestNames(word, candidates);
     if (nearest.isEmpty())
         return QString();
-    for (QString& name : nearest)
-        name.prepend(prefix);
-    return QStringLiteral("您是不是要输入 %1？").arg(nearest.join(QStringLiteral(" 或 ")));
+    QString names = prefix + nearest.first();
+    for (qsizetype i = 1; i < nearest.size(); ++i)
+        names = CommandLine::tr("%1 或 %2").arg(names, prefix + nearest.at(i));
+    return CommandLine::tr("您是不是要输入 %1？").arg(names);
 }
 
 } // namespace tendrilo::cli

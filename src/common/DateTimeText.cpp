@@ -18,18 +18,23 @@ QString longTimeFormatWithoutZone(const QLocale& locale) {
 
 } // namespace
 
-QString dateTimeText(const QDateTime& moment) {
+QString dateFormat() {
     const QLocale locale;
     // English locales write the month first ("3/1/24"), which reads as another date to most
     // players outside the US; the numeric form is the same everywhere and as short.
-    const bool english = locale.language() == QLocale::English;
-    const QString date = english ? locale.toString(moment.date(), QStringLiteral("yyyy-MM-dd"))
-                                 : locale.toString(moment.date(), QLocale::ShortFormat);
+    if (locale.language() == QLocale::English)
+        return QStringLiteral("yyyy-MM-dd");
+    return locale.dateFormat(QLocale::ShortFormat);
+}
+
+QString dateTimeText(const QDateTime& moment) {
+    const QLocale locale;
+    const QString date = locale.toString(moment.date(), dateFormat());
     if (moment.time() == QTime(0, 0))
         return date;
-    return date + QLatin1Char(' ') +
-           locale.toString(moment.time(), english ? QStringLiteral("HH:mm:ss")
-                                                  : longTimeFormatWithoutZone(locale));
+    const QString time = locale.language() == QLocale::English ? QStringLiteral("HH:mm:ss")
+                                                               : longTimeFormatWithoutZone(locale);
+    return date + QLatin1Char(' ') + locale.toString(moment.time(), time);
 }
 
 QString weekdayText(const QDateTime& moment) {

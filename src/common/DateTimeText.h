@@ -7,9 +7,13 @@
 
 namespace tendrilo {
 
-// The locale's short date, a blank and the locale's long time without its time-zone part
-// (English: "2024-03-01 09:15:30"); at local midnight the date alone. Uses QLocale(), so the program and tests choose the
-// locale with QLocale::setDefault.
+// The format of a date as the program writes it: the locale's short one, in English
+// "yyyy-MM-dd". Date pickers show dates in it too.
+QString dateFormat();
+
+// The date, a blank and the locale's long time without its time-zone part (English:
+// "2024-03-01 09:15:30"); at local midnight the date alone. Uses QLocale(), so the program and
+// tests choose the locale with QLocale::setDefault.
 QString dateTimeText(const QDateTime& moment);
 
 // The locale's short day name of the moment's date (zh_CN: 周六).
