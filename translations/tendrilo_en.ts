@@ -803,7 +803,7 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     <name>StealListTab</name>
     <message>
         <source>偷取顺序表</source>
-        <translation type="unfinished">Steal order list</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&quot;刷新&quot;键即自动排序</source>
