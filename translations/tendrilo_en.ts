@@ -984,7 +984,7 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
     <message>
         <source>   感谢你的使用，今天是%1，祝你快乐每一天</source>
-        <translation>   Thanks for using Tendrilo. Today is %1: have a happy day</translation>
+        <translation>   Thank you! Today is %1. Have a happy day</translation>
     </message>
     <message>
         <source>软件使用交流群：%1</source>

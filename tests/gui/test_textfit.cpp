@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
@@ -286,6 +287,22 @@ private:
         list.addFromStealTime(QStringLiteral("自己"), QStringLiteral("南瓜"), now.addSecs(-1800));
     }
 
+    // Names every text that does not fit, one line each: a failure message would be cut short.
+    void verifyAllFit() {
+        const QStringList& faults = m_checker.faults();
+        for (const QString& fault : faults)
+            qWarning().noquote() << fault;
+        QVERIFY2(
+            faults.isEmpty(),
+            qPrintable(QStringLiteral("%1 texts do not fit, listed above").arg(faults.size())));
+    }
+
+    static void languages() {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Chinese") << Language::Chinese;
+        QTest::newRow("English") << Language::English;
+    }
+
 private slots:
     void initTestCase() { useProgramFont(); }
     void cleanup() {
@@ -293,11 +310,7 @@ private slots:
         useLanguage(Language::Chinese);
     }
 
-    void textsFit_data() {
-        QTest::addColumn<Language>("language");
-        QTest::newRow("Chinese") << Language::Chinese;
-        QTest::newRow("English") << Language::English;
-    }
+    void textsFit_data() { languages(); }
 
     void textsFit() {
         QFETCH(Language, language);
@@ -352,13 +365,25 @@ private slots:
             check(&popup, QStringLiteral("alarm pop-up"));
         }
 
-        // One line each: a failure message would be cut short.
-        const QStringList& faults = m_checker.faults();
-        for (const QString& fault : faults)
-            qWarning().noquote() << fault;
-        QVERIFY2(
-            faults.isEmpty(),
-            qPrintable(QStringLiteral("%1 texts do not fit, listed above").arg(faults.size())));
+        verifyAllFit();
+    }
+
+    // The status bar's greeting names the day, and some days' names are longer than others.
+    void greetingFitsEveryDay_data() { languages(); }
+
+    void greetingFitsEveryDay() {
+        QFETCH(Language, language);
+        useLanguage(language);
+        m_checker = FitChecker();
+        openWindow();
+        for (int day = 0; day < 7; ++day) {
+            m_clock.set(QDateTime(QDate(2024, 3, 4).addDays(day), QTime(9, 15, 30)));
+            MainWindow window({m_clock, m_dialogs, *m_database});
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            check(window.statusBar(), m_clock.now().toString(Qt::ISODate));
+        }
+        verifyAllFit();
     }
 };
 
