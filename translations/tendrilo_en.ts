@@ -5,19 +5,19 @@
     <name>AboutTab</name>
     <message>
         <source>插图：草地上的幼苗和木牌</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture: seedlings and a wooden sign on the grass</translation>
     </message>
     <message>
         <source>------专为手工的你制造</source>
-        <translation type="unfinished"></translation>
+        <translation>------Made for hand counting</translation>
     </message>
     <message>
         <source>程序说明</source>
-        <translation type="unfinished"></translation>
+        <translation>About the program</translation>
     </message>
     <message>
         <source>Tendrilo 是为农场游戏玩家手工计算而做的小工具：按种植时间预算作物和动物的收获时间，按好友田里的生长阶段和剩余时间算出成熟时间，把要偷的果实排进偷取顺序表，并在成熟前用闹钟提醒。所有数据都来自程序内置的生长时间表，程序从不连接游戏。</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendrilo is a small tool for farm game players who count by hand: it forecasts when crops and animals are ready from the time they were planted, works out when a crop on a friend&apos;s farm ripens from its stage and the time left, puts the crops to steal into a steal order list, and rings an alarm before they ripen. All figures come from growth tables built into the program; it never talks to the game.</translation>
     </message>
 </context>
 <context>
@@ -770,6 +770,13 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
 </context>
 <context>
+    <name>GuiMain</name>
+    <message>
+        <source>Tendrilo 已经打开了 %1，但没有回应。</source>
+        <translation>Tendrilo already has %1 open but does not answer.</translation>
+    </message>
+</context>
+<context>
     <name>Kinds</name>
     <message>
         <source>牧草</source>
@@ -1038,55 +1045,55 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     <name>MainWindow</name>
     <message>
         <source>点击参观我的空间</source>
-        <translation type="unfinished"></translation>
+        <translation>Visit my page</translation>
     </message>
     <message>
         <source>功能选项卡</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabs</translation>
     </message>
     <message>
         <source>农、牧场切换</source>
-        <translation type="unfinished"></translation>
+        <translation>Farm/Pasture</translation>
     </message>
     <message>
         <source>好友名单编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Friend list</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>农场数据计算</source>
-        <translation type="unfinished"></translation>
+        <translation>Farm</translation>
     </message>
     <message>
         <source>牧场数据计算</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasture</translation>
     </message>
     <message>
         <source>好友编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit friends</translation>
     </message>
     <message>
         <source>更新查询</source>
-        <translation type="unfinished"></translation>
+        <translation>Check for updates</translation>
     </message>
     <message>
         <source>问题反馈</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
     <message>
         <source>使用说明</source>
-        <translation type="unfinished"></translation>
+        <translation>User guide</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Fenwold论坛</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenwold forum</translation>
     </message>
     <message>
         <source>F1</source>
@@ -1128,23 +1135,23 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     <name>NoticeWindow</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>软件使用交流群：</source>
-        <translation type="unfinished"></translation>
+        <translation>User group: </translation>
     </message>
     <message>
         <source>加群注明&quot;计算器&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Say &quot;calculator&quot; when you ask to join</translation>
     </message>
     <message>
         <source>群内尽量不要加好友，此群仅用作软件交流。</source>
-        <translation type="unfinished"></translation>
+        <translation>Please add no friends: the group is for the program.</translation>
     </message>
     <message>
         <source>该窗口15秒后自动关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>This window closes in 15 seconds</translation>
     </message>
 </context>
 <context>
@@ -1647,6 +1654,60 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
 要替换它吗？</source>
         <translation>%1 already exists.
 Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>tendrilo::HelpWindow</name>
+    <message>
+        <source>Tendrilo 使用说明</source>
+        <translation>Tendrilo user guide</translation>
+    </message>
+    <message>
+        <source>使用说明</source>
+        <translation>User guide</translation>
+    </message>
+    <message>
+        <source>无法打开使用说明：%1</source>
+        <translation>Cannot open the user guide: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tendrilo::MainWindow</name>
+    <message>
+        <source>偷取顺序表</source>
+        <translation>Steal order list</translation>
+    </message>
+    <message>
+        <source>闹钟设置</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>   感谢你的使用，今天是%1，祝你快乐每一天</source>
+        <translation>   Thank you! Today is %1. Have a happy day</translation>
+    </message>
+    <message>
+        <source>软件使用交流群：%1</source>
+        <translation>User group: %1</translation>
+    </message>
+    <message>
+        <source>显示主窗口</source>
+        <translation>Show window</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>关于 Tendrilo</source>
+        <translation>About Tendrilo</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Tendrilo %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;农场游戏助手：果实成熟预算、偷取时间计算、偷取顺序表与闹钟提示。&lt;/p&gt;&lt;p&gt;许可证：GNU 通用公共许可证（GPL）第 3 版或（由你选择）任何更新的版本。本程序不提供任何担保。&lt;/p&gt;&lt;p&gt;数据文件夹：&lt;a href=&quot;%2&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Tendrilo %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Farm game helper: harvest forecasts, steal times, a steal order list and an alarm.&lt;/p&gt;&lt;p&gt;Licence: the GNU General Public License (GPL), version 3 or (at your option) any later version. This program comes with no warranty.&lt;/p&gt;&lt;p&gt;Data folder: &lt;a href=&quot;%2&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

@@ -29,7 +29,8 @@ int runWindow(const QString& databasePath, bool hidden) {
         return 0;
     case SingleInstance::Claim::Unreachable:
         std::fprintf(stderr, "%s\n",
-                     qUtf8Printable(QStringLiteral("Tendrilo 已经打开了 %1，但没有回应。")
+                     qUtf8Printable(QCoreApplication::translate(
+                                        "GuiMain", "Tendrilo 已经打开了 %1，但没有回应。")
                                         .arg(QDir::toNativeSeparators(path))));
         return 1;
     }

@@ -2,6 +2,7 @@
 
 #include "alarm/Autostart.h"
 #include "common/Error.h"
+#include "common/Language.h"
 #include "common/Version.h"
 
 #include <QDir>
@@ -29,10 +30,10 @@ QString shownPath(const QString& path) {
 HelpWindow::HelpWindow(const QString& databasePath, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Tendrilo 使用说明"));
+    setWindowTitle(tr("Tendrilo 使用说明"));
     auto* browser = new QTextBrowser(this);
     browser->setObjectName(QStringLiteral("HelpBrowser"));
-    browser->setAccessibleName(QStringLiteral("使用说明"));
+    browser->setAccessibleName(tr("使用说明"));
     browser->setOpenExternalLinks(true);
     browser->setHtml(page(databasePath));
     auto* layout = new QVBoxLayout(this);
@@ -45,9 +46,11 @@ HelpWindow::HelpWindow(const QString& databasePath, QWidget* parent)
 
 QString HelpWindow::page(const QString& databasePath) {
     initHelpResource();
-    QFile file(QStringLiteral(":/help/tendrilo-help.html"));
+    QFile file(currentLanguage() == Language::English
+                   ? QStringLiteral(":/help/tendrilo-help-en.html")
+                   : QStringLiteral(":/help/tendrilo-help.html"));
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("无法打开使用说明：%1").arg(file.errorString()));
+        throw Error(tr("无法打开使用说明：%1").arg(file.errorString()));
     const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
                              QStringLiteral("Tendrilo"), QStringLiteral("Tendrilo"));
     return QString::fromUtf8(file.readAll())

@@ -12,7 +12,8 @@ class HelpWindow final : public QDialog {
 public:
     HelpWindow(const QString& databasePath, QWidget* parent = nullptr);
 
-    // The page with the places of the database, the settings and the autostart entry filled in.
+    // The page in the current language, with the places of the database, the settings and the
+    // autostart entry filled in.
     static QString page(const QString& databasePath);
 };
 

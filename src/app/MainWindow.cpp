@@ -23,12 +23,12 @@
 #include "widgets/TextColour.h"
 #include "widgets/WindowPlacement.h"
 
+#include <QBoxLayout>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -90,8 +90,8 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     // The first frame shows the forecast tab alone; the other four are built right after it
     // (about a twentieth of the start-up), or as soon as something needs them. Until then
     // their pages are empty.
-    const QStringList laterCaptions{StealTimeTab::caption(), QStringLiteral("偷取顺序表"),
-                                    QStringLiteral("闹钟设置"), QStringLiteral("关于")};
+    const QStringList laterCaptions{StealTimeTab::caption(), tr("偷取顺序表"), tr("闹钟设置"),
+                                    tr("关于")};
     for (const QString& caption : laterCaptions) {
         auto* page = new QWidget(m_tabs);
         page->setObjectName(QStringLiteral("TabSheet%1").arg(m_tabs->count() + 1));
@@ -211,16 +211,28 @@ void MainWindow::setUpTabKeys() {
 }
 
 void MainWindow::setUpStatusBar(const Clock& clock) {
-    auto* greeting = new QLabel(QStringLiteral("   感谢你的使用，今天是") +
-                                weekdayText(clock.now()) + QStringLiteral("，祝你快乐每一天"));
+    auto* greeting =
+        new QLabel(tr("   感谢你的使用，今天是%1，祝你快乐每一天").arg(weekdayText(clock.now())));
     greeting->setObjectName(QStringLiteral("StatusPanel1"));
     greeting->setFixedWidth(300);
-    auto* contact = new QLabel(QStringLiteral("软件使用交流群：") + links::UserGroupNumber);
+    auto* contact = new QLabel(tr("软件使用交流群：%1").arg(links::UserGroupNumber));
     contact->setObjectName(QStringLiteral("StatusPanel2"));
     contact->setFixedWidth(200);
     statusBar()->addWidget(greeting);
     statusBar()->addWidget(contact);
     statusBar()->setFixedHeight(19);
+    // The bar keeps three pixels above its panels and two below, which leaves a line of 11 px
+    // type no room for the tails of g, p and y. A pixel less of each makes the panels two
+    // pixels taller about the same middle, so the text stays where it was.
+    if (auto* bar = qobject_cast<QBoxLayout*>(statusBar()->layout()); bar && bar->count() == 3) {
+        QSpacerItem* above = bar->itemAt(0)->spacerItem();
+        QSpacerItem* below = bar->itemAt(2)->spacerItem();
+        if (above && below) {
+            above->changeSize(0, 2, QSizePolicy::Minimum, QSizePolicy::Fixed);
+            below->changeSize(0, 1, QSizePolicy::Minimum, QSizePolicy::Fixed);
+            bar->invalidate();
+        }
+    }
 }
 
 void MainWindow::setUpLinkLabel() {
@@ -353,10 +365,10 @@ void MainWindow::setUpTray() {
     // at all, and quitting must not depend on the window being shown to be closed.
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("TrayMenu"));
-    QAction* restore = menu->addAction(QStringLiteral("显示主窗口"));
+    QAction* restore = menu->addAction(tr("显示主窗口"));
     restore->setObjectName(QStringLiteral("TrayRestore"));
     connect(restore, &QAction::triggered, this, &MainWindow::restoreWindow);
-    m_quit = menu->addAction(QStringLiteral("退出"));
+    m_quit = menu->addAction(tr("退出"));
     m_quit->setObjectName(QStringLiteral("TrayQuit"));
     // Ctrl+Q quits from any of the program's windows that has the focus, the main window
     // hidden or not; the tray menu shows it.
@@ -397,12 +409,12 @@ void MainWindow::showHelp() {
 void MainWindow::showAbout() {
     const QString folder = QFileInfo(m_database.path()).absolutePath();
     m_dialogs.information(
-        QStringLiteral("关于 Tendrilo"),
-        QStringLiteral("<p><b>Tendrilo %1</b></p>"
-                       "<p>农场游戏助手：果实成熟预算、偷取时间计算、偷取顺序表与闹钟提示。</p>"
-                       "<p>许可证：GNU 通用公共许可证（GPL）第 3 版或（由你选择）任何更新的版本。"
-                       "本程序不提供任何担保。</p>"
-                       "<p>数据文件夹：<a href=\"%2\">%3</a></p>")
+        tr("关于 Tendrilo"),
+        tr("<p><b>Tendrilo %1</b></p>"
+           "<p>农场游戏助手：果实成熟预算、偷取时间计算、偷取顺序表与闹钟提示。</p>"
+           "<p>许可证：GNU 通用公共许可证（GPL）第 3 版或（由你选择）任何更新的版本。"
+           "本程序不提供任何担保。</p>"
+           "<p>数据文件夹：<a href=\"%2\">%3</a></p>")
             .arg(QLatin1String(programVersion),
                  QUrl::fromLocalFile(folder).toString().toHtmlEscaped(),
                  QDir::toNativeSeparators(folder).toHtmlEscaped()));

@@ -3,6 +3,7 @@
 #include "app/HelpWindow.h"
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
+#include "common/Language.h"
 #include "store/StealList.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QLocalSocket>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -87,6 +89,7 @@ private slots:
     void init() { openWindow(); }
     void cleanup() {
         m_window.reset();
+        useLanguage(Language::Chinese);
         QFile::remove(Autostart::entryPath());
     }
 
@@ -274,6 +277,34 @@ private slots:
         child<QAction>(QStringLiteral("HelpContents"))->trigger();
         QVERIFY(help->isVisible());
         QCOMPARE(m_window->findChildren<HelpWindow*>().size(), 1);
+    }
+
+    // In English the help page is the English one, with this run's files and the captions of
+    // the window's tabs and menus as they read, and the about box speaks English too.
+    void helpAndAboutInEnglish() {
+        useLanguage(Language::English);
+        openWindow();
+        child<QAction>(QStringLiteral("HelpContents"))->trigger();
+        const QString page =
+            helpWindow()->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"))->toPlainText();
+        QStringList parts{QDir::toNativeSeparators(m_database->path()), Autostart::entryPath(),
+                          m_config.filePath(QStringLiteral("Tendrilo/Tendrilo.conf")),
+                          QStringLiteral("tendrilo forecast")};
+        for (int tab = 2; tab < tabs()->count(); ++tab)
+            parts << tabs()->tabText(tab);
+        for (const char* menu : {"ModeMenu", "N3", "N5"})
+            parts << child<QMenu>(QLatin1String(menu))->title();
+        for (const char* action : {"N4", "HelpAbout", "TrayRestore", "TrayQuit"})
+            parts << child<QAction>(QLatin1String(action))->text();
+        for (const QString& part : parts)
+            QVERIFY2(page.contains(part), qPrintable(part));
+        child<QAction>(QStringLiteral("HelpAbout"))->trigger();
+        const QStringList about = m_dialogs.texts(QStringLiteral("information"));
+        QCOMPARE(about.size(), 1);
+        QVERIFY(about.first().contains(qEnvironmentVariable("TENDRILO_VERSION")));
+        const QRegularExpression chinese(QStringLiteral("\\p{Han}"));
+        for (const QString& text : {page, helpWindow()->windowTitle(), about.first()})
+            QVERIFY2(!text.contains(chinese), qPrintable(text));
     }
 
     void aboutShowsVersionLicenceAndFolder() {

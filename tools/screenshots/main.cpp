@@ -1,8 +1,11 @@
-// Draws the main window's five tabs with sample data, and optionally the three small windows,
-// into PNG files for the README. The data live in a throw-away database and the clock stands
-// still, so the pictures change only when the program does.
+// Draws the main window's five tabs with sample data, and optionally the first two in pasture
+// mode and the three small windows, into PNG files for the README. The data live in a
+// throw-away database and the clock stands still, so the pictures change only when the program
+// does.
 //
 //   tendrilo_screenshots OUTPUT_FOLDER [--windows]
+//
+// The language follows the environment, as the program's does.
 
 #include "alarm/AlarmPlanner.h"
 #include "alarm/AlarmPopup.h"
@@ -11,17 +14,20 @@
 #include "app/ProgramFont.h"
 #include "common/Clock.h"
 #include "common/Dialogs.h"
+#include "common/Language.h"
 #include "friends/FriendEditor.h"
+#include "growth/KindNames.h"
 #include "store/Database.h"
 #include "store/FriendList.h"
 #include "store/StealList.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QLocale>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -61,10 +67,11 @@ template <typename T> T* named(const QObject* parent, const char* name) {
     return child;
 }
 
-void pick(QComboBox* box, const QString& text) {
-    const int index = box->findText(text);
+// Picks a kind by its stored name, whatever language the picker shows it in.
+void pick(QComboBox* box, const QString& kind) {
+    const int index = box->findText(kindDisplayName(kind));
     if (index < 0)
-        qFatal("no item %s", qPrintable(text));
+        qFatal("no item %s", qPrintable(kind));
     box->setCurrentIndex(index);
     emit box->activated(index);
 }
@@ -99,8 +106,8 @@ void addSampleRows(const Database& database, const Clock& clock) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    // The program's texts are Chinese; so are the dates and weekday names in the pictures.
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    // The dates and weekday names in the pictures speak the language of the texts.
+    useLanguage(languageFromEnvironment(QProcessEnvironment::systemEnvironment()));
     useProgramFont();
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2) {
@@ -147,6 +154,15 @@ int main(int argc, char* argv[]) {
     save(&window, folder, QStringLiteral("tab5-about.png"));
 
     if (arguments.contains(QStringLiteral("--windows"))) {
+        named<QAction>(&window, "N2")->trigger();
+        pick(named<QComboBox>(&window, "ComboBox1"), QStringLiteral("鸡"));
+        named<QPushButton>(&window, "Button4")->click();
+        save(&window, folder, QStringLiteral("tab1-pasture.png"));
+        tabs->setCurrentIndex(1);
+        pick(named<QComboBox>(&window, "ComboBox2"), QStringLiteral("鸡"));
+        named<QPushButton>(&window, "Button5")->click();
+        save(&window, folder, QStringLiteral("tab2-pasture.png"));
+
         FriendEditor editor(database, dialogs, &window);
         editor.show();
         save(&editor, folder, QStringLiteral("friend-editor.png"));

@@ -1,0 +1,391 @@
+#include "WindowTestBase.h"
+#include "alarm/AlarmPlanner.h"
+#include "alarm/AlarmPopup.h"
+#include "app/NoticeWindow.h"
+#include "app/ProgramFont.h"
+#include "common/Language.h"
+#include "friends/FriendEditor.h"
+#include "store/FriendList.h"
+#include "store/StealList.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QStatusBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextDocument>
+#include <QtMath>
+
+using namespace tendrilo;
+using namespace tendrilo::test;
+
+namespace {
+
+// The windows place their controls at fixed positions, so a text longer than its control is
+// cut, not moved aside. Each check measures the room a text needs and has, by the control's
+// own font and style, and names the text, once, where it first needs more.
+class FitChecker {
+public:
+    void check(const QWidget* root, const QString& place) {
+        m_place = place;
+        for (const QWidget* widget : root->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || widget->window() != root->window())
+                continue;
+            if (const auto* label = qobject_cast<const QLabel*>(widget))
+                checkLabel(label);
+            else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+                checkButton(button);
+            else if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+                checkGroup(group);
+            else if (const auto* tabs = qobject_cast<const QTabBar*>(widget))
+                checkTabs(tabs);
+            else if (const auto* header = qobject_cast<const QHeaderView*>(widget))
+                checkHeader(header);
+            else if (const auto* box = qobject_cast<const QComboBox*>(widget))
+                checkComboBox(box);
+            else if (const auto* menus = qobject_cast<const QMenuBar*>(widget))
+                checkMenuBar(menus);
+        }
+    }
+
+    const QStringList& faults() const { return m_faults; }
+
+private:
+    void fault(const QWidget* widget, const QString& text, const QSize& needed, const QSize& room) {
+        const QString what = QStringLiteral("%1 \"%2\"").arg(widget->objectName(), text);
+        if (m_seen.contains(what))
+            return;
+        m_seen.insert(what);
+        m_faults << QStringLiteral("%1, %2: needs %3×%4, has %5×%6")
+                        .arg(m_place, what)
+                        .arg(needed.width())
+                        .arg(needed.height())
+                        .arg(room.width())
+                        .arg(room.height());
+    }
+    void needWidth(const QWidget* widget, const QString& text, int needed, int room) {
+        if (needed > room)
+            fault(widget, text, QSize(needed, widget->height()), QSize(room, widget->height()));
+    }
+    static int widest(const QFontMetrics& metrics, const QString& text) {
+        int width = 0;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            width = std::max(width, metrics.horizontalAdvance(line));
+        return width;
+    }
+    // The ink of `text` drawn in `area` as a label draws it: its lines stacked, the block
+    // aligned in the area, each line aligned across it.
+    static QRectF inkRect(const QFont& font, const QString& text, const QRect& area,
+                          Qt::Alignment alignment) {
+        const QFontMetricsF metrics(font);
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        const qreal height =
+            lines.size() * metrics.height() + (lines.size() - 1) * metrics.leading();
+        qreal top = area.top();
+        if (alignment & Qt::AlignVCenter)
+            top += (area.height() - height) / 2;
+        else if (alignment & Qt::AlignBottom)
+            top += area.height() - height;
+        QRectF ink;
+        for (qsizetype index = 0; index < lines.size(); ++index) {
+            const qreal spare = area.width() - metrics.horizontalAdvance(lines.at(index));
+            qreal left = area.left();
+            if (alignment & Qt::AlignHCenter)
+                left += spare / 2;
+            else if (alignment & Qt::AlignRight)
+                left += spare;
+            const qreal baseline = top + index * metrics.lineSpacing() + metrics.ascent();
+            // The outlines, not the font engine's whole-pixel glyph boxes.
+            QPainterPath outline;
+            outline.addText(left, baseline, font, lines.at(index));
+            ink |= outline.boundingRect();
+        }
+        return ink;
+    }
+
+    // The part of `widget` its parents do not cut off.
+    static QRect shownRect(const QWidget* widget) {
+        QRect shown = widget->rect();
+        QPoint offset;
+        for (const QWidget* child = widget; !child->isWindow(); child = child->parentWidget()) {
+            offset += child->pos();
+            shown &= child->parentWidget()->rect().translated(-offset);
+        }
+        return shown;
+    }
+
+    void checkLabel(const QLabel* label) {
+        if (label->text().isEmpty() || !label->pixmap().isNull())
+            return;
+        QString text = label->text();
+        if (label->textFormat() == Qt::RichText ||
+            (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+            QTextDocument document;
+            document.setHtml(text);
+            text = document.toPlainText();
+        }
+        // Where the label lays its text out, and what of that its parents leave to be seen.
+        const int margin = label->margin();
+        const QRect area = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        const QRect room = area & shownRect(label);
+        const QFontMetrics metrics(label->font());
+        if (!label->wordWrap()) {
+            needWidth(label, text, widest(metrics, text) + std::max(label->indent(), 0),
+                      room.width());
+            // The letters, descenders too, stay inside: a line taller than the label still
+            // reads when only the empty part of its line box is cut.
+            const QRectF ink = inkRect(label->font(), text, area, label->alignment());
+            // Half a pixel of the letters may go, which antialiasing mostly hides.
+            if (ink.top() < room.top() - 0.5 || ink.bottom() > room.top() + room.height() + 0.5)
+                fault(label, text, QSize(widest(metrics, text), qCeil(ink.height())), room.size());
+            return;
+        }
+        // A wrapping label grows downwards: each line must be there to read, its last line
+        // down to the letters' baseline at least.
+        const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 100000),
+                                                  Qt::TextWordWrap | label->alignment(), text);
+        const int height = needed.height() - metrics.descent();
+        if (height > room.height() || needed.width() > room.width())
+            fault(label, text, QSize(needed.width(), height), room.size());
+    }
+
+    void checkButton(const QAbstractButton* button) {
+        if (button->text().isEmpty())
+            return;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        int extra = 0;
+        if (qobject_cast<const QCheckBox*>(button)) {
+            contents = QStyle::SE_CheckBoxContents;
+        } else if (qobject_cast<const QRadioButton*>(button)) {
+            contents = QStyle::SE_RadioButtonContents;
+        } else {
+            // The push button's frame and the space the style keeps beside its label.
+            extra = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button) / 3;
+        }
+        const QRect room =
+            button->style()->subElementRect(contents, &option, button) & shownRect(button);
+        needWidth(button, button->text(),
+                  widest(button->fontMetrics(), QString(button->text()).remove(QLatin1Char('&'))) +
+                      extra,
+                  room.width());
+    }
+
+    void checkGroup(const QGroupBox* group) {
+        if (group->title().isEmpty())
+            return;
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.textAlignment = group->alignment();
+        option.lineWidth = 1;
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                           QStyle::SC_GroupBoxLabel, group);
+        const QRect room = shownRect(group);
+        if (!room.contains(label))
+            fault(group, group->title(), label.size(),
+                  QSize(room.right() - label.left() + 1, room.height()));
+    }
+
+    void checkTabs(const QTabBar* tabs) {
+        const int hSpace = tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
+        for (int index = 0; index < tabs->count(); ++index) {
+            const QRect tab = tabs->tabRect(index);
+            const int needed = tabs->fontMetrics().horizontalAdvance(tabs->tabText(index));
+            const int room = std::min(tab.right(), tabs->width() - 1) - tab.left() + 1 - hSpace;
+            needWidth(tabs, tabs->tabText(index), needed, room);
+        }
+    }
+
+    void checkHeader(const QHeaderView* header) {
+        if (header->orientation() != Qt::Horizontal)
+            return;
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section))
+                continue;
+            const QString text = header->model()->headerData(section, Qt::Horizontal).toString();
+            needWidth(header, text, header->fontMetrics().horizontalAdvance(text) + 2 * margin,
+                      header->sectionSize(section));
+        }
+    }
+
+    // Every item of a picker of ours fits when chosen; a typed tag is the user's own.
+    void checkComboBox(const QComboBox* box) {
+        if (box->isEditable())
+            return;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, box);
+        for (int index = 0; index < box->count(); ++index)
+            needWidth(box, box->itemText(index),
+                      box->fontMetrics().horizontalAdvance(box->itemText(index)), field.width());
+    }
+
+    // A menu bar too narrow for its menus folds the last ones into an extension button.
+    void checkMenuBar(const QMenuBar* menus) {
+        for (QAction* action : menus->actions()) {
+            const QRect place = menus->actionGeometry(action);
+            if (place.isEmpty() || place.right() >= menus->width())
+                fault(menus, action->text(), place.size(), menus->size());
+        }
+    }
+
+    QString m_place;
+    QStringList m_faults;
+    QSet<QString> m_seen;
+};
+
+} // namespace
+
+// Every text of the windows fits its control, in English as in Chinese, wherever the
+// program shows one: each tab in farm and pasture mode with results on it, the friend
+// editor, the notice and the alarm's pop-up.
+class TestTextFit : public WindowTestBase {
+    Q_OBJECT
+
+private:
+    FitChecker m_checker;
+
+    void check(const QWidget* root, const QString& place) { m_checker.check(root, place); }
+
+    // Each kind of the picker in turn, computed, with the results checked.
+    void computeEveryKind(const QString& picker, const QString& button, const QString& place) {
+        auto* box = child<QComboBox>(picker);
+        for (int index = 0; index < box->count(); ++index) {
+            box->setCurrentIndex(index);
+            emit box->activated(index);
+            child<QPushButton>(button)->click();
+            check(m_window.get(), place + QLatin1Char(' ') + box->itemText(index));
+        }
+    }
+
+    void seedRows(const Database& database) {
+        const FriendList friends(database);
+        friends.add(QStringLiteral("amy"));
+        const StealList list(database);
+        const QDateTime now = m_clock.now();
+        list.addFromStealTime(QStringLiteral("amy"), QStringLiteral("葡萄"), now.addSecs(19200));
+        list.addFromStealTime(QStringLiteral("自己"), QStringLiteral("南瓜"), now.addSecs(-1800));
+    }
+
+    // Names every text that does not fit, one line each: a failure message would be cut short.
+    void verifyAllFit() {
+        const QStringList& faults = m_checker.faults();
+        for (const QString& fault : faults)
+            qWarning().noquote() << fault;
+        QVERIFY2(
+            faults.isEmpty(),
+            qPrintable(QStringLiteral("%1 texts do not fit, listed above").arg(faults.size())));
+    }
+
+    static void languages() {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Chinese") << Language::Chinese;
+        QTest::newRow("English") << Language::English;
+    }
+
+private slots:
+    void initTestCase() { useProgramFont(); }
+    void cleanup() {
+        m_window.reset();
+        useLanguage(Language::Chinese);
+    }
+
+    void textsFit_data() { languages(); }
+
+    void textsFit() {
+        QFETCH(Language, language);
+        useLanguage(language);
+        m_checker = FitChecker();
+        openWindow([this](const Database& database) { seedRows(database); });
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        auto* tabs = child<QTabWidget>(QStringLiteral("PageControl1"));
+
+        computeEveryKind(QStringLiteral("ComboBox1"), QStringLiteral("Button4"),
+                         QStringLiteral("farm forecast"));
+        tabs->setCurrentIndex(1);
+        child<QLineEdit>(QStringLiteral("Edit7"))->setText(QStringLiteral("5"));
+        child<QComboBox>(QStringLiteral("ComboBox3"))->setEditText(QStringLiteral("amy"));
+        computeEveryKind(QStringLiteral("ComboBox2"), QStringLiteral("Button5"),
+                         QStringLiteral("farm steal time"));
+        tabs->setCurrentIndex(2);
+        child<QPushButton>(QStringLiteral("Button6"))->click();
+        check(m_window.get(), QStringLiteral("list"));
+        tabs->setCurrentIndex(3);
+        check(m_window.get(), QStringLiteral("alarm off"));
+        child<QCheckBox>(QStringLiteral("CheckBox1"))->click();
+        check(m_window.get(), QStringLiteral("alarm on"));
+        tabs->setCurrentIndex(4);
+        check(m_window.get(), QStringLiteral("about"));
+
+        child<QAction>(QStringLiteral("N2"))->trigger();
+        computeEveryKind(QStringLiteral("ComboBox1"), QStringLiteral("Button4"),
+                         QStringLiteral("pasture forecast"));
+        tabs->setCurrentIndex(1);
+        computeEveryKind(QStringLiteral("ComboBox2"), QStringLiteral("Button5"),
+                         QStringLiteral("pasture steal time"));
+
+        FriendEditor editor(*m_database, m_dialogs, m_window.get());
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        check(&editor, QStringLiteral("friend editor"));
+
+        NoticeWindow notice;
+        notice.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&notice));
+        check(&notice, QStringLiteral("notice"));
+
+        const std::vector<ListRow> rows = StealList(*m_database).storeRows();
+        for (const QString& text :
+             {popupText(QStringLiteral("120")),
+              alarmText(QStringLiteral("120"), rows, m_clock.now().addDays(1))}) {
+            AlarmPopup popup(text, ripeningLines(rows, true));
+            popup.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&popup));
+            check(&popup, QStringLiteral("alarm pop-up"));
+        }
+
+        verifyAllFit();
+    }
+
+    // The status bar's greeting names the day, and some days' names are longer than others.
+    void greetingFitsEveryDay_data() { languages(); }
+
+    void greetingFitsEveryDay() {
+        QFETCH(Language, language);
+        useLanguage(language);
+        m_checker = FitChecker();
+        openWindow();
+        for (int day = 0; day < 7; ++day) {
+            m_clock.set(QDateTime(QDate(2024, 3, 4).addDays(day), QTime(9, 15, 30)));
+            MainWindow window({m_clock, m_dialogs, *m_database});
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            check(window.statusBar(), m_clock.now().toString(Qt::ISODate));
+        }
+        verifyAllFit();
+    }
+};
+
+QTEST_MAIN(TestTextFit)
+#include "test_textfit.moc"
