@@ -26,12 +26,9 @@
         <source>下次提示将在 %1 天 %2 小时 %3 分 %4 秒后 </source>
         <translation>Next alert in %1 d %2 h %3 min %4 s </translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source> %1秒钟后，有好友的果实要成熟了！  </source>
-        <translation>
-            <numerusform> A friend&apos;s crop ripens in %1 second!  </numerusform>
-            <numerusform> A friend&apos;s crop ripens in %1 seconds!  </numerusform>
-        </translation>
+        <translation> A friend&apos;s crop ripens in %1 s!  </translation>
     </message>
     <message>
         <source> 有好友的果实已经成熟了！  </source>
@@ -142,72 +139,6 @@
     <message>
         <source>无法删除自动启动项 %1：%2</source>
         <translation>Cannot remove the autostart entry %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>Database</name>
-    <message>
-        <source>数据库文件已被删除或替换</source>
-        <translation>The database file was deleted or replaced</translation>
-    </message>
-    <message>
-        <source>数据库正被另一个程序使用，请稍后再试</source>
-        <translation>Another program is using the database; try again later</translation>
-    </message>
-    <message>
-        <source>数据库文件只读</source>
-        <translation>The database file is read-only</translation>
-    </message>
-    <message>
-        <source>磁盘已满</source>
-        <translation>The disk is full</translation>
-    </message>
-    <message>
-        <source>数据库文件已损坏</source>
-        <translation>The database file is damaged</translation>
-    </message>
-    <message>
-        <source>数据库错误</source>
-        <translation>Database error</translation>
-    </message>
-    <message>
-        <source>不是数据库文件</source>
-        <translation>Not a database file</translation>
-    </message>
-    <message>
-        <source>无法打开数据库 %1：%2</source>
-        <translation>Cannot open the database %1: %2</translation>
-    </message>
-    <message>
-        <source>缺少 SQLite 驱动</source>
-        <translation>The SQLite driver is missing</translation>
-    </message>
-    <message>
-        <source>数据库版本 %1 比本程序新</source>
-        <translation>Database version %1 is newer than this program</translation>
-    </message>
-    <message>
-        <source>这是别的程序的数据库</source>
-        <translation>This is another program&apos;s database</translation>
-    </message>
-</context>
-<context>
-    <name>FileKind</name>
-    <message>
-        <source>这是一个文件夹，不是普通文件</source>
-        <translation>This is a folder, not a regular file</translation>
-    </message>
-    <message>
-        <source>这是一个命名管道，不是普通文件</source>
-        <translation>This is a named pipe, not a regular file</translation>
-    </message>
-    <message>
-        <source>这是一个设备，不是普通文件</source>
-        <translation>This is a device, not a regular file</translation>
-    </message>
-    <message>
-        <source>这不是普通文件</source>
-        <translation>This is not a regular file</translation>
     </message>
 </context>
 <context>
@@ -519,6 +450,72 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
 </context>
 <context>
+    <name>Database</name>
+    <message>
+        <source>数据库文件已被删除或替换</source>
+        <translation>The database file was deleted or replaced</translation>
+    </message>
+    <message>
+        <source>数据库正被另一个程序使用，请稍后再试</source>
+        <translation>Another program is using the database; try again later</translation>
+    </message>
+    <message>
+        <source>数据库文件只读</source>
+        <translation>The database file is read-only</translation>
+    </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>The disk is full</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏</source>
+        <translation>The database file is damaged</translation>
+    </message>
+    <message>
+        <source>数据库错误</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>不是数据库文件</source>
+        <translation>Not a database file</translation>
+    </message>
+    <message>
+        <source>无法打开数据库 %1：%2</source>
+        <translation>Cannot open the database %1: %2</translation>
+    </message>
+    <message>
+        <source>缺少 SQLite 驱动</source>
+        <translation>The SQLite driver is missing</translation>
+    </message>
+    <message>
+        <source>数据库版本 %1 比本程序新</source>
+        <translation>Database version %1 is newer than this program</translation>
+    </message>
+    <message>
+        <source>这是别的程序的数据库</source>
+        <translation>This is another program&apos;s database</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>这是一个文件夹，不是普通文件</source>
+        <translation>This is a folder, not a regular file</translation>
+    </message>
+    <message>
+        <source>这是一个命名管道，不是普通文件</source>
+        <translation>This is a named pipe, not a regular file</translation>
+    </message>
+    <message>
+        <source>这是一个设备，不是普通文件</source>
+        <translation>This is a device, not a regular file</translation>
+    </message>
+    <message>
+        <source>这不是普通文件</source>
+        <translation>This is not a regular file</translation>
+    </message>
+</context>
+<context>
     <name>ForecastTab</name>
     <message>
         <source>选择种植作物：</source>
@@ -664,6 +661,32 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
 </context>
 <context>
+    <name>FriendList</name>
+    <message>
+        <source>请输入玩家标记！</source>
+        <translation>Enter a player tag!</translation>
+    </message>
+    <message numerus="yes">
+        <source>记录玩家%n名</source>
+        <translation>
+            <numerusform>%n player</numerusform>
+            <numerusform>%n players</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>添加成功！</source>
+        <translation>Added!</translation>
+    </message>
+    <message>
+        <source>确定要删除该记录吗？</source>
+        <translation>Delete this player?</translation>
+    </message>
+    <message>
+        <source>玩家记录为0</source>
+        <translation>0 players</translation>
+    </message>
+</context>
+<context>
     <name>GrowthStage</name>
     <message>
         <source>发芽</source>
@@ -711,6 +734,20 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
 </context>
 <context>
+    <name>Guarded</name>
+    <message>
+        <source>未知错误</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>GuiMain</name>
+    <message>
+        <source>Tendrilo 已经打开了 %1，但没有回应。</source>
+        <translation>Tendrilo already has %1 open but does not answer.</translation>
+    </message>
+</context>
+<context>
     <name>HarvestSchedule</name>
     <message>
         <source>本作物为单季作物！</source>
@@ -734,46 +771,6 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
             <numerusform>Only one yield</numerusform>
             <numerusform>Only %n yields</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>FriendList</name>
-    <message>
-        <source>请输入玩家标记！</source>
-        <translation>Enter a player tag!</translation>
-    </message>
-    <message numerus="yes">
-        <source>记录玩家%n名</source>
-        <translation>
-            <numerusform>%n player</numerusform>
-            <numerusform>%n players</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>添加成功！</source>
-        <translation>Added!</translation>
-    </message>
-    <message>
-        <source>确定要删除该记录吗？</source>
-        <translation>Delete this player?</translation>
-    </message>
-    <message>
-        <source>玩家记录为0</source>
-        <translation>0 players</translation>
-    </message>
-</context>
-<context>
-    <name>Guarded</name>
-    <message>
-        <source>未知错误</source>
-        <translation>Unknown error</translation>
-    </message>
-</context>
-<context>
-    <name>GuiMain</name>
-    <message>
-        <source>Tendrilo 已经打开了 %1，但没有回应。</source>
-        <translation>Tendrilo already has %1 open but does not answer.</translation>
     </message>
 </context>
 <context>
@@ -1408,6 +1405,93 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
 </context>
 <context>
+    <name>WorkbookWriter</name>
+    <message>
+        <source>一行有 %1 列，超过了 %2 工作表能容纳的 %3 列</source>
+        <translation>A row has %1 columns, more than the %3 a %2 worksheet holds</translation>
+    </message>
+    <message>
+        <source>一个单元格的文字有 %1 个字符，超过了单元格能容纳的 %2 个</source>
+        <translation>A cell has %1 characters of text, more than the %2 a cell holds</translation>
+    </message>
+    <message>
+        <source>要导出 %1 行，%2 工作表在标题行之外最多只能容纳 %3 行，请改存为 .xlsx</source>
+        <translation>%1 rows to export, but a %2 worksheet holds at most %3 below its header; save as .xlsx instead</translation>
+    </message>
+    <message>
+        <source>要导出 %1 行，%2 工作表在标题行之外最多只能容纳 %3 行</source>
+        <translation>%1 rows to export, but a %2 worksheet holds at most %3 below its header</translation>
+    </message>
+    <message>
+        <source>文件夹不存在</source>
+        <translation>The folder does not exist</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>No permission to write</translation>
+    </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>The disk is full</translation>
+    </message>
+    <message>
+        <source>无法写入文件</source>
+        <translation>Cannot write the file</translation>
+    </message>
+    <message>
+        <source>无法导出：%1
+%2
+%3</source>
+        <translation>Cannot export: %1
+%2
+%3</translation>
+    </message>
+    <message>
+        <source>电脑未安装Office中的Excel，必须安装才能使用Excel导出数据功能!</source>
+        <translation>Excel from Office is not installed on this computer; it is needed to export data to Excel!</translation>
+    </message>
+</context>
+<context>
+    <name>tendrilo::AlarmClock</name>
+    <message>
+        <source>记录全部过期，无法开启闹钟</source>
+        <translation>Every row has expired; the alarm cannot start</translation>
+    </message>
+    <message>
+        <source>数据库文件 %1 已被删除</source>
+        <translation>The database file %1 was deleted</translation>
+    </message>
+</context>
+<context>
+    <name>tendrilo::AlarmTab</name>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>音频文件 (*.wav *.ogg *.mp3 *.flac)</source>
+        <translation>Audio files (*.wav *.ogg *.mp3 *.flac)</translation>
+    </message>
+    <message>
+        <source>请输入正确的提前秒数！</source>
+        <translation>Enter a valid number of seconds!</translation>
+    </message>
+    <message>
+        <source>闹钟已关闭...</source>
+        <translation>Alarm off...</translation>
+    </message>
+    <message>
+        <source>闹钟已停止：%1</source>
+        <translation>The alarm stopped: %1</translation>
+    </message>
+    <message>
+        <source>程序关闭期间已成熟：
+%1</source>
+        <translation>Ripened while the program was closed:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>tendrilo::ForecastTab</name>
     <message>
         <source>果实成熟预算</source>
@@ -1499,164 +1583,6 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
 </context>
 <context>
-    <name>tendrilo::StealTimeTab</name>
-    <message>
-        <source>偷取时间计算</source>
-        <translation>Steal time</translation>
-    </message>
-    <message>
-        <source>选择好友（或自己）种植的种类：</source>
-        <translation>Friend&apos;s (or your) crop:</translation>
-    </message>
-    <message>
-        <source>选择好友（或自己）饲养的种类：</source>
-        <translation>Friend&apos;s (or your) animal:</translation>
-    </message>
-    <message>
-        <source>好友种植的种类</source>
-        <translation>Friend&apos;s crop</translation>
-    </message>
-    <message>
-        <source>好友饲养的种类</source>
-        <translation>Friend&apos;s animal</translation>
-    </message>
-    <message>
-        <source>季别选择：</source>
-        <translation>Season:</translation>
-    </message>
-    <message>
-        <source>阶段选择：</source>
-        <translation>Stage:</translation>
-    </message>
-    <message>
-        <source>所处阶段选择：</source>
-        <translation>Current stage:</translation>
-    </message>
-    <message>
-        <source>到达该阶段剩余时间：</source>
-        <translation>Time to that stage:</translation>
-    </message>
-    <message>
-        <source>    该阶段剩余时间：</source>
-        <translation>Time left in stage:</translation>
-    </message>
-</context>
-<context>
-    <name>WorkbookWriter</name>
-    <message>
-        <source>一行有 %1 列，超过了 %2 工作表能容纳的 %3 列</source>
-        <translation>A row has %1 columns, more than the %3 a %2 worksheet holds</translation>
-    </message>
-    <message>
-        <source>一个单元格的文字有 %1 个字符，超过了单元格能容纳的 %2 个</source>
-        <translation>A cell has %1 characters of text, more than the %2 a cell holds</translation>
-    </message>
-    <message>
-        <source>要导出 %1 行，%2 工作表在标题行之外最多只能容纳 %3 行，请改存为 .xlsx</source>
-        <translation>%1 rows to export, but a %2 worksheet holds at most %3 below its header; save as .xlsx instead</translation>
-    </message>
-    <message>
-        <source>要导出 %1 行，%2 工作表在标题行之外最多只能容纳 %3 行</source>
-        <translation>%1 rows to export, but a %2 worksheet holds at most %3 below its header</translation>
-    </message>
-    <message>
-        <source>文件夹不存在</source>
-        <translation>The folder does not exist</translation>
-    </message>
-    <message>
-        <source>没有写入权限</source>
-        <translation>No permission to write</translation>
-    </message>
-    <message>
-        <source>磁盘已满</source>
-        <translation>The disk is full</translation>
-    </message>
-    <message>
-        <source>无法写入文件</source>
-        <translation>Cannot write the file</translation>
-    </message>
-    <message>
-        <source>无法导出：%1
-%2
-%3</source>
-        <translation>Cannot export: %1
-%2
-%3</translation>
-    </message>
-    <message>
-        <source>电脑未安装Office中的Excel，必须安装才能使用Excel导出数据功能!</source>
-        <translation>Excel from Office is not installed on this computer; it is needed to export data to Excel!</translation>
-    </message>
-</context>
-<context>
-    <name>tendrilo::AlarmClock</name>
-    <message>
-        <source>记录全部过期，无法开启闹钟</source>
-        <translation>Every row has expired; the alarm cannot start</translation>
-    </message>
-    <message>
-        <source>数据库文件 %1 已被删除</source>
-        <translation>The database file %1 was deleted</translation>
-    </message>
-</context>
-<context>
-    <name>tendrilo::AlarmTab</name>
-    <message>
-        <source>打开</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>音频文件 (*.wav *.ogg *.mp3 *.flac)</source>
-        <translation>Audio files (*.wav *.ogg *.mp3 *.flac)</translation>
-    </message>
-    <message>
-        <source>请输入正确的提前秒数！</source>
-        <translation>Enter a valid number of seconds!</translation>
-    </message>
-    <message>
-        <source>闹钟已关闭...</source>
-        <translation>Alarm off...</translation>
-    </message>
-    <message>
-        <source>闹钟已停止：%1</source>
-        <translation>The alarm stopped: %1</translation>
-    </message>
-    <message>
-        <source>程序关闭期间已成熟：
-%1</source>
-        <translation>Ripened while the program was closed:
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>tendrilo::PopupNotifier</name>
-    <message>
-        <source>闹钟提示</source>
-        <translation>Alarm</translation>
-    </message>
-</context>
-<context>
-    <name>tendrilo::StealListTab</name>
-    <message>
-        <source>提示</source>
-        <translation>Notice</translation>
-    </message>
-    <message>
-        <source>Excel 97-2003 工作簿 (*.xls)</source>
-        <translation>Excel 97-2003 Workbook (*.xls)</translation>
-    </message>
-    <message>
-        <source>Excel 工作簿 (*.xlsx)</source>
-        <translation>Excel Workbook (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>%1 已存在。
-要替换它吗？</source>
-        <translation>%1 already exists.
-Do you want to replace it?</translation>
-    </message>
-</context>
-<context>
     <name>tendrilo::HelpWindow</name>
     <message>
         <source>Tendrilo 使用说明</source>
@@ -1708,6 +1634,77 @@ Do you want to replace it?</translation>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Tendrilo %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;农场游戏助手：果实成熟预算、偷取时间计算、偷取顺序表与闹钟提示。&lt;/p&gt;&lt;p&gt;许可证：GNU 通用公共许可证（GPL）第 3 版或（由你选择）任何更新的版本。本程序不提供任何担保。&lt;/p&gt;&lt;p&gt;数据文件夹：&lt;a href=&quot;%2&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Tendrilo %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Farm game helper: harvest forecasts, steal times, a steal order list and an alarm.&lt;/p&gt;&lt;p&gt;Licence: the GNU General Public License (GPL), version 3 or (at your option) any later version. This program comes with no warranty.&lt;/p&gt;&lt;p&gt;Data folder: &lt;a href=&quot;%2&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>tendrilo::PopupNotifier</name>
+    <message>
+        <source>闹钟提示</source>
+        <translation>Alarm</translation>
+    </message>
+</context>
+<context>
+    <name>tendrilo::StealListTab</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Excel 97-2003 工作簿 (*.xls)</source>
+        <translation>Excel 97-2003 Workbook (*.xls)</translation>
+    </message>
+    <message>
+        <source>Excel 工作簿 (*.xlsx)</source>
+        <translation>Excel Workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>%1 已存在。
+要替换它吗？</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>tendrilo::StealTimeTab</name>
+    <message>
+        <source>偷取时间计算</source>
+        <translation>Steal time</translation>
+    </message>
+    <message>
+        <source>选择好友（或自己）种植的种类：</source>
+        <translation>Friend&apos;s (or your) crop:</translation>
+    </message>
+    <message>
+        <source>选择好友（或自己）饲养的种类：</source>
+        <translation>Friend&apos;s (or your) animal:</translation>
+    </message>
+    <message>
+        <source>好友种植的种类</source>
+        <translation>Friend&apos;s crop</translation>
+    </message>
+    <message>
+        <source>好友饲养的种类</source>
+        <translation>Friend&apos;s animal</translation>
+    </message>
+    <message>
+        <source>季别选择：</source>
+        <translation>Season:</translation>
+    </message>
+    <message>
+        <source>阶段选择：</source>
+        <translation>Stage:</translation>
+    </message>
+    <message>
+        <source>所处阶段选择：</source>
+        <translation>Current stage:</translation>
+    </message>
+    <message>
+        <source>到达该阶段剩余时间：</source>
+        <translation>Time to that stage:</translation>
+    </message>
+    <message>
+        <source>    该阶段剩余时间：</source>
+        <translation>Time left in stage:</translation>
     </message>
 </context>
 </TS>

@@ -70,11 +70,9 @@ QString countdownText(qint64 seconds) {
 }
 
 QString popupText(const QString& warningText) {
-    // The count picks the plural form; the seconds are shown as typed, leading zeros and all.
-    // (A member call as the count's argument sends lupdate into an endless loop.)
-    const int count = parseWarningSeconds(warningText).value_or(0);
-    return QCoreApplication::translate("AlarmPlanner", " %1秒钟后，有好友的果实要成熟了！  ",
-                                       nullptr, count)
+    // The seconds are shown as typed, leading zeros and all. English writes them "s": the
+    // pop-up has no room for "seconds" beside a number of three digits.
+    return QCoreApplication::translate("AlarmPlanner", " %1秒钟后，有好友的果实要成熟了！  ")
         .arg(warningText);
 }
 
