@@ -4,6 +4,8 @@
 #include "common/Dialogs.h"
 #include "common/Guarded.h"
 #include "common/Messages.h"
+#include "growth/HarvestSchedule.h"
+#include "growth/KindNames.h"
 #include "store/ChangeWatcher.h"
 #include "store/ListExport.h"
 #include "store/ListModel.h"
@@ -15,8 +17,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTableView>
 
+#include <algorithm>
 #include <array>
 
 namespace tendrilo {
@@ -24,6 +28,23 @@ namespace tendrilo {
 namespace {
 
 constexpr std::array<int, 4> gridColumnWidths = {100, 80, 150, 120};
+
+// The column widths, with room for the longest kind name of the language: English names are
+// longer than the Chinese ones the widths were made for, and the minutes column, whose
+// numbers are short, gives up what the kind column needs.
+std::array<int, 4> columnWidths(const QTableView& grid) {
+    std::array<int, 4> widths = gridColumnWidths;
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    int kind = 0;
+    for (const QStringList* names : {&FarmKinds(), &PastureKinds()}) {
+        for (const QString& name : *names)
+            kind = std::max(kind, grid.fontMetrics().horizontalAdvance(kindDisplayName(name)));
+    }
+    const int extra = std::max(0, kind + 2 * margin - widths[1]);
+    widths[1] += extra;
+    widths[3] -= extra;
+    return widths;
+}
 
 QString exportTitle() {
     return StealListTab::tr("提示");
@@ -47,8 +68,9 @@ StealListTab::StealListTab(const Database& database, const Clock& clock, Dialogs
     m_grid->setModel(m_model);
     applyGridLook(*m_grid);
     useAsRowPicker(*m_grid, [this] { deleteHighlighted(); });
-    for (size_t i = 0; i < gridColumnWidths.size(); ++i)
-        m_grid->setColumnWidth(int(i), gridColumnWidths[i]);
+    const std::array<int, 4> widths = columnWidths(*m_grid);
+    for (size_t i = 0; i < widths.size(); ++i)
+        m_grid->setColumnWidth(int(i), widths[i]);
 
     connect(ui.Button6, &QPushButton::clicked, this, &StealListTab::refreshList);
     connect(ui.Button14, &QPushButton::clicked, this, &StealListTab::pruneExpired);

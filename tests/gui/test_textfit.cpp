@@ -59,6 +59,8 @@ public:
                 checkComboBox(box);
             else if (const auto* menus = qobject_cast<const QMenuBar*>(widget))
                 checkMenuBar(menus);
+            else if (const auto* grid = qobject_cast<const QTableView*>(widget))
+                checkCells(grid);
         }
     }
 
@@ -227,6 +229,22 @@ private:
         }
     }
 
+    // A cell's text is elided where its column is too narrow.
+    void checkCells(const QTableView* grid) {
+        const int margin =
+            grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        const QAbstractItemModel* model = grid->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                if (grid->isColumnHidden(column))
+                    continue;
+                const QString text = model->index(row, column).data().toString();
+                needWidth(grid, text, grid->fontMetrics().horizontalAdvance(text) + 2 * margin,
+                          grid->columnWidth(column));
+            }
+        }
+    }
+
     // Every item of a picker of ours fits when chosen; a typed tag is the user's own.
     void checkComboBox(const QComboBox* box) {
         if (box->isEditable())
@@ -285,6 +303,8 @@ private:
         const QDateTime now = m_clock.now();
         list.addFromStealTime(QStringLiteral("amy"), QStringLiteral("葡萄"), now.addSecs(19200));
         list.addFromStealTime(QStringLiteral("自己"), QStringLiteral("南瓜"), now.addSecs(-1800));
+        // The longest kind name in English.
+        list.addFromStealTime(QStringLiteral("amy"), QStringLiteral("大白菜"), now.addSecs(600));
     }
 
     // Names every text that does not fit, one line each: a failure message would be cut short.
