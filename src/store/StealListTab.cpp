@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QShowEvent>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 
 #include <algorithm>
@@ -34,13 +35,22 @@ constexpr std::array<int, 4> gridColumnWidths = {100, 80, 150, 120};
 // numbers are short, gives up what the kind column needs.
 std::array<int, 4> columnWidths(const QTableView& grid) {
     std::array<int, 4> widths = gridColumnWidths;
-    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    // Measured as the grid measures a cell for its own column fitting.
+    QStyleOptionViewItem cell;
+    cell.initFrom(&grid);
+    cell.features = QStyleOptionViewItem::HasDisplay;
     int kind = 0;
     for (const QStringList* names : {&FarmKinds(), &PastureKinds()}) {
-        for (const QString& name : *names)
-            kind = std::max(kind, grid.fontMetrics().horizontalAdvance(kindDisplayName(name)));
+        for (const QString& name : *names) {
+            cell.text = kindDisplayName(name);
+            kind = std::max(
+                kind,
+                grid.style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, {}, &grid).width());
+        }
     }
-    const int extra = std::max(0, kind + 2 * margin - widths[1]);
+    // A cell's grid line takes the last pixel of its column.
+    const int gridLine = grid.showGrid() ? 1 : 0;
+    const int extra = std::max(0, kind + gridLine - widths[1]);
     widths[1] += extra;
     widths[3] -= extra;
     return widths;

@@ -229,19 +229,16 @@ private:
         }
     }
 
-    // A cell's text is elided where its column is too narrow.
+    // A cell's text is elided where its column is narrower than the grid's own measure of the
+    // widest cell (what fitting the column to its contents would give).
     void checkCells(const QTableView* grid) {
-        const int margin =
-            grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
-        const QAbstractItemModel* model = grid->model();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            for (int column = 0; column < model->columnCount(); ++column) {
-                if (grid->isColumnHidden(column))
-                    continue;
-                const QString text = model->index(row, column).data().toString();
-                needWidth(grid, text, grid->fontMetrics().horizontalAdvance(text) + 2 * margin,
-                          grid->columnWidth(column));
-            }
+        for (int column = 0; column < grid->model()->columnCount(); ++column) {
+            if (grid->isColumnHidden(column))
+                continue;
+            const QString head = grid->model()->headerData(column, Qt::Horizontal).toString();
+            needWidth(grid, QStringLiteral("cells under ") + head,
+                      static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(column),
+                      grid->columnWidth(column));
         }
     }
 
