@@ -30,15 +30,6 @@ std::optional<Language> spoken(const QString& locale) {
     return std::nullopt;
 }
 
-// Replaces the translator in the slot with one loaded by `load`, or none when it fails.
-template <typename Load> void replaceTranslator(std::unique_ptr<QTranslator>& slot, Load load) {
-    if (slot)
-        QCoreApplication::removeTranslator(slot.get());
-    slot = std::make_unique<QTranslator>();
-    if (!load(*slot) || !QCoreApplication::installTranslator(slot.get()))
-        slot.reset();
-}
-
 } // namespace
 
 Language languageFromEnvironment(const QProcessEnvironment& environment) {
