@@ -143,6 +143,11 @@ const QStringList& PastureKinds() {
     return names;
 }
 
+const QStringList& AllKinds() {
+    static const QStringList names = FarmKinds() + PastureKinds();
+    return names;
+}
+
 QString countMessage(DataMode mode, int count) {
     if (mode == DataMode::Farm) {
         // Chinese names the count of seasons with a word ("单", "二"), so each has its own text.

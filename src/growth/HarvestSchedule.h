@@ -35,6 +35,8 @@ const QStringList& FarmKinds();
 // The crops the steal-time calculator knows: FarmKinds without those lacking growth stage data.
 const QStringList& StealTimeFarmKinds();
 const QStringList& PastureKinds();
+// Every kind: the crops of FarmKinds, then the animals of PastureKinds.
+const QStringList& AllKinds();
 
 // The text shown in each forecast row beyond a kind's count of yields; empty when the kind
 // uses every row.

@@ -13,12 +13,10 @@ QString kindDisplayName(const QString& storedName) {
 
 std::optional<QString> kindFromUserText(const QString& text) {
     const bool english = currentLanguage() == Language::English;
-    for (const QStringList* names : {&FarmKinds(), &PastureKinds()}) {
-        for (const QString& name : *names) {
-            if (name == text ||
-                (english && kindDisplayName(name).compare(text, Qt::CaseInsensitive) == 0))
-                return name;
-        }
+    for (const QString& name : AllKinds()) {
+        if (name == text ||
+            (english && kindDisplayName(name).compare(text, Qt::CaseInsensitive) == 0))
+            return name;
     }
     return std::nullopt;
 }

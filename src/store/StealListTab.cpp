@@ -40,13 +40,11 @@ std::array<int, 4> columnWidths(const QTableView& grid) {
     cell.initFrom(&grid);
     cell.features = QStyleOptionViewItem::HasDisplay;
     int kind = 0;
-    for (const QStringList* names : {&FarmKinds(), &PastureKinds()}) {
-        for (const QString& name : *names) {
-            cell.text = kindDisplayName(name);
-            kind = std::max(
-                kind,
-                grid.style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, {}, &grid).width());
-        }
+    for (const QString& name : AllKinds()) {
+        cell.text = kindDisplayName(name);
+        kind = std::max(
+            kind,
+            grid.style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, {}, &grid).width());
     }
     // A cell's grid line takes the last pixel of its column.
     const int gridLine = grid.showGrid() ? 1 : 0;
