@@ -150,7 +150,7 @@ private slots:
              {QStringLiteral("list"), QStringLiteral("again.XLS"), QStringLiteral("list.xlsx")}) {
             const Run run = runTendrilo({"--database", database, "export", dir.filePath(chosen)});
             QVERIFY2(run.exitCode == 0, qPrintable(run.error));
-            QCOMPARE(run.out, exportedMessage() + QLatin1Char('\n'));
+            QCOMPARE(run.out, exportedMessage(qsizetype(table.size())) + QLatin1Char('\n'));
             written.append(dir.filePath(workbookFileName(chosen)));
         }
         QCOMPARE(entries(dir.path()),

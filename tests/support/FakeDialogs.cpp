@@ -16,8 +16,8 @@ void FakeDialogs::error(const QString& title, const QString& text) {
     m_shown.append({QStringLiteral("error"), title, text});
 }
 
-bool FakeDialogs::confirm(const QString& text) {
-    m_shown.append({QStringLiteral("confirm"), QStringLiteral("Warning"), text});
+bool FakeDialogs::confirm(const QString& title, const QString& text, const QString& action) {
+    m_shown.append({QStringLiteral("confirm"), title, text, action});
     if (m_confirms.isEmpty()) {
         QTest::qFail("confirmation asked without a queued answer", __FILE__, __LINE__);
         return false;
