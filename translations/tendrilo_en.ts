@@ -1218,8 +1218,8 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     <message numerus="yes">
         <source>%1，另有%n条记录的时间无法读取</source>
         <translation>
-            <numerusform>%1. %n row has a time that cannot be read.</numerusform>
-            <numerusform>%1. %n rows have a time that cannot be read.</numerusform>
+            <numerusform>%1 %n row has a time that cannot be read.</numerusform>
+            <numerusform>%1 %n rows have a time that cannot be read.</numerusform>
         </translation>
     </message>
     <message>

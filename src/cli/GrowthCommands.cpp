@@ -38,16 +38,23 @@ Error unknownKind(const QString& kind, const QStringList& known, const QString& 
 }
 
 // The kind as typed: one word, or several that together are a kind's name ("Chinese cabbage"
-// left unquoted); other words after the kind are refused with a hint to quote a long name.
+// left unquoted). Words after a kind's name are refused, and words that name no kind with a
+// hint to quote a long name.
 QString typedKind(const Arguments& args) {
     const QStringList words = args.words();
     if (words.size() <= 1)
         return args.positionals({QStringLiteral("KIND")}).first();
-    const QString joined = words.join(QLatin1Char(' '));
-    if (kindFromEnglishName(joined))
-        return joined;
-    throw args.usageError(CommandLine::tr("多余的参数：%1").arg(words.at(1)) + QLatin1Char('\n') +
-                          CommandLine::tr("名称中有空格时请加引号：\"%1\"").arg(joined));
+    for (qsizetype count = words.size(); count > 1; --count) {
+        const QString name = words.first(count).join(QLatin1Char(' '));
+        if (!kindFromEnglishName(name))
+            continue;
+        if (count == words.size())
+            return name;
+        throw args.usageError(CommandLine::tr("多余的参数：%1").arg(words.at(count)));
+    }
+    throw args.usageError(
+        CommandLine::tr("多余的参数：%1").arg(words.at(1)) + QLatin1Char('\n') +
+        CommandLine::tr("名称中有空格时请加引号：\"%1\"").arg(words.join(QLatin1Char(' '))));
 }
 
 // "1 发芽、2 小叶子、…": the stages of `captions` with their positions.
