@@ -1265,7 +1265,7 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     <name>StealListTab</name>
     <message>
         <source>偷取顺序表</source>
-        <translation>Steal order list</translation>
+        <translation>Steal list</translation>
     </message>
     <message>
         <source>&quot;刷新&quot;键即自动排序</source>
@@ -1671,7 +1671,7 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     <name>tendrilo::MainWindow</name>
     <message>
         <source>偷取顺序表</source>
-        <translation>Steal order list</translation>
+        <translation>Steal list</translation>
     </message>
     <message>
         <source>闹钟设置</source>
