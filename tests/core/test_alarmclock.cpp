@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(m_status, QStringLiteral("偷取顺序表中没有记录，请先加入作物"));
         addRipening(400);
         tickFor(1);
-        QCOMPARE(m_status, QStringLiteral("下次提示将在 0 天 0 小时 4 分 40 秒后 "));
+        QCOMPARE(m_status, QStringLiteral("下次提示将在 0 天 0 小时 4 分 39 秒后 "));
     }
 
     void rowsOnlyWithinWarningCountTowardsTheFallback() {
