@@ -204,7 +204,8 @@ private slots:
         QTest::addColumn<bool>("ringsAtJump");
         QTest::newRow("30 s forward, still before the instant")
             << qint64(30) << qint64(28) << false;
-        QTest::newRow("90 s forward, past the instant") << qint64(90) << qint64(-32) << true;
+        // The ring is up: the count stays at zero instead of going below.
+        QTest::newRow("90 s forward, past the instant") << qint64(90) << qint64(0) << true;
     }
     void clockJumpsBetweenTicks() {
         addRipening(181); // instant at +61 with W = 120

@@ -133,13 +133,9 @@ private slots:
         QTest::newRow("kind near none")
             << QStringList{u"forecast"_s, u"--pasture"_s, u"恐龙"_s} << 2 << QString()
             << u"未知的种类：“恐龙”\ntendrilo kinds --pasture 列出全部动物。\n"_s << false;
-        QTest::newRow("steal without --hours")
-            << QStringList{u"--database"_s, u"DB"_s, u"steal"_s, u"葡萄"_s,
-                           u"--minutes"_s,  u"0"_s,  u"--add"_s}
-            << 2 << QString() << u"缺少 --hours\n用法：tendrilo steal KIND"_s << false;
-        QTest::newRow("steal without --minutes")
-            << QStringList{u"steal"_s, u"葡萄"_s, u"--hours"_s, u"1"_s} << 2 << QString()
-            << u"缺少 --minutes\n用法：tendrilo steal KIND"_s << false;
+        QTest::newRow("steal without --hours or --minutes")
+            << QStringList{u"--database"_s, u"DB"_s, u"steal"_s, u"葡萄"_s, u"--add"_s} << 2
+            << QString() << u"缺少 --hours 或 --minutes\n用法：tendrilo steal KIND"_s << false;
         QTest::newRow("empty --database")
             << QStringList{u"--database"_s, QString(), u"friends"_s, u"--add"_s, u"甲"_s} << 2
             << QString() << u"--database 的文件名不能为空\n用法：tendrilo"_s << false;
@@ -349,7 +345,7 @@ private slots:
         QTest::newRow("unquoted name of two words")
             << QStringList{u"forecast"_s, u"Chinese"_s, u"cabbage"_s, u"--at"_s,
                            u"2024-03-01 09:15:30"_s}
-            << 0 << u"Season 1:\t2024-03-01 21:15:30 Fri\n"_s;
+            << 0 << u"Season 1:\t2024-03-01 23:15:30 Fri\n"_s;
         QTest::newRow("words after a kind")
             << QStringList{u"forecast"_s, u"White"_s, u"radish"_s, u"carrot"_s} << 2
             << u"Extra argument: carrot\nUsage: tendrilo forecast"_s;

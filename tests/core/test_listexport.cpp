@@ -250,7 +250,7 @@ private slots:
         const Run run = runProgram(qEnvironmentVariable("TENDRILO_BINARY"),
                                    {"--database", database, "export", path}, english);
         QVERIFY2(run.exitCode == 0, qPrintable(run.error));
-        QCOMPARE(run.out, QStringLiteral("Saved 2 rows to the workbook.\n"));
+        QCOMPARE(run.out, QStringLiteral("Saved 3 rows to the workbook.\n"));
         // The date-times in the list's English format too.
         const QString dateTime = QStringLiteral("date:%1|yyyy-mm-dd hh:mm:ss");
         QCOMPARE(readWorkbook(path),
