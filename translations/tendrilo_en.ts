@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>------专为手工的你制造</source>
-        <translation>------For players who plan every harvest</translation>
+        <translation>------Plan every harvest</translation>
     </message>
     <message>
         <source>程序说明</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>提前</source>
-        <translation>Remind me</translation>
+        <translation>Warn</translation>
     </message>
     <message>
         <source>提前提示秒数</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>秒提示</source>
-        <translation>seconds before</translation>
+        <translation>s ahead</translation>
     </message>
     <message>
         <source>声音选择：</source>
@@ -688,11 +688,11 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
     <message>
         <source>删除</source>
-        <translation>Remove</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>全删</source>
-        <translation>Remove all</translation>
+        <translation>Clear</translation>
     </message>
 </context>
 <context>
@@ -1202,7 +1202,7 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
     <message>
         <source>群内尽量不要加好友，此群仅用作软件交流。</source>
-        <translation>Please don&apos;t add friends there: the group is for talk about Tendrilo.</translation>
+        <translation>No friend requests there: the group is for Tendrilo.</translation>
     </message>
     <message>
         <source>该窗口15秒后自动关闭</source>
@@ -1439,7 +1439,7 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
     <message>
         <source>分</source>
-        <translation>min</translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>玩家标记：</source>
