@@ -8,18 +8,30 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/tendrilo.svg
 # same bytes on every build).
 set(TENDRILO_MODULE_FOLDER ${CMAKE_INSTALL_PREFIX}/${TENDRILO_MODULE_INSTALL_DIR})
 set(TENDRILO_DATA_FOLDER ${CMAKE_INSTALL_FULL_DATADIR}/tendrilo)
-configure_file(${PROJECT_SOURCE_DIR}/resources/tendrilo.1.in
-               ${PROJECT_BINARY_DIR}/man-source/tendrilo.1 @ONLY)
-set(man_page ${PROJECT_BINARY_DIR}/man/tendrilo.1)
-add_custom_command(
-    OUTPUT ${man_page}.gz
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/man-source/tendrilo.1 ${man_page}
-    COMMAND gzip -9 -n -f ${man_page}
-    DEPENDS ${PROJECT_BINARY_DIR}/man-source/tendrilo.1
-    VERBATIM)
-add_custom_target(tendrilo_man_page ALL DEPENDS ${man_page}.gz)
-install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The English page, and the Chinese one that `man -L zh_CN tendrilo` finds.
+set(man_pages)
+foreach(language en zh_CN)
+    if(language STREQUAL en)
+        set(man_source ${PROJECT_SOURCE_DIR}/resources/tendrilo.1.in)
+        set(man_folder man1)
+    else()
+        set(man_source ${PROJECT_SOURCE_DIR}/resources/tendrilo.${language}.1.in)
+        set(man_folder ${language}/man1)
+    endif()
+    set(man_page ${PROJECT_BINARY_DIR}/man/${man_folder}/tendrilo.1)
+    configure_file(${man_source} ${PROJECT_BINARY_DIR}/man-source/${man_folder}/tendrilo.1 @ONLY)
+    add_custom_command(
+        OUTPUT ${man_page}.gz
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man/${man_folder}
+        COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/man-source/${man_folder}/tendrilo.1
+                ${man_page}
+        COMMAND gzip -9 -n -f ${man_page}
+        DEPENDS ${PROJECT_BINARY_DIR}/man-source/${man_folder}/tendrilo.1
+        VERBATIM)
+    list(APPEND man_pages ${man_page}.gz)
+    install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${man_folder})
+endforeach()
+add_custom_target(tendrilo_man_page ALL DEPENDS ${man_pages})
 # Where bash-completion loads a command's completion from when the command is first completed.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/tendrilo-completion.bash
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME tendrilo)

@@ -125,6 +125,7 @@ void AlarmClock::update() {
     bool due = false;
     bool gathered = false;
     std::optional<QStringList> missedLines;
+    QString noTarget;
     try {
         if (!followFile())
             return;
@@ -143,6 +144,8 @@ void AlarmClock::update() {
             collectRing(now);
         else if (m_ringing)
             gathered = gather(now.addSecs(m_warningSeconds));
+        if (!m_alarmInstant.isValid() && (news || hadTarget))
+            noTarget = noTargetText();
     } catch (const Error& error) {
         stop(error.message());
         return;
@@ -150,8 +153,8 @@ void AlarmClock::update() {
     schedule(now);
     if (m_alarmInstant.isValid())
         emit statusChanged(countdownText(secondsUntil(m_alarmInstant, now)), news);
-    else if (news || hadTarget)
-        emit statusChanged(tr("记录全部过期，无法开启闹钟"), true);
+    else if (!noTarget.isEmpty())
+        emit statusChanged(noTarget, true);
     if (due)
         ring(now);
     else if (gathered)
@@ -176,6 +179,12 @@ bool AlarmClock::followFile() {
         return false;
     }
     return true;
+}
+
+// Why nothing is ahead: an empty list is not an expired one. Throws Error.
+QString AlarmClock::noTargetText() const {
+    return StealList(m_database).storeRows().empty() ? tr("偷取顺序表中没有记录，请先加入作物")
+                                                     : tr("记录全部过期，无法开启闹钟");
 }
 
 // The arming tick. Returns, for an alarm resumed at start, the lines of the rows missed.

@@ -92,6 +92,7 @@ private:
     std::optional<QStringList> armNow(const QDateTime& now);
     void plan(const QDateTime& now);
     bool listChanged();
+    QString noTargetText() const;
     void collectRing(const QDateTime& now);
     bool gather(const QDateTime& until);
     void ring(const QDateTime& now);

@@ -60,13 +60,32 @@ qint64 msUntilNextCount(const QDateTime& instant, const QDateTime& now) {
 }
 
 QString countdownText(qint64 seconds) {
+    // A ring that came late is up until it is answered: the count stays at zero meanwhile.
+    seconds = std::max<qint64>(seconds, 0);
     const qint64 totalMinutes = seconds / 60;
     const qint64 totalHours = totalMinutes / 60;
-    return QCoreApplication::translate("AlarmPlanner", "下次提示将在 %1 天 %2 小时 %3 分 %4 秒后 ")
-        .arg(totalHours / 24)
-        .arg(totalHours % 24)
-        .arg(totalMinutes % 60)
-        .arg(seconds % 60);
+    // The Chinese names every part; each leading zero part has its own text so that another
+    // language may leave it out ("in 53 s").
+    if (totalHours >= 24)
+        return QCoreApplication::translate("AlarmPlanner",
+                                           "下次提示将在 %1 天 %2 小时 %3 分 %4 秒后 ")
+            .arg(totalHours / 24)
+            .arg(totalHours % 24)
+            .arg(totalMinutes % 60)
+            .arg(seconds % 60);
+    if (totalHours > 0)
+        return QCoreApplication::translate("AlarmPlanner",
+                                           "下次提示将在 0 天 %1 小时 %2 分 %3 秒后 ")
+            .arg(totalHours)
+            .arg(totalMinutes % 60)
+            .arg(seconds % 60);
+    if (totalMinutes > 0)
+        return QCoreApplication::translate("AlarmPlanner",
+                                           "下次提示将在 0 天 0 小时 %1 分 %2 秒后 ")
+            .arg(totalMinutes)
+            .arg(seconds % 60);
+    return QCoreApplication::translate("AlarmPlanner", "下次提示将在 0 天 0 小时 0 分 %1 秒后 ")
+        .arg(seconds);
 }
 
 QString popupText(const QString& warningText) {

@@ -6,7 +6,6 @@
 #include "app/HelpWindow.h"
 #include "app/NoticeWindow.h"
 #include "common/Clock.h"
-#include "common/DateTimeText.h"
 #include "common/Guarded.h"
 #include "common/Links.h"
 #include "common/Messages.h"
@@ -29,6 +28,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -77,7 +77,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     setFont(base);
     Ui::MainWindow ui;
     ui.setupUi(this);
-    setWindowTitle(QStringLiteral("TendriloVersion") + QLatin1String(shortVersion));
+    setWindowTitle(tr("TendriloVersion%1").arg(QLatin1String(shortVersion)));
     m_tabs = ui.PageControl1;
     m_link = ui.Label32;
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -211,8 +211,9 @@ void MainWindow::setUpTabKeys() {
 }
 
 void MainWindow::setUpStatusBar(const Clock& clock) {
-    auto* greeting =
-        new QLabel(tr("   感谢你的使用，今天是%1，祝你快乐每一天").arg(weekdayText(clock.now())));
+    // The weekday's format is the translators' to choose: "Happy Tuesday!" wants the long name.
+    const QString weekday = QLocale().toString(clock.now().date(), tr("ddd", "weekday format"));
+    auto* greeting = new QLabel(tr("   感谢你的使用，今天是%1，祝你快乐每一天").arg(weekday));
     greeting->setObjectName(QStringLiteral("StatusPanel1"));
     greeting->setFixedWidth(300);
     auto* contact = new QLabel(tr("软件使用交流群：%1").arg(links::UserGroupNumber));

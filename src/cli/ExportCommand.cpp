@@ -16,7 +16,7 @@ int runExport(Context& context) {
             throw Error(nothingToExportText());
         if (const std::optional<QString> failure = exportList(workbookFileName(chosen), rows))
             throw Error(*failure);
-        context.out << exportedMessage() << '\n';
+        context.out << exportedMessage(qsizetype(rows.size())) << '\n';
         return 0;
     });
 }

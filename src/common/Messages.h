@@ -39,6 +39,20 @@ inline QString listClearedMessage() {
     return QCoreApplication::translate("Messages", "清空记录成功！");
 }
 
+// The title of the question before rows are deleted, and its button that deletes them.
+inline QString deleteRowTitle() {
+    return QCoreApplication::translate("Messages", "删除记录");
+}
+
+inline QString deleteAction() {
+    return QCoreApplication::translate("Messages", "删除");
+}
+
+// The title of the question before every row of a list is deleted, also its button.
+inline QString deleteAllTitle() {
+    return QCoreApplication::translate("Messages", "全部删除");
+}
+
 // Asked before every row of a list is deleted.
 inline QString deleteAllQuestion() {
     return QCoreApplication::translate("Messages", "确定要删除所有记录吗？");

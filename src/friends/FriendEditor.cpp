@@ -214,7 +214,8 @@ void FriendEditor::deleteHighlighted() {
         const std::optional<Friend> stored = m_friends.find(*id);
         if (!stored)
             return m_friends.missingRow();
-        if (!m_dialogs.confirm(FriendList::deleteQuestion(*stored)))
+        if (!m_dialogs.confirm(tr("删除好友"), FriendList::deleteQuestion(*stored),
+                               messages::deleteAction()))
             return FriendResult{};
         FriendResult result = m_friends.remove(id);
         deleted = !result.refused;
@@ -229,7 +230,8 @@ void FriendEditor::deleteHighlighted() {
 }
 
 void FriendEditor::deleteAll() {
-    if (!m_dialogs.confirm(messages::deleteAllQuestion()))
+    if (!m_dialogs.confirm(messages::deleteAllTitle(), messages::deleteAllQuestion(),
+                           messages::deleteAllTitle()))
         return;
     run([this] { return m_friends.removeAll(); });
 }

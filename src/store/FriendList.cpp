@@ -55,7 +55,8 @@ FriendResult FriendList::remove(std::optional<qint64> id) const {
     if (!m_database.deleteById(KeyedTable::Friends, *id))
         return missingRow();
     FriendResult result = open();
-    result.status = messages::rowDeletedMessage();
+    // The same Chinese as the steal order list's; other languages speak of a friend.
+    result.status = QCoreApplication::translate("FriendList", "删除记录成功！");
     result.clearEntry = true;
     return result;
 }
@@ -85,7 +86,7 @@ QString FriendList::deleteQuestion(const Friend& row) {
 FriendResult FriendList::removeAll() const {
     m_database.run(QStringLiteral("delete from player"));
     FriendResult result;
-    result.status = messages::listClearedMessage();
+    result.status = QCoreApplication::translate("FriendList", "清空记录成功！");
     result.count = QCoreApplication::translate("FriendList", "玩家记录为0");
     result.rows = std::vector<Friend>{};
     return result;

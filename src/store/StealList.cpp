@@ -195,8 +195,12 @@ ListResult StealList::rebuild(const QDateTime& now, bool dropExpired) const {
             unreadable);
         result.view = kept == 0 ? ListView{} : view(ListOrder::Store);
     } else {
+        // None expired has a text of its own, the same in Chinese, for languages that say
+        // "no rows" differently from a count.
         result.status = withUnreadable(
-            QCoreApplication::translate("StealList", "已有%n条数据过期，请清理", nullptr, expired),
+            expired == 0 ? QCoreApplication::translate("StealList", "已有0条数据过期，请清理")
+                         : QCoreApplication::translate("StealList", "已有%n条数据过期，请清理",
+                                                       nullptr, expired),
             unreadable);
         result.view = view(ListOrder::Sorted);
     }

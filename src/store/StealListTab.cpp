@@ -168,7 +168,8 @@ void StealListTab::refreshList() {
 void StealListTab::pruneExpired() {
     // The moment is the click, not the answer to the question.
     const QDateTime now = m_clock.now();
-    if (!m_dialogs.confirm(messages::deleteRowQuestion()))
+    if (!m_dialogs.confirm(tr("删除过期记录"), messages::deleteRowQuestion(),
+                           messages::deleteAction()))
         return;
     run([&] { return m_list.prune(now); });
 }
@@ -190,7 +191,8 @@ void StealListTab::deleteHighlighted() {
             apply(m_list.missingRow());
             return;
         }
-        if (!m_dialogs.confirm(StealList::deleteQuestion(*stored)))
+        if (!m_dialogs.confirm(messages::deleteRowTitle(), StealList::deleteQuestion(*stored),
+                               messages::deleteAction()))
             return;
         const ListResult result = m_list.deleteRow(id);
         // The grid may have followed another program's change while the question was open.
@@ -209,7 +211,8 @@ void StealListTab::deleteHighlighted() {
 }
 
 void StealListTab::clearList() {
-    if (!m_dialogs.confirm(messages::deleteAllQuestion()))
+    if (!m_dialogs.confirm(messages::deleteAllTitle(), messages::deleteAllQuestion(),
+                           messages::deleteAllTitle()))
         return;
     run([this] { return m_list.clear(); });
 }
@@ -243,7 +246,9 @@ void StealListTab::exportToWorkbook() {
     const QString target = workbookFileName(
         chosen, selectedFilter == xlsxFilter ? WorkbookFormat::Xlsx : WorkbookFormat::Xls);
     if (target != chosen && QFileInfo::exists(target) &&
-        !m_dialogs.confirm(tr("%1 已存在。\n要替换它吗？").arg(QDir::toNativeSeparators(target))))
+        !m_dialogs.confirm(tr("替换文件"),
+                           tr("%1 已存在。\n要替换它吗？").arg(QDir::toNativeSeparators(target)),
+                           tr("替换")))
         return;
     runGuarded(m_dialogs, [&] {
         if (const std::optional<QString> failure = exportList(target, m_model->listRows())) {
@@ -253,7 +258,7 @@ void StealListTab::exportToWorkbook() {
         }
         // A finished export leaves the last row highlighted, as it always has.
         highlight(m_model->rowCount() - 1);
-        m_dialogs.information(exportTitle(), exportedMessage());
+        m_dialogs.information(exportTitle(), exportedMessage(m_model->rowCount()));
     });
 }
 

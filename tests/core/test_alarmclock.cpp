@@ -151,9 +151,9 @@ private slots:
         QCOMPARE(rang.at(0).at(0).toString(),
                  QStringLiteral("0120秒钟后，有好友的果实要成熟了！\n阿青　草莓　09:20:30"));
 
-        // While the message is up, ticks show the count below zero and never ring again.
+        // While the message is up, the count stays at zero and it never rings again.
         tickFor(61);
-        QCOMPARE(m_status, QStringLiteral("下次提示将在 0 天 0 小时 -1 分 -1 秒后 "));
+        QCOMPARE(m_status, QStringLiteral("下次提示将在 0 天 0 小时 0 分 0 秒后 "));
         QCOMPARE(m_shown.texts.size(), 1);
 
         // Closed: arming again a second later, on the row after the announced one.
@@ -170,6 +170,15 @@ private slots:
         QCOMPARE(m_status, QStringLiteral("记录全部过期，无法开启闹钟"));
         tickFor(3);
         QCOMPARE(m_status, QStringLiteral("记录全部过期，无法开启闹钟"));
+        addRipening(400);
+        tickFor(1);
+        QCOMPARE(m_status, QStringLiteral("下次提示将在 0 天 0 小时 4 分 39 秒后 "));
+    }
+
+    // An empty list is not an expired one: the status says what to do.
+    void emptyListAsksForARow() {
+        armAndWait(QStringLiteral("120"));
+        QCOMPARE(m_status, QStringLiteral("偷取顺序表中没有记录，请先加入作物"));
         addRipening(400);
         tickFor(1);
         QCOMPARE(m_status, QStringLiteral("下次提示将在 0 天 0 小时 4 分 39 秒后 "));
@@ -195,7 +204,8 @@ private slots:
         QTest::addColumn<bool>("ringsAtJump");
         QTest::newRow("30 s forward, still before the instant")
             << qint64(30) << qint64(28) << false;
-        QTest::newRow("90 s forward, past the instant") << qint64(90) << qint64(-32) << true;
+        // The ring is up: the count stays at zero instead of going below.
+        QTest::newRow("90 s forward, past the instant") << qint64(90) << qint64(0) << true;
     }
     void clockJumpsBetweenTicks() {
         addRipening(181); // instant at +61 with W = 120
@@ -299,7 +309,7 @@ private slots:
         }
         m_alarm->update();
         if (ringsAfter < 0) {
-            QCOMPARE(m_status, QStringLiteral("记录全部过期，无法开启闹钟"));
+            QCOMPARE(m_status, QStringLiteral("偷取顺序表中没有记录，请先加入作物"));
             tickFor(1200);
             QCOMPARE(m_shown.texts.size(), 0);
             return;

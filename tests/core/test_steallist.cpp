@@ -376,15 +376,18 @@ private slots:
         QCOMPARE(StealList::deleteQuestion(*list().find(1)),
                  QStringLiteral("Delete this row?\n\nMe, Strawberry, 2024-03-01 11:59:00"));
 
-        QCOMPARE(list().refresh(noon).status, QStringLiteral("1 row has expired; please clean up"));
+        QCOMPARE(list().refresh(noon.addSecs(-3600)).status,
+                 QStringLiteral("No rows have expired."));
+        QCOMPARE(list().refresh(noon).status,
+                 QStringLiteral("1 row has expired. Use “Delete expired” to remove it."));
         add(QStringLiteral("阿青"), noon.addSecs(-120));
         m_database->run(QStringLiteral("insert into tqls (playerid,gsname,tqtime,alltime) "
                                        "values('x','鸡','garbage',0)"));
         QCOMPARE(list().refresh(noon).status,
-                 QStringLiteral("2 rows have expired; please clean up. "
-                                "The time of 1 row cannot be read"));
+                 QStringLiteral("2 rows have expired. Use “Delete expired” to remove them. "
+                                "1 row has a time that cannot be read."));
         QCOMPARE(list().prune(noon).status,
-                 QStringLiteral("Deleted 2 expired rows. The time of 1 row cannot be read"));
+                 QStringLiteral("Deleted 2 expired rows. 1 row has a time that cannot be read."));
     }
 
     void emptyListRebuilds() {

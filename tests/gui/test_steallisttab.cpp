@@ -443,6 +443,8 @@ private slots:
         click("Button10");
         QCOMPARE(m_dialogs.texts(QStringLiteral("confirm")),
                  QStringList(QStringLiteral("确定要删除该条记录吗？\n\n外　鸡　garbage")));
+        QCOMPARE(m_dialogs.shown().last().title, QStringLiteral("删除记录"));
+        QCOMPARE(m_dialogs.shown().last().action, QStringLiteral("删除"));
         QCOMPARE(shownTags(), QStringList({QStringLiteral("晚"), QStringLiteral("过期")}));
         QCOMPARE(status(), QStringLiteral("删除记录成功！"));
     }
@@ -468,6 +470,9 @@ private slots:
         QCOMPARE(m_dialogs.texts(QStringLiteral("confirm")),
                  QStringList{QStringLiteral("确定要删除所有记录吗？")});
         QCOMPARE(shownRows().size(), 3);
+        // The question is titled with what happens, and its button says it.
+        QCOMPARE(m_dialogs.shown().last().title, QStringLiteral("全部删除"));
+        QCOMPARE(m_dialogs.shown().last().action, QStringLiteral("全部删除"));
 
         m_dialogs.queueConfirm(true);
         click("Button7");

@@ -53,7 +53,7 @@ public:
     }
     void error(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
     void error(const QString& title, const QString& text) override { information(title, text); }
-    bool confirm(const QString&) override { return true; }
+    bool confirm(const QString&, const QString&, const QString&) override { return true; }
     QString saveFileName(const QString&, const QString&, const QString&, QString&) override {
         return {};
     }
