@@ -483,7 +483,6 @@ private slots:
             first);
         QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end), second);
 
-        // The first link of the page is "闹钟", in the list of what the page covers.
         QTest::keyClick(page, Qt::Key_Tab);
         QVERIFY(page->hasFocus());
         const QString link = page->textCursor().selectedText();
@@ -492,13 +491,13 @@ private slots:
         text->selection(0, &start, &end);
         QCOMPARE(text->text(start, end), link);
         const QString anchor = page->textCursor().charFormat().anchorHref();
-        QVERIFY(anchor.startsWith(QLatin1Char('#')));
+        QVERIFY2(anchor.startsWith(QLatin1Char('#')), qPrintable(anchor));
         QTest::keyClick(page, Qt::Key_Return);
-        const QTextCursor target = page->textCursor();
-        QVERIFY(!target.hasSelection());
-        QVERIFY(target.charFormat().anchorNames().contains(anchor.mid(1)) ||
-                target.block().charFormat().anchorNames().contains(anchor.mid(1)) ||
-                QTextCursor(target.block()).charFormat().anchorNames().contains(anchor.mid(1)));
+        QVERIFY(!page->textCursor().hasSelection());
+        QTextCursor target(page->document());
+        target.setPosition(text->cursorPosition() + 1);
+        QVERIFY(target.charFormat().anchorNames().contains(anchor.mid(1)));
+        QVERIFY(text->cursorPosition() > end);
     }
 
     // The About text is a document too: the cursor moves through it by line.
