@@ -24,6 +24,11 @@ namespace {
 
 const QString announcementName = QStringLiteral("Announcement");
 
+// The characters that stand where a frame, such as a table cell, starts and ends in a text
+// document; Qt's own names for them are private.
+constexpr char16_t frameStart = 0xfdd0;
+constexpr char16_t frameEnd = 0xfdd1;
+
 // A control that shows one line of text, read-only, for a screen reader: its value and its text
 // are what it shows.
 class ShownTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -184,8 +189,12 @@ public:
         , m_section(box->sectionAt(0)) {
         box->installEventFilter(this);
         connect(box, &QDateTimeEdit::dateTimeChanged, this, &SectionTeller::tellText);
-        connect(m_edit, &QLineEdit::selectionChanged, this, &SectionTeller::tellSection);
-        connect(m_edit, &QLineEdit::cursorPositionChanged, this, &SectionTeller::tellSection);
+        // Queued: entering the box moves the cursor through more than one part before it
+        // settles, and only where it settles is told.
+        connect(m_edit, &QLineEdit::selectionChanged, this, &SectionTeller::tellSection,
+                Qt::QueuedConnection);
+        connect(m_edit, &QLineEdit::cursorPositionChanged, this, &SectionTeller::tellSection,
+                Qt::QueuedConnection);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -395,7 +404,25 @@ public:
     QString text(int startOffset, int endOffset) const override {
         QTextCursor range = cursorAt(startOffset);
         range.setPosition(qBound(0, endOffset, characterCount()), QTextCursor::KeepAnchor);
-        return range.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        // As the page's plain text reads, offset for offset: a break between paragraphs, table
+        // cells or lines is a line break, a no-break space a space.
+        QString text = range.selectedText();
+        for (QChar& character : text) {
+            switch (character.unicode()) {
+            case frameStart:
+            case frameEnd:
+            case QChar::ParagraphSeparator:
+            case QChar::LineSeparator:
+                character = QLatin1Char('\n');
+                break;
+            case QChar::Nbsp:
+                character = QLatin1Char(' ');
+                break;
+            default:
+                break;
+            }
+        }
+        return text;
     }
     int characterCount() const override { return page()->document()->characterCount() - 1; }
 
@@ -499,6 +526,52 @@ private:
     }
 };
 
+// Tab in a page selects its next link without telling anyone, so a screen reader heard nothing:
+// the selection and the cursor are told, and the link is named.
+class LinkTeller final : public QObject {
+public:
+    explicit LinkTeller(QTextBrowser* page)
+        : QObject(page)
+        , m_page(page) {
+        page->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_page || event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Queued: the page moves to the link after this filter.
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            !(key->modifiers() & Qt::ControlModifier))
+            QMetaObject::invokeMethod(this, &LinkTeller::tellLink, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void tellLink() {
+        const QTextCursor selected = m_page->textCursor();
+        if (!m_page->hasFocus() || !selected.hasSelection())
+            return;
+        QTextCursor first(m_page->document());
+        first.setPosition(selected.selectionStart() + 1);
+        QTextCursor last(m_page->document());
+        last.setPosition(selected.selectionEnd());
+        const QString link = first.charFormat().anchorHref();
+        if (link.isEmpty() || last.charFormat().anchorHref() != link)
+            return;
+        QAccessibleTextCursorEvent cursor(m_page, selected.position());
+        QAccessible::updateAccessibility(&cursor);
+        QAccessibleTextSelectionEvent selection(m_page, selected.selectionStart(),
+                                                selected.selectionEnd());
+        QAccessible::updateAccessibility(&selection);
+        announce(
+            m_page,
+            QCoreApplication::translate("DocumentPage", "链接：%1").arg(selected.selectedText()));
+    }
+
+    QTextBrowser* m_page;
+};
+
 // Qt calls the pages of a tab widget a layered pane, which readers announce each time the focus
 // enters a tab; the tab itself already says which page this is.
 class TabPagesAccessible final : public QAccessibleWidget {
@@ -591,19 +664,7 @@ void exposeAsDocument(QTextBrowser* page) {
     page->setFocusPolicy(Qt::StrongFocus);
     page->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     replaceInterface(new DocumentAccessible(page));
-    // Tab selects the next link; its text is read as selected text, so it is named as a link.
-    QObject::connect(page, &QTextBrowser::highlighted, page, [page](const QUrl& address) {
-        const QTextCursor selected = page->textCursor();
-        if (address.isEmpty() || !page->hasFocus() || !selected.hasSelection())
-            return;
-        QTextCursor link(page->document());
-        link.setPosition(selected.selectionStart() + 1);
-        if (QUrl(link.charFormat().anchorHref()) != address)
-            return;
-        announce(
-            page,
-            QCoreApplication::translate("DocumentPage", "链接：%1").arg(selected.selectedText()));
-    });
+    new LinkTeller(page);
 }
 
 void exposeWindow(QWidget* window, QAccessible::Role role, const QString& name,

@@ -83,6 +83,11 @@ private:
     void showTab(int index) {
         child<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(index);
     }
+    // A key as a person presses it: what it sets off later has happened before the next key.
+    static void press(QWidget* widget, Qt::Key key) {
+        QTest::keyClick(widget, key);
+        QCoreApplication::processEvents();
+    }
     QString text(const char* label) { return child<QLabel>(QString::fromLatin1(label))->text(); }
     void prepareStealTime(const QString& tag) {
         showTab(1);
@@ -249,8 +254,8 @@ private slots:
         QAccessibleInterface* dateFace = faceOf(date);
         QAccessibleInterface* timeFace = faceOf(time);
         date->setFocus();
-        QTest::keyClick(date, Qt::Key_Tab);
-        QTest::keyClick(date, Qt::Key_Tab);
+        press(date, Qt::Key_Tab);
+        press(date, Qt::Key_Tab);
         QCOMPARE(heard, QStringList({"月 12", "日 15"}));
         int start = 0;
         int end = 0;
@@ -258,17 +263,17 @@ private slots:
         QCOMPARE(date->text().mid(start, end - start), QStringLiteral("15"));
         QCOMPARE(dateFace->textInterface()->cursorPosition(), end);
 
-        QTest::keyClick(date, Qt::Key_Tab);
+        press(date, Qt::Key_Tab);
         QVERIFY(time->hasFocus());
         QCOMPARE(heard.size(), 2);
-        QTest::keyClick(time, Qt::Key_Tab);
+        press(time, Qt::Key_Tab);
         QCOMPARE(heard.last(), QStringLiteral("分 15"));
         timeFace->textInterface()->selection(0, &start, &end);
         QCOMPARE(time->text().mid(start, end - start), QStringLiteral("15"));
-        QTest::keyClick(time, Qt::Key_Backtab);
+        press(time, Qt::Key_Backtab);
         QCOMPARE(heard.last(), QStringLiteral("时 09"));
         // Back into the date box by Shift+Tab lands on its last part, which is named.
-        QTest::keyClick(time, Qt::Key_Backtab);
+        press(time, Qt::Key_Backtab);
         QVERIFY(date->hasFocus());
         QCOMPARE(heard, QStringList({"月 12", "日 15", "分 15", "时 09", "日 15"}));
     }
@@ -450,11 +455,12 @@ private slots:
     // The help is a document read by the line on screen as the cursor moves; Tab selects a
     // link and names it, Return follows it and reading goes on from its target.
     void helpIsReadLineByLine() {
-        HelpWindow help(m_database->path(), m_window.get());
-        help.show();
-        QVERIFY(QTest::qWaitForWindowActive(&help));
-        auto* page = namedChild<QTextBrowser>(&help, QStringLiteral("HelpBrowser"));
-        QVERIFY(page->hasFocus());
+        QTest::keyClick(m_window.get(), Qt::Key_F1);
+        auto* help = m_window->findChild<HelpWindow*>(QStringLiteral("HelpWindow"));
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        auto* page = namedChild<QTextBrowser>(help, QStringLiteral("HelpBrowser"));
+        QTRY_VERIFY(page->hasFocus());
         QAccessibleInterface* face = faceOf(page);
         QCOMPARE(face->role(), QAccessible::Document);
         QVERIFY(face->state().readOnly);
@@ -483,11 +489,11 @@ private slots:
             first);
         QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end), second);
 
-        QTest::keyClick(page, Qt::Key_Tab);
+        press(page, Qt::Key_Tab);
         QVERIFY(page->hasFocus());
         const QString link = page->textCursor().selectedText();
         QVERIFY(!link.isEmpty());
-        QCOMPARE(heard.last(), QStringLiteral("链接：") + link);
+        QCOMPARE(heard, QStringList{QStringLiteral("链接：") + link});
         text->selection(0, &start, &end);
         QCOMPARE(text->text(start, end), link);
         const QString anchor = page->textCursor().charFormat().anchorHref();
@@ -512,10 +518,11 @@ private slots:
         QTest::keyClick(about, Qt::Key_Down);
         int start = 0;
         int end = 0;
-        QCOMPARE(face->textInterface()->textAtOffset(face->textInterface()->cursorPosition(),
-                                                     QAccessible::LineBoundary, &start, &end),
-                 about->toPlainText().mid(start, end - start));
+        const QString line = face->textInterface()->textAtOffset(
+            face->textInterface()->cursorPosition(), QAccessible::LineBoundary, &start, &end);
         QVERIFY(start > 0);
+        QVERIFY(end > start);
+        QCOMPARE(line, about->toPlainText().mid(start, end - start));
     }
 
     // A caption read for its box reads as it shows: without the "&" of its mnemonic, without
