@@ -483,7 +483,7 @@ public:
             *startOffset = *endOffset = characterCount();
             return {};
         }
-        return textAtOffset(lineEnd + 1, boundaryType, startOffset, endOffset);
+        return textAtOffset(lineEnd, boundaryType, startOffset, endOffset);
     }
 
     QRect characterRect(int offset) const override {
@@ -512,17 +512,20 @@ private:
         cursor.setPosition(qBound(0, offset, characterCount()));
         return cursor;
     }
-    // The line on screen that holds `offset`, without the line break after it.
+    // The line on screen that holds `offset`, with the line break after it, as screen readers
+    // take a line: up to where the next one starts.
     void lineAt(int offset, int* startOffset, int* endOffset) const {
         const QTextBlock block = page()->document()->findBlock(qBound(0, offset, characterCount()));
         const QTextLine line = block.layout()->lineForTextPosition(offset - block.position());
+        const int blockEnd = block.position() + block.length();
         if (!line.isValid()) {
             *startOffset = block.position();
-            *endOffset = block.position() + block.length() - 1;
+            *endOffset = qMin(blockEnd, characterCount());
             return;
         }
         *startOffset = block.position() + line.textStart();
-        *endOffset = qMin(*startOffset + line.textLength(), block.position() + block.length() - 1);
+        const bool lastLine = line.lineNumber() == block.layout()->lineCount() - 1;
+        *endOffset = qMin(lastLine ? blockEnd : *startOffset + line.textLength(), characterCount());
     }
 };
 
