@@ -500,8 +500,11 @@ public:
         setSelection(0, startIndex, endIndex);
         page()->ensureCursorVisible();
     }
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = offset;
+    // One run without attributes over the whole text: a reader that walks the runs (Orca, for
+    // the language of each) lost the last character of a line to an empty run.
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
         return {};
     }
 
