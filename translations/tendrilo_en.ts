@@ -532,6 +532,45 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
 </context>
 <context>
+    <name>DateTimeBox</name>
+    <message>
+        <source>年</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>时</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Second</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a part of a date or time: its name, its text</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentPage</name>
+    <message>
+        <source>链接：%1</source>
+        <translation>Link: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileKind</name>
     <message>
         <source>这是一个文件夹，不是普通文件</source>
@@ -675,10 +714,6 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
         <translation>Player tag</translation>
     </message>
     <message>
-        <source>Fenwold农场论坛链接</source>
-        <translation>Fenwold farm forum link</translation>
-    </message>
-    <message>
         <source>玩家标记：</source>
         <translation>Player tag:</translation>
     </message>
@@ -693,6 +728,10 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     <message>
         <source>全删</source>
         <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Fenwold农场论坛</source>
+        <translation>Fenwold farm forum</translation>
     </message>
 </context>
 <context>
@@ -1426,16 +1465,8 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
         <translation>Time left until this stage:</translation>
     </message>
     <message>
-        <source>剩余小时数</source>
-        <translation>Hours left</translation>
-    </message>
-    <message>
         <source>小时</source>
         <translation>h</translation>
-    </message>
-    <message>
-        <source>剩余分钟数</source>
-        <translation>Minutes left</translation>
     </message>
     <message>
         <source>分</source>
@@ -1464,6 +1495,21 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     <message>
         <source>加入列表</source>
         <translation>Add to list</translation>
+    </message>
+    <message>
+        <source>到达该阶段剩余小时数</source>
+        <translation>Hours left to reach the stage</translation>
+    </message>
+    <message>
+        <source>到达该阶段剩余分钟数</source>
+        <translation>Minutes left to reach the stage</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>无法打开网页 %1：没有找到可以打开它的浏览器</source>
+        <translation>Cannot open the page %1: no browser was found to open it</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,10 @@
 #include "widgets/Accessibility.h"
 #include "widgets/DesignSize.h"
 #include "widgets/TextColour.h"
+#include "widgets/WebPage.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QBoxLayout>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -57,6 +57,9 @@ void pressFocusedButtonOnReturn(QWidget* page) {
 }
 
 const QColor linkColour(layoutPurple);
+
+// How long the status bar tells that a page could not be opened.
+constexpr int failureShownMs = 15000;
 const QColor linkHoverColour(Qt::red);
 
 } // namespace
@@ -289,8 +292,9 @@ void MainWindow::applyDataMode(DataMode mode) {
 }
 
 void MainWindow::openPage(const QString& address) {
-    // Nothing is reported when no browser opens the page.
-    runGuarded(m_dialogs, [&] { QDesktopServices::openUrl(QUrl(address)); });
+    const QString failure = openWebPage(this, QUrl(address));
+    if (!failure.isEmpty())
+        statusBar()->showMessage(failure, failureShownMs);
 }
 
 void MainWindow::openPersonalPage() {

@@ -12,8 +12,8 @@
 #include "widgets/Picture.h"
 #include "widgets/RowGrid.h"
 #include "widgets/TextColour.h"
+#include "widgets/WebPage.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -96,7 +96,10 @@ FriendEditor::FriendEditor(const Database& database, Dialogs& dialogs, QWidget* 
     setRowChosen(false);
 
     m_picture->setPixmap(farmPicture(background.color(QPalette::Window)));
-    exposeAsLink(m_picture, [] { QDesktopServices::openUrl(boardAddress()); });
+    exposeAsLink(m_picture, [this] {
+        if (const QString failure = openWebPage(this, boardAddress()); !failure.isEmpty())
+            m_status->setText(failure);
+    });
     m_tagEntry->installEventFilter(this);
 
     connect(ui.Button1, &QPushButton::clicked, this, &FriendEditor::addTag);
