@@ -448,6 +448,10 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
         <source>您是不是要输入 %1？</source>
         <translation>Did you mean %1?</translation>
     </message>
+    <message>
+        <source>%1 是文件夹，请给出要写入的文件名</source>
+        <translation>%1 is a folder; give the name of the file to write</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -1034,8 +1038,8 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
         <translation>Ripens</translation>
     </message>
     <message>
-        <source>剩余时间（分钟）</source>
-        <translation>Minutes left</translation>
+        <source>剩余时间</source>
+        <translation>Time left</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1131,28 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
         <source>确定要删除所有记录吗？</source>
         <translation>Delete all rows?</translation>
     </message>
+    <message numerus="yes">
+        <source>已恢复 %n 条记录（列表已有改动，记录用了新编号）</source>
+        <translation>
+            <numerusform>Restored %n row under a new id (the list had changed)</numerusform>
+            <numerusform>Restored %n rows under new ids (the list had changed)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已恢复 %n 条记录</source>
+        <translation>
+            <numerusform>Restored %n row</numerusform>
+            <numerusform>Restored %n rows</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>已撤销：%1</source>
+        <translation>Undone: %1</translation>
+    </message>
+    <message>
+        <source>已重做：%1</source>
+        <translation>Redone: %1</translation>
+    </message>
 </context>
 <context>
     <name>NoticeWindow</name>
@@ -1196,6 +1222,34 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
         <translation>
             <numerusform>%n row has expired; please clean up</numerusform>
             <numerusform>%n rows have expired; please clean up</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1天</source>
+        <translation>%1 d</translation>
+    </message>
+    <message>
+        <source>%1小时</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1分</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>two units of a time left</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>已过 %1</source>
+        <translation>%1 ago</translation>
+    </message>
+    <message numerus="yes">
+        <source>确定删除 %n 条过期记录吗？</source>
+        <translation>
+            <numerusform>Delete %n expired row?</numerusform>
+            <numerusform>Delete %n expired rows?</numerusform>
         </translation>
     </message>
 </context>
@@ -1405,6 +1459,17 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
 </context>
 <context>
+    <name>UndoStep</name>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+</context>
+<context>
     <name>WorkbookWriter</name>
     <message>
         <source>一行有 %1 列，超过了 %2 工作表能容纳的 %3 列</source>
@@ -1581,6 +1646,22 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
         <source>论坛</source>
         <translation>Forum</translation>
     </message>
+    <message>
+        <source>添加 %1</source>
+        <translation>add %1</translation>
+    </message>
+    <message>
+        <source>删除 %1</source>
+        <translation>delete %1</translation>
+    </message>
+    <message>
+        <source>清空玩家记录</source>
+        <translation>clear the friend list</translation>
+    </message>
+    <message>
+        <source>把 %1 改为 %2</source>
+        <translation>rename %1 to %2</translation>
+    </message>
 </context>
 <context>
     <name>tendrilo::HelpWindow</name>
@@ -1662,6 +1743,21 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
 要替换它吗？</source>
         <translation>%1 already exists.
 Do you want to replace it?</translation>
+    </message>
+    <message numerus="yes">
+        <source>删除 %n 条过期记录</source>
+        <translation>
+            <numerusform>delete %n expired row</numerusform>
+            <numerusform>delete %n expired rows</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>删除 %1</source>
+        <translation>delete %1</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>clear the list</translation>
     </message>
 </context>
 <context>
