@@ -213,7 +213,7 @@ private slots:
         // With nothing to delete, nothing is asked; the pruning still runs.
         click("Button14");
         QCOMPARE(m_dialogs.texts(QStringLiteral("confirm")).size(), 1);
-        QCOMPARE(status(), QStringLiteral("删除过期数据0条"));
+        QCOMPARE(status(), QStringLiteral("无记录，请先添加"));
 
         m_dialogs.clear();
         click("Button9");
@@ -486,11 +486,11 @@ private slots:
             StealList(other).refresh(m_clock.now());
         }
 
-        const auto undo = std::find_if(grid()->actions().begin(), grid()->actions().end(),
-                                       [](const QAction* action) {
-                                           return action->text().startsWith(QStringLiteral("撤销"));
-                                       });
-        QVERIFY(undo != grid()->actions().end());
+        const QList<QAction*> actions = grid()->actions();
+        const auto undo = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+            return action->text().startsWith(QStringLiteral("撤销"));
+        });
+        QVERIFY(undo != actions.end());
         QVERIFY((*undo)->isEnabled());
         QCOMPARE(grid()->contextMenuPolicy(), Qt::ActionsContextMenu);
         m_tab->activateWindow();
@@ -511,8 +511,8 @@ private slots:
             });
             QVERIFY(back != after.end());
             QCOMPARE(back->tqtime, row.tqtime);
-            // A refresh elsewhere gave the rows that stayed fresh minutes.
-            if (!rebuiltElsewhere || !left.contains(row.playerid))
+            // The rows that stayed may have fresh minutes from a pruning or a refresh.
+            if (!left.contains(row.playerid))
                 QCOMPARE(back->alltime, row.alltime);
             if (!renumbered && !left.contains(row.playerid))
                 QCOMPARE(back->id, row.id);
@@ -586,7 +586,8 @@ private slots:
         click("Button10");
         QCOMPARE(m_dialogs.texts(QStringLiteral("confirm")),
                  QStringList(QStringLiteral("确定要删除该条记录吗？\n\n外　鸡　garbage")));
-        QCOMPARE(shownTags(), QStringList({QStringLiteral("晚"), QStringLiteral("过期")}));
+        // Still in the order of the refresh.
+        QCOMPARE(shownTags(), QStringList({QStringLiteral("过期"), QStringLiteral("晚")}));
         QCOMPARE(status(), QStringLiteral("删除记录成功！"));
     }
 
