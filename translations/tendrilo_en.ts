@@ -483,6 +483,10 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
             <numerusform>%1 has only %n seasons</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 是文件夹，请给出要写入的文件名</source>
+        <translation>%1 is a folder; give the name of the file to write</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -1119,8 +1123,8 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
         <translation>Ripens</translation>
     </message>
     <message>
-        <source>剩余时间（分钟）</source>
-        <translation>Minutes left</translation>
+        <source>剩余时间</source>
+        <translation>Time left</translation>
     </message>
 </context>
 <context>
@@ -1224,6 +1228,28 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
         <source>全部删除</source>
         <translation>Delete all</translation>
     </message>
+    <message numerus="yes">
+        <source>已恢复 %n 条记录（列表已有改动，记录用了新编号）</source>
+        <translation>
+            <numerusform>Restored %n row under a new id (the list had changed)</numerusform>
+            <numerusform>Restored %n rows under new ids (the list had changed)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已恢复 %n 条记录</source>
+        <translation>
+            <numerusform>Restored %n row</numerusform>
+            <numerusform>Restored %n rows</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>已撤销：%1</source>
+        <translation>Undone: %1</translation>
+    </message>
+    <message>
+        <source>已重做：%1</source>
+        <translation>Redone: %1</translation>
+    </message>
 </context>
 <context>
     <name>NoticeWindow</name>
@@ -1298,6 +1324,34 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     <message>
         <source>已有0条数据过期，请清理</source>
         <translation>No rows have expired.</translation>
+    </message>
+    <message>
+        <source>%1天</source>
+        <translation>%1 d</translation>
+    </message>
+    <message>
+        <source>%1小时</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1分</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>two units of a time left</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>已过 %1</source>
+        <translation>%1 ago</translation>
+    </message>
+    <message numerus="yes">
+        <source>确定删除 %n 条过期记录吗？</source>
+        <translation>
+            <numerusform>Delete %n expired row?</numerusform>
+            <numerusform>Delete %n expired rows?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1513,6 +1567,17 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
 </context>
 <context>
+    <name>UndoStep</name>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+</context>
+<context>
     <name>WorkbookWriter</name>
     <message>
         <source>一行有 %1 列，超过了 %2 工作表能容纳的 %3 列</source>
@@ -1697,6 +1762,22 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
         <source>删除好友</source>
         <translation>Remove friend</translation>
     </message>
+    <message>
+        <source>添加 %1</source>
+        <translation>add %1</translation>
+    </message>
+    <message>
+        <source>删除 %1</source>
+        <translation>delete %1</translation>
+    </message>
+    <message>
+        <source>清空玩家记录</source>
+        <translation>clear the friend list</translation>
+    </message>
+    <message>
+        <source>把 %1 改为 %2</source>
+        <translation>rename %1 to %2</translation>
+    </message>
 </context>
 <context>
     <name>tendrilo::HelpWindow</name>
@@ -1799,6 +1880,21 @@ Do you want to replace it?</translation>
     <message>
         <source>替换</source>
         <translation>Replace</translation>
+    </message>
+    <message numerus="yes">
+        <source>删除 %n 条过期记录</source>
+        <translation>
+            <numerusform>delete %n expired row</numerusform>
+            <numerusform>delete %n expired rows</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>删除 %1</source>
+        <translation>delete %1</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>clear the list</translation>
     </message>
 </context>
 <context>

@@ -319,7 +319,7 @@ void MainWindow::showNotice() {
 
 void MainWindow::openFriendEditor() {
     runGuarded(m_dialogs, [this] {
-        FriendEditor editor(m_database, m_dialogs, this);
+        FriendEditor editor(m_database, m_dialogs, this, &m_friendEdits);
         editor.exec();
     });
 }

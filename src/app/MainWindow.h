@@ -1,5 +1,6 @@
 #pragma once
 
+#include "friends/FriendEditor.h"
 #include "growth/HarvestSchedule.h"
 
 #include <QMainWindow>
@@ -84,6 +85,8 @@ private:
     HelpWindow* m_help = nullptr;
     QTabWidget* m_tabs = nullptr;
     QLabel* m_link = nullptr;
+    // The friend editor's undo history outlives each of its openings.
+    FriendEdits m_friendEdits;
 };
 
 } // namespace tendrilo

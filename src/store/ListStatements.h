@@ -21,15 +21,25 @@ namespace tendrilo::statements {
 // SQLite cannot read (written by another tool) gives a NULL u: that row keeps its minutes and
 // goes after the readable ones, so one such row does not stop the rebuild of the others.
 // Unless :keepExpired, a readable row with m <= 0 is not written again (pruning).
+#define TENDRILO_ROWS_WITH_MINUTES                                                                 \
+    "(select id,playerid,gsname,tqtime,alltime,u,"                                                 \
+    "coalesce(max(-2147483648,min(2147483647,"                                                     \
+    "u/60000 - (u%60000 < 0) - (u%60000 = 0 and (u/60000)%2 <> 0))),alltime) as m "                \
+    "from (select id,playerid,gsname,tqtime,alltime," TENDRILO_RIPENING "*1000 - :origin as u "    \
+    "from tqls where id <= :last))"
 inline constexpr char renumberWithMinutes[] =
     "insert into tqls (playerid,gsname,tqtime,alltime) "
-    "select playerid,gsname,tqtime,m from (select id,playerid,gsname,tqtime,u,"
-    "coalesce(max(-2147483648,min(2147483647,"
-    "u/60000 - (u%60000 < 0) - (u%60000 = 0 and (u/60000)%2 <> 0))),alltime) as m "
-    "from (select id,playerid,gsname,tqtime,alltime," TENDRILO_RIPENING "*1000 - :origin as u "
-    "from tqls where id <= :last)) "
+    "select playerid,gsname,tqtime,m from " TENDRILO_ROWS_WITH_MINUTES " "
     "where :keepExpired or u is null or m > 0 "
     "order by u is null,id";
+// The rows a pruning drops, as they were, read before it (columns as selectStoreOrder's).
+inline constexpr char selectExpired[] =
+    "select id,playerid,gsname,(u + :origin)/1000,alltime,tqtime from " TENDRILO_ROWS_WITH_MINUTES
+    " where u is not null and m <= 0 order by id";
+// How many rows a pruning would drop (:last: the highest id there can be).
+inline constexpr char countExpired[] =
+    "select count(*) from " TENDRILO_ROWS_WITH_MINUTES " where u is not null and m <= 0";
+#undef TENDRILO_ROWS_WITH_MINUTES
 inline constexpr char lastId[] = "select max(id) from tqls";
 inline constexpr char deleteOldRows[] = "delete from tqls where id <= :last";
 // A refresh counts a row with m < 0 as expired; the minutes an unreadable row kept say nothing
@@ -38,6 +48,14 @@ inline constexpr char countExpiredAndUnreadable[] =
     "select coalesce(sum(alltime < 0 and " TENDRILO_RIPENING " is not null),0),"
     "coalesce(sum(" TENDRILO_RIPENING " is null),0) from tqls";
 inline constexpr char emptyList[] = "delete from tqls";
+// Rows put back by an undo: under their old id, or a new one when :sid is NULL.
+inline constexpr char insertWithId[] =
+    "insert into tqls (id,playerid,gsname,tqtime,alltime) values(:sid,:wjbj,:gsmc,:cssj,:sysj)";
+// How many of the ids in the JSON array :ids are taken, and whether the row :witness is there.
+inline constexpr char countTakenIds[] =
+    "select (select count(*) from tqls where id in (select value from json_each(:ids))),"
+    "exists(select 1 from tqls where id = :witness)";
+inline constexpr char lowestId[] = "select min(id) from tqls";
 
 // The ripening as seconds since the epoch, read by SQLite as the rebuild reads it, NULL when it
 // cannot be read; last, the text as stored, to show such a ripening as it is.

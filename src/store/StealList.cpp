@@ -6,6 +6,7 @@
 #include "store/ListStatements.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTimeZone>
 #include <QVariant>
 
@@ -78,7 +79,56 @@ ListRow listRow(const QSqlQuery& row, LocalTimes& local) {
     return result;
 }
 
+// The ids as a JSON array, for the statements that take a list of ids.
+QString idArray(const std::vector<qint64>& ids) {
+    QString array(QLatin1Char('['));
+    for (const qint64 id : ids) {
+        if (array.size() > 1)
+            array += QLatin1Char(',');
+        array += QString::number(id);
+    }
+    array += QLatin1Char(']');
+    return array;
+}
+
+// "1天3小时5分": the units that are not zero, largest first; nothing but minutes when under an
+// hour.
+QString durationText(qint64 minutes) {
+    const qint64 days = minutes / (24 * 60);
+    const qint64 hours = minutes / 60 % 24;
+    const qint64 rest = minutes % 60;
+    QStringList parts;
+    if (days > 0)
+        parts.append(QCoreApplication::translate("StealList", "%1天").arg(days));
+    if (hours > 0)
+        parts.append(QCoreApplication::translate("StealList", "%1小时").arg(hours));
+    if (rest > 0 || parts.isEmpty())
+        parts.append(QCoreApplication::translate("StealList", "%1分").arg(rest));
+    QString text = parts.takeFirst();
+    for (const QString& part : parts)
+        text = QCoreApplication::translate("StealList", "%1%2", "two units of a time left")
+                   .arg(text, part);
+    return text;
+}
+
 } // namespace
+
+qint64 minutesLeft(const QDateTime& ripening, const QDateTime& now) {
+    const qint64 ms = now.msecsTo(ripening);
+    // Floor division of ms + 30 s rounds halves up; an exact half then steps to the even side.
+    const qint64 shifted = ms + 30000;
+    qint64 minutes = shifted / 60000 - (shifted % 60000 < 0 ? 1 : 0);
+    if (shifted % 60000 == 0 && minutes % 2 != 0)
+        --minutes;
+    return minutes;
+}
+
+QString timeLeftText(const QDateTime& ripening, const QDateTime& now) {
+    if (now < ripening)
+        return durationText(minutesLeft(ripening, now));
+    return QCoreApplication::translate("StealList", "已过 %1")
+        .arg(durationText(-minutesLeft(ripening, now)));
+}
 
 QString ripeningText(const ListRow& row) {
     return row.tqtime.isValid() ? dateTimeText(row.tqtime) : row.storedText;
@@ -96,9 +146,10 @@ QString rowLine(const ListRow& row, const QString& time) {
         .arg(tagDisplayName(row.playerid), kindDisplayName(row.gsname), time);
 }
 
-StealList::StealList(const Database& database, ViewRows viewRows)
+StealList::StealList(const Database& database, ViewRows viewRows, RemovedRowsKept kept)
     : m_database(database)
-    , m_viewRows(viewRows) {}
+    , m_viewRows(viewRows)
+    , m_kept(kept) {}
 
 ListResult StealList::addFromForecast(const QString& kind,
                                       const std::vector<QDateTime>& harvests) const {
@@ -168,8 +219,15 @@ ListResult StealList::rebuild(const QDateTime& now, bool dropExpired) const {
         result.view = view(ListOrder::Store);
         return result;
     }
+    const qint64 origin = now.toMSecsSinceEpoch() - 30000;
+    if (dropExpired && m_kept == RemovedRowsKept::Yes) {
+        QSqlQuery expired = m_database.prepare(QLatin1String(statements::selectExpired));
+        expired.bindValue(QStringLiteral(":origin"), origin);
+        expired.bindValue(QStringLiteral(":last"), last);
+        result.removed.rows = read(expired);
+    }
     QSqlQuery renumber = m_database.prepare(QLatin1String(statements::renumberWithMinutes));
-    renumber.bindValue(QStringLiteral(":origin"), now.toMSecsSinceEpoch() - 30000);
+    renumber.bindValue(QStringLiteral(":origin"), origin);
     renumber.bindValue(QStringLiteral(":last"), last);
     renumber.bindValue(QStringLiteral(":keepExpired"), !dropExpired);
     Database::exec(renumber);
@@ -187,6 +245,8 @@ ListResult StealList::rebuild(const QDateTime& now, bool dropExpired) const {
                       return std::pair(row.value(0).toInt(), row.value(1).toInt());
                   })
             .at(0);
+    if (!result.removed.rows.empty())
+        result.removed.witness = lowestId();
     transaction.commit();
 
     if (dropExpired) {
@@ -207,6 +267,17 @@ ListResult StealList::rebuild(const QDateTime& now, bool dropExpired) const {
     return result;
 }
 
+int StealList::expiredCount(const QDateTime& now) const {
+    QSqlQuery count = m_database.prepare(QLatin1String(statements::countExpired));
+    count.bindValue(QStringLiteral(":origin"), now.toMSecsSinceEpoch() - 30000);
+    count.bindValue(QStringLiteral(":last"), std::numeric_limits<qint64>::max());
+    return Database::rows(count, [](const QSqlQuery& row) { return row.value(0).toInt(); }).at(0);
+}
+
+QString StealList::pruneQuestion(int count) {
+    return QCoreApplication::translate("StealList", "确定删除 %n 条过期记录吗？", nullptr, count);
+}
+
 ListResult StealList::deleteRow(std::optional<qint64> id) const {
     ListResult result;
     if (!id) {
@@ -214,8 +285,19 @@ ListResult StealList::deleteRow(std::optional<qint64> id) const {
         result.refused = true;
         return result;
     }
-    if (!m_database.deleteById(KeyedTable::List, *id))
+    std::optional<ListRow> removed;
+    if (m_kept == RemovedRowsKept::Yes) {
+        Transaction transaction(m_database);
+        removed = find(*id);
+        if (removed && m_database.deleteById(KeyedTable::List, *id)) {
+            result.removed = {{std::move(*removed)}, lowestId()};
+            transaction.commit();
+        } else {
+            return missingRow();
+        }
+    } else if (!m_database.deleteById(KeyedTable::List, *id)) {
         return missingRow();
+    }
     result.status = messages::rowDeletedMessage();
     result.view = view(ListOrder::Store);
     return result;
@@ -244,11 +326,67 @@ QString StealList::deleteQuestion(const ListRow& row) {
 }
 
 ListResult StealList::clear() const {
-    m_database.run(QLatin1String(statements::emptyList));
     ListResult result;
+    Transaction transaction(m_database);
+    if (m_kept == RemovedRowsKept::Yes)
+        result.removed.rows = storeRows();
+    m_database.run(QLatin1String(statements::emptyList));
+    transaction.commit();
     result.status = messages::listClearedMessage();
     result.view = ListView{};
     return result;
+}
+
+ListResult StealList::restore(RemovedRows& removed, ListOrder order) const {
+    std::vector<qint64> ids;
+    ids.reserve(removed.rows.size());
+    for (const ListRow& row : removed.rows)
+        ids.push_back(row.id);
+    Transaction transaction(m_database);
+    QSqlQuery taken = m_database.prepare(QLatin1String(statements::countTakenIds));
+    taken.bindValue(QStringLiteral(":ids"), idArray(ids));
+    taken.bindValue(QStringLiteral(":witness"),
+                    removed.witness ? QVariant(*removed.witness) : QVariant());
+    const bool renumbered =
+        Database::rows(taken, [&removed](const QSqlQuery& row) {
+            return row.value(0).toInt() > 0 || (removed.witness && !row.value(1).toBool());
+        }).at(0);
+    QSqlQuery insert = m_database.prepare(QLatin1String(statements::insertWithId));
+    for (ListRow& row : removed.rows) {
+        insert.bindValue(QStringLiteral(":sid"), renumbered ? QVariant() : QVariant(row.id));
+        insert.bindValue(QStringLiteral(":wjbj"), boundText(row.playerid));
+        insert.bindValue(QStringLiteral(":gsmc"), boundText(row.gsname));
+        insert.bindValue(QStringLiteral(":cssj"),
+                         row.tqtime.isValid() ? storedTime(row.tqtime) : row.storedText);
+        insert.bindValue(QStringLiteral(":sysj"), row.alltime);
+        Database::exec(insert);
+        row.id = insert.lastInsertId().toLongLong();
+    }
+    insert.finish();
+    transaction.commit();
+    ListResult result;
+    result.status = messages::restoredMessage(qsizetype(removed.rows.size()), renumbered);
+    result.view = view(order == ListOrder::Closed ? ListOrder::Store : order);
+    return result;
+}
+
+ListResult StealList::removeAgain(RemovedRows& removed, ListOrder order) const {
+    Transaction transaction(m_database);
+    for (const ListRow& row : removed.rows)
+        m_database.deleteById(KeyedTable::List, row.id);
+    removed.witness = lowestId();
+    transaction.commit();
+    ListResult result;
+    result.view = order == ListOrder::Closed ? ListView{} : view(order);
+    return result;
+}
+
+std::optional<qint64> StealList::lowestId() const {
+    const QVariant lowest = m_database
+                                .rows(QLatin1String(statements::lowestId),
+                                      [](const QSqlQuery& row) { return row.value(0); })
+                                .at(0);
+    return lowest.isNull() ? std::nullopt : std::optional(lowest.toLongLong());
 }
 
 std::vector<ListRow> StealList::storeRows() const {
@@ -272,15 +410,8 @@ std::vector<qint64> StealList::viewIds(ListOrder order) const {
 }
 
 std::vector<ListRow> StealList::rowsWithIds(const std::vector<qint64>& ids) const {
-    QString array(QLatin1Char('['));
-    for (const qint64 id : ids) {
-        if (array.size() > 1)
-            array += QLatin1Char(',');
-        array += QString::number(id);
-    }
-    array += QLatin1Char(']');
     QSqlQuery query = m_database.prepare(QLatin1String(statements::selectByIds));
-    query.bindValue(QStringLiteral(":ids"), array);
+    query.bindValue(QStringLiteral(":ids"), idArray(ids));
     return read(query);
 }
 

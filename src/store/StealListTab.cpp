@@ -3,6 +3,7 @@
 #include "common/Clock.h"
 #include "common/Dialogs.h"
 #include "common/Guarded.h"
+#include "common/Log.h"
 #include "common/Messages.h"
 #include "growth/HarvestSchedule.h"
 #include "growth/KindNames.h"
@@ -13,12 +14,16 @@
 #include "widgets/Accessibility.h"
 #include "widgets/GridLook.h"
 #include "widgets/RowGrid.h"
+#include "widgets/UndoStep.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <algorithm>
@@ -58,12 +63,34 @@ QString exportTitle() {
     return StealListTab::tr("提示");
 }
 
+// The row that ripens next in bold, overdue rows greyed.
+class RowStateLook final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        switch (ListModel::RowState(index.data(ListModel::RowStateRole).toInt())) {
+        case ListModel::RowState::Next:
+            option->font.setBold(true);
+            break;
+        case ListModel::RowState::Overdue:
+            option->palette.setColor(QPalette::Text,
+                                     option->palette.color(QPalette::Disabled, QPalette::Text));
+            break;
+        case ListModel::RowState::Waiting:
+            break;
+        }
+    }
+};
+
 } // namespace
 
 StealListTab::StealListTab(const Database& database, const Clock& clock, Dialogs& dialogs,
                            QWidget* parent)
     : QWidget(parent)
-    , m_list(database, ViewRows::Left)
+    , m_list(database, ViewRows::Left, RemovedRowsKept::Yes)
     , m_clock(clock)
     , m_dialogs(dialogs)
     , m_model(new ListModel(m_list, this))
@@ -74,6 +101,7 @@ StealListTab::StealListTab(const Database& database, const Clock& clock, Dialogs
     m_status = ui.Label29;
 
     m_grid->setModel(m_model);
+    m_grid->setItemDelegate(new RowStateLook(m_grid));
     applyGridLook(*m_grid);
     useAsRowPicker(*m_grid, [this] { deleteHighlighted(); });
     const std::array<int, 4> widths = columnWidths(*m_grid);
@@ -88,6 +116,18 @@ StealListTab::StealListTab(const Database& database, const Clock& clock, Dialogs
     connect(m_watcher, &ChangeWatcher::changedElsewhere, this, &StealListTab::followDatabase);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &StealListTab::rememberHighlightedRow);
+
+    const auto [undo, redo] = addUndoActions(*this, m_undoStack);
+    m_grid->addAction(undo);
+    m_grid->addAction(redo);
+    m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    // Woken when the first text of a row shown changes, so the time left is never stale.
+    m_timeMover.setSingleShot(true);
+    m_timeMover.setTimerType(Qt::PreciseTimer);
+    connect(&m_timeMover, &QTimer::timeout, this, &StealListTab::moveTimeOn);
+    connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &StealListTab::planTimeMove);
 }
 
 void StealListTab::showEvent(QShowEvent* event) {
@@ -95,6 +135,33 @@ void StealListTab::showEvent(QShowEvent* event) {
     // A restored minimised window shows its tabs again without anything having changed.
     if (!event->spontaneous())
         showList();
+    else
+        moveTimeOn();
+}
+
+void StealListTab::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    m_timeMover.stop();
+}
+
+void StealListTab::moveTimeOn() {
+    try {
+        m_model->setNow(m_clock.now());
+    } catch (const Error& error) {
+        // Nobody asked for this; the next list operation reports the failure.
+        qCWarning(lcTendrilo).noquote() << error.message();
+    }
+    planTimeMove();
+}
+
+// Within a minute at the latest, so a suspend or a change of the clock is caught.
+void StealListTab::planTimeMove() {
+    if (!isVisible())
+        return;
+    const int last = m_grid->rowAt(m_grid->viewport()->height() - 1);
+    const std::optional<qint64> wait = m_model->msecsToNextChange(
+        std::max(0, m_grid->rowAt(0)), last < 0 ? m_model->rowCount() - 1 : last);
+    m_timeMover.start(int(std::min<qint64>(wait.value_or(60000), 60000)));
 }
 
 void StealListTab::showList() {
@@ -112,11 +179,12 @@ void StealListTab::reload(ListOrder order) {
         highlightedRow(*m_grid) ? m_highlighted : std::nullopt;
     runGuarded(m_dialogs, [&] {
         m_model->show(order);
-        if (!highlighted)
-            return;
-        if (const std::optional<int> row = rowLike(*highlighted))
-            highlight(*row);
+        if (highlighted) {
+            if (const std::optional<int> row = rowLike(*highlighted))
+                highlight(*row);
+        }
     });
+    moveTimeOn();
 }
 
 std::optional<int> StealListTab::rowLike(const ListRow& row) const {
@@ -153,7 +221,37 @@ void StealListTab::apply(const ListResult& result) {
         m_model->show(result.view->order);
         // A new view starts at its top, where a refresh puts the most overdue rows.
         m_grid->scrollToTop();
+        moveTimeOn();
     }
+}
+
+void StealListTab::keepForUndo(const ListResult& result, const QString& text,
+                               std::optional<ListOrder> redoneOrder) {
+    if (result.removed.rows.empty())
+        return;
+    // Shared by the two directions: each puts the ids the rows have now in it.
+    const auto removed = std::make_shared<RemovedRows>(result.removed);
+    const auto step = [this](auto&& work) {
+        bool done = false;
+        runGuarded(m_dialogs, [&] {
+            apply(work());
+            done = true;
+        });
+        return done;
+    };
+    m_undoStack.push(new UndoStep(
+        text,
+        [this, removed, step] {
+            return step([&] { return m_list.restore(*removed, m_model->order()); });
+        },
+        [this, removed, step, text, redoneOrder] {
+            return step([&] {
+                ListResult redone =
+                    m_list.removeAgain(*removed, redoneOrder.value_or(m_model->order()));
+                redone.status = messages::redoneMessage(text);
+                return redone;
+            });
+        }));
 }
 
 template <typename Operation> void StealListTab::run(Operation&& operation) {
@@ -168,10 +266,17 @@ void StealListTab::refreshList() {
 void StealListTab::pruneExpired() {
     // The moment is the click, not the answer to the question.
     const QDateTime now = m_clock.now();
-    if (!m_dialogs.confirm(tr("删除过期记录"), messages::deleteRowQuestion(),
-                           messages::deleteAction()))
-        return;
-    run([&] { return m_list.prune(now); });
+    runGuarded(m_dialogs, [&] {
+        // With nothing to delete, the pruning only writes fresh minutes: nothing to ask.
+        const int expired = m_list.expiredCount(now);
+        if (expired > 0 && !m_dialogs.confirm(tr("删除过期记录"), StealList::pruneQuestion(expired),
+                                              messages::deleteAction()))
+            return;
+        const ListResult result = m_list.prune(now);
+        keepForUndo(result, tr("删除 %n 条过期记录", nullptr, int(result.removed.rows.size())),
+                    ListOrder::Store);
+        apply(result);
+    });
 }
 
 void StealListTab::deleteHighlighted() {
@@ -183,30 +288,40 @@ void StealListTab::deleteHighlighted() {
         return;
     }
     const qint64 id = m_model->idAt(*row);
+    const ListOrder order = m_model->order();
     // The row is looked up before the question, so the question names what is stored and a
     // row that is gone is reported without asking.
     runGuarded(m_dialogs, [&] {
         const std::optional<ListRow> stored = m_list.find(id);
         if (!stored) {
-            apply(m_list.missingRow());
+            showAndAnnounce(m_status, m_list.missingRow().status);
+            reload(order);
             return;
         }
         if (!m_dialogs.confirm(messages::deleteRowTitle(), StealList::deleteQuestion(*stored),
                                messages::deleteAction()))
             return;
-        const ListResult result = m_list.deleteRow(id);
-        // The grid may have followed another program's change while the question was open.
-        const std::optional<int> shown = m_model->rowOf(id);
-        if (result.refused || !shown) {
-            apply(result);
-            return;
-        }
+        // Another program may have rebuilt the list while the question was open, giving the
+        // row a new id: it is the one with the same tag, kind and ripening.
+        const std::vector<qint64> like = m_list.idsOfRowsLike(*stored);
+        const qint64 target = like.empty() || std::find(like.begin(), like.end(), id) != like.end()
+                                  ? id
+                                  : like.front();
+        const ListResult result = m_list.deleteRow(target);
+        const std::optional<int> shown = m_model->rowOf(target);
         showAndAnnounce(m_status, result.status);
-        // One row less, and the highlight on its neighbour: the next row, or the one before
-        // at the end.
-        const int next = m_model->removeListRow(*shown);
-        if (m_model->rowCount() > 0)
-            highlight(std::min(next, m_model->rowCount() - 1));
+        if (result.refused || !shown) {
+            reload(order);
+        } else {
+            // One row less, and the highlight on its neighbour: the next row, or the one
+            // before at the end.
+            m_model->removeListRow(*shown);
+            if (m_model->rowCount() > 0)
+                highlight(std::min(*shown, m_model->rowCount() - 1));
+            moveTimeOn();
+        }
+        keepForUndo(result, tr("删除 %1").arg(rowLine(*stored, ripeningText(*stored))),
+                    std::nullopt);
     });
 }
 
@@ -214,12 +329,14 @@ void StealListTab::clearList() {
     if (!m_dialogs.confirm(messages::deleteAllTitle(), messages::deleteAllQuestion(),
                            messages::deleteAllTitle()))
         return;
-    run([this] { return m_list.clear(); });
+    runGuarded(m_dialogs, [this] {
+        const ListResult result = m_list.clear();
+        keepForUndo(result, tr("清空列表"), ListOrder::Closed);
+        apply(result);
+    });
 }
 
 void StealListTab::exportToWorkbook() {
-    if (m_model->order() == ListOrder::Closed)
-        return;
     if (m_model->rowCount() == 0) {
         showAndAnnounce(m_status, nothingToExportText());
         return;
@@ -251,13 +368,11 @@ void StealListTab::exportToWorkbook() {
                            tr("替换")))
         return;
     runGuarded(m_dialogs, [&] {
+        // The highlight stays where the user left it, so the next "删除" names that row.
         if (const std::optional<QString> failure = exportList(target, m_model->listRows())) {
-            // Nothing was written: the highlight stays where the user left it.
             m_dialogs.error(exportTitle(), *failure);
             return;
         }
-        // A finished export leaves the last row highlighted, as it always has.
-        highlight(m_model->rowCount() - 1);
         m_dialogs.information(exportTitle(), exportedMessage(m_model->rowCount()));
     });
 }

@@ -2,8 +2,11 @@
 
 #include "store/StealList.h"
 
+#include <QTimer>
+#include <QUndoStack>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -20,7 +23,9 @@ class ListModel;
 // last operation left (nothing, store order, or sorted after "刷新"); showing the tab loads
 // the list again, and a change another program makes is loaded while the tab is on screen, so
 // the grid shows the list as it is whenever the user looks. The grid reads only the rows it
-// shows, so its cost follows the screen, not the length of the list.
+// shows, so its cost follows the screen, not the length of the list. While the tab is on screen
+// the time left of the rows shown moves on with the clock. Deletions can be undone for as long
+// as the program runs.
 class StealListTab : public QWidget {
     Q_OBJECT
 
@@ -34,6 +39,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private slots:
     void refreshList();
@@ -43,6 +49,8 @@ private slots:
     void exportToWorkbook();
     void followDatabase();
     void rememberHighlightedRow();
+    void moveTimeOn();
+    void planTimeMove();
 
 private:
     void apply(const ListResult& result);
@@ -50,12 +58,18 @@ private:
     void reload(ListOrder order);
     std::optional<int> rowLike(const ListRow& row) const;
     void highlight(int row);
+    // Makes the deletion of `result` undoable under `text`; `redoneOrder` is the view a redo
+    // leaves (nullopt: the one shown then).
+    void keepForUndo(const ListResult& result, const QString& text,
+                     std::optional<ListOrder> redoneOrder);
 
     StealList m_list;
     const Clock& m_clock;
     Dialogs& m_dialogs;
     ListModel* m_model;
     ChangeWatcher* m_watcher;
+    QUndoStack m_undoStack;
+    QTimer m_timeMover;
     QTableView* m_grid = nullptr;
     QLabel* m_status = nullptr;
     // The highlighted row as read when it was highlighted: another program's rebuild gives it a

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <utility>
+
 namespace tendrilo::test {
 
 void FakeDialogs::information(const QString& title, const QString& text) {
@@ -18,6 +20,8 @@ void FakeDialogs::error(const QString& title, const QString& text) {
 
 bool FakeDialogs::confirm(const QString& title, const QString& text, const QString& action) {
     m_shown.append({QStringLiteral("confirm"), title, text, action});
+    if (const std::function<void()> meanwhile = std::exchange(m_meanwhile, nullptr))
+        meanwhile();
     if (m_confirms.isEmpty()) {
         QTest::qFail("confirmation asked without a queued answer", __FILE__, __LINE__);
         return false;
