@@ -38,14 +38,15 @@ std::optional<AlarmPlan> planFromList(const StealList& list, const QDateTime& no
                                       qint32 warningSeconds, const QDateTime& floor,
                                       const std::vector<ListRow>& named) {
     const StealList::PlanRows rows = list.planRows(now, floor, int(named.size()) + 1);
-    std::optional<QDateTime> next;
-    for (const ListRow& row : rows.beyond) {
-        if (!containsRow(named, row)) {
-            next = row.tqtime;
-            break;
-        }
-    }
-    return planAlarm(next, rows.next.has_value(), now, warningSeconds);
+    const auto next = std::find_if(rows.beyond.cbegin(), rows.beyond.cend(),
+                                   [&named](const ListRow& row) { return !containsRow(named, row); });
+    const bool found = next != rows.beyond.cend();
+    std::optional<AlarmPlan> plan =
+        planAlarm(found ? std::optional(next->tqtime) : std::nullopt, rows.next.has_value(), now,
+                  warningSeconds);
+    if (plan && plan->isRow)
+        plan->row = *next;
+    return plan;
 }
 
 qint64 secondsUntil(const QDateTime& instant, const QDateTime& now) {
