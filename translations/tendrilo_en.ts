@@ -142,6 +142,13 @@
     </message>
 </context>
 <context>
+    <name>AutostartBox</name>
+    <message>
+        <source>登录时将自动启动 %1，不再启动 %2（每个用户只有一个自动启动项）。</source>
+        <translation>At login, Tendrilo will now start %1 instead of %2 (there is one login entry per user).</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--%1 只能给一次</source>
@@ -1480,16 +1487,6 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
         <source>闹钟已关闭...</source>
         <translation>Alarm off...</translation>
     </message>
-    <message>
-        <source>闹钟已停止：%1</source>
-        <translation>The alarm stopped: %1</translation>
-    </message>
-    <message>
-        <source>程序关闭期间已成熟：
-%1</source>
-        <translation>Ripened while the program was closed:
-%1</translation>
-    </message>
 </context>
 <context>
     <name>tendrilo::ForecastTab</name>
@@ -1634,6 +1631,60 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     <message>
         <source>&lt;p&gt;&lt;b&gt;Tendrilo %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;农场游戏助手：果实成熟预算、偷取时间计算、偷取顺序表与闹钟提示。&lt;/p&gt;&lt;p&gt;许可证：GNU 通用公共许可证（GPL）第 3 版或（由你选择）任何更新的版本。本程序不提供任何担保。&lt;/p&gt;&lt;p&gt;数据文件夹：&lt;a href=&quot;%2&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Tendrilo %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Farm game helper: harvest forecasts, steal times, a steal order list and an alarm.&lt;/p&gt;&lt;p&gt;Licence: the GNU General Public License (GPL), version 3 or (at your option) any later version. This program comes with no warranty.&lt;/p&gt;&lt;p&gt;Data folder: &lt;a href=&quot;%2&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>开启闹钟</source>
+        <translation>Turn alarm on</translation>
+    </message>
+    <message>
+        <source>闹钟已停止：%1</source>
+        <translation>The alarm stopped: %1</translation>
+    </message>
+    <message>
+        <source>无法写入设置文件 %1，下次启动时闹钟的开关不会保留。</source>
+        <translation>Cannot write the settings file %1: the next start will not remember whether the alarm is on.</translation>
+    </message>
+    <message>
+        <source>闹钟已关闭</source>
+        <translation>Alarm off</translation>
+    </message>
+    <message>
+        <source>下次提醒 %1</source>
+        <translation>Next alarm %1</translation>
+    </message>
+    <message>
+        <source>下次提醒 %1：%2</source>
+        <translation>Next alarm %1: %2</translation>
+    </message>
+    <message>
+        <source>下次提醒 %1：再次提醒</source>
+        <translation>Next alarm %1: snoozed reminder</translation>
+    </message>
+    <message>
+        <source>闹钟已开启</source>
+        <translation>Alarm on</translation>
+    </message>
+    <message>
+        <source>闹钟已开启，暂无要提醒的记录</source>
+        <translation>Alarm on, no ripening ahead to announce</translation>
+    </message>
+    <message>
+        <source>关闭闹钟</source>
+        <translation>Turn alarm off</translation>
+    </message>
+    <message>
+        <source>程序关闭期间已成熟：
+%1</source>
+        <translation>Ripened while the program was closed:
+%1</translation>
+    </message>
+    <message>
+        <source>Tendrilo 仍在运行</source>
+        <translation>Tendrilo is still running</translation>
+    </message>
+    <message>
+        <source>Tendrilo 在托盘中继续运行，闹钟照常提醒。点击托盘图标打开窗口，从托盘菜单退出。</source>
+        <translation>Tendrilo keeps running in the tray and the alarm still rings. Click the tray icon to open the window; quit from the tray menu.</translation>
     </message>
 </context>
 <context>

@@ -5,9 +5,9 @@
 #include "common/Guarded.h"
 #include "common/Messages.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QCheckBox>
 #include <QSignalBlocker>
 
 namespace tendrilo {
@@ -29,7 +29,8 @@ void bindAutostartBox(QCheckBox* box, const Database& database, Dialogs& dialogs
                 dialogs.information(
                     messages::noticeTitle(),
                     QCoreApplication::translate(
-                        "AutostartBox", "登录时将自动启动 %1，不再启动 %2（每个用户只有一个自动启动项）。")
+                        "AutostartBox",
+                        "登录时将自动启动 %1，不再启动 %2（每个用户只有一个自动启动项）。")
                         .arg(QDir::toNativeSeparators(autostart.databasePath()),
                              QDir::toNativeSeparators(before)));
         });

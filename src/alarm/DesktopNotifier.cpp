@@ -30,8 +30,8 @@ DesktopNotifier::~DesktopNotifier() {
     close();
 }
 
-void DesktopNotifier::show(const QString& summary, const QString& body,
-                           const QStringList& actions, Lasting lasting) {
+void DesktopNotifier::show(const QString& summary, const QString& body, const QStringList& actions,
+                           Lasting lasting) {
     m_summary = summary;
     m_body = body;
     m_actions = actions;

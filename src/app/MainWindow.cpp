@@ -402,9 +402,8 @@ void MainWindow::setUpTray() {
 void MainWindow::setUpAlarm() {
     connect(&m_alarm, &AlarmClock::planChanged, this, &MainWindow::showAlarmState);
     connect(&m_alarm, &AlarmClock::missed, this, &MainWindow::listMissed);
-    connect(&m_alarm, &AlarmClock::stopped, this, [this](const QString& reason) {
-        m_dialogs.error(tr("闹钟已停止：%1").arg(reason));
-    });
+    connect(&m_alarm, &AlarmClock::stopped, this,
+            [this](const QString& reason) { m_dialogs.error(tr("闹钟已停止：%1").arg(reason)); });
     connect(&m_alarm, &AlarmClock::settingsNotSaved, this, [this](const QString& file) {
         m_dialogs.error(tr("无法写入设置文件 %1，下次启动时闹钟的开关不会保留。")
                             .arg(QDir::toNativeSeparators(file)));
@@ -426,10 +425,11 @@ void MainWindow::showAlarmState() {
                                  ? moment.time().toString(QStringLiteral("HH:mm:ss"))
                                  : dateTimeText(moment);
         next = tr("下次提醒 %1").arg(when);
-        nextInFull = ring->row ? tr("下次提醒 %1：%2")
-                                     .arg(when, rowLine(*ring->row, dateTimeText(
-                                                                        ring->row->tqtime.toLocalTime())))
-                               : tr("下次提醒 %1：再次提醒").arg(when);
+        nextInFull =
+            ring->row
+                ? tr("下次提醒 %1：%2")
+                      .arg(when, rowLine(*ring->row, dateTimeText(ring->row->tqtime.toLocalTime())))
+                : tr("下次提醒 %1：再次提醒").arg(when);
         tip << tr("闹钟已开启") << nextInFull;
     } else {
         tip << tr("闹钟已开启，暂无要提醒的记录");

@@ -35,16 +35,16 @@ public:
     // start hidden in the tray) leaves the running window as it is.
     Claim claim(bool quietly);
 
+    // How long a caller may take to send its request, and how many may wait at once.
+    static constexpr int CallerPatienceMs = 1000;
+    static constexpr std::size_t MaxWaitingCallers = 16;
+
     // The socket's file name, for tests.
     QString socketPath() const { return m_socketPath; }
 
 signals:
     // A later start asked for the window.
     void showRequested();
-
-    // How long a caller may take to send its request, and how many may wait at once.
-    static constexpr int CallerPatienceMs = 1000;
-    static constexpr std::size_t MaxWaitingCallers = 16;
 
 private:
     // A later start connected, its request not yet read whole.

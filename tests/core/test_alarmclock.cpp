@@ -23,7 +23,6 @@ namespace {
 
 const QString soundFile = QStringLiteral("/tmp/chime.ogg");
 
-
 } // namespace
 
 class TestAlarmClock : public QObject {
@@ -508,9 +507,10 @@ private slots:
             m_alarm->resume();
             tickFor(1);
             QCOMPARE(m_missed, QList<QStringList>());
-        } else {
-            m_alarm->update();
         }
+        // Its alarm moment: 120 s before it, 84 s after it was written.
+        tickFor(83);
+        QCOMPARE(m_shown.texts.size(), 1);
         tickFor(1);
         QCOMPARE(m_shown.texts.size(), 2);
         QCOMPARE(m_shown.rows.at(1), QStringList{"阿青　草莓　09:21:59"});
@@ -541,7 +541,7 @@ private slots:
         armAndWait(QStringLiteral("120"));
         tickFor(179);
         answer(AlarmNotifier::Answer::Snoozed); // rings again at +480
-        m_alarm.reset();                         // killed: nothing written on the way out
+        m_alarm.reset();                        // killed: nothing written on the way out
         m_clock.advanceSecs(downFor);
         makeAlarm();
         m_alarm->resume();

@@ -175,7 +175,8 @@ private slots:
         {
             SingleInstance first(m_database->path());
             QCOMPARE(first.claim(true), SingleInstance::Claim::First);
-            lockPath = first.socketPath().replace(QStringLiteral(".socket"), QStringLiteral(".lock"));
+            lockPath =
+                first.socketPath().replace(QStringLiteral(".socket"), QStringLiteral(".lock"));
         }
         QVERIFY(!QFile::exists(lockPath));
         if (left == QStringLiteral("link")) {
@@ -207,8 +208,7 @@ private slots:
         clock.start();
         QTest::qWait(50);
         QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(SingleInstance(m_database->path()).claim(false),
-                 SingleInstance::Claim::Forwarded);
+        QCOMPARE(SingleInstance(m_database->path()).claim(false), SingleInstance::Claim::Forwarded);
         QVERIFY(requests.wait(2000));
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(requests.size(), 1);

@@ -186,9 +186,8 @@ private slots:
     // rings then, not at its next look at the clock.
     void resumeFromSuspendRings() {
         openWindow([](const Database& database) {
-            StealList(database).addFromStealTime(
-                QStringLiteral("阿青"), QStringLiteral("草莓"),
-                QDateTime(QDate(2024, 3, 1), QTime(9, 25, 30)));
+            StealList(database).addFromStealTime(QStringLiteral("阿青"), QStringLiteral("草莓"),
+                                                 QDateTime(QDate(2024, 3, 1), QTime(9, 25, 30)));
         });
         new ResumeWatcher(*m_alarm);
         QVERIFY(m_alarm->arm(QStringLiteral("120")));
