@@ -299,6 +299,8 @@ std::optional<QStringList> AlarmClock::armNow(const QDateTime& now) {
     const Arming how = *m_arming;
     m_arming.reset();
     m_listVersion = StealList(m_database).version();
+    // The file may have been made only now, by this first read.
+    watchFile();
     std::optional<QStringList> missed;
     if (how == Arming::Fresh) {
         // Rows within the warning seconds of the arming are passed over, as they always were.

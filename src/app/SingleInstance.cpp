@@ -64,8 +64,10 @@ SingleInstance::SingleInstance(const QString& databasePath, QObject* parent)
 }
 
 SingleInstance::~SingleInstance() {
-    while (!m_callers.empty())
-        drop(m_callers.front().get());
+    for (const std::unique_ptr<Caller>& caller : m_callers) {
+        caller->notifier.reset();
+        ::close(caller->socket);
+    }
     if (m_listener < 0)
         return;
     m_notifier.reset();

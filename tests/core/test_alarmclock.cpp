@@ -505,11 +505,10 @@ private slots:
             m_alarm.reset();
             makeAlarm();
             m_alarm->resume();
-            tickFor(1);
-            QCOMPARE(m_missed, QList<QStringList>());
         }
         // Its alarm moment: 120 s before it, 84 s after it was written.
         tickFor(83);
+        QCOMPARE(m_missed, QList<QStringList>());
         QCOMPARE(m_shown.texts.size(), 1);
         tickFor(1);
         QCOMPARE(m_shown.texts.size(), 2);
