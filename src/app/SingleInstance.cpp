@@ -57,7 +57,8 @@ SingleInstance::SingleInstance(const QString& databasePath, QObject* parent)
             .left(16);
     const QString base = folder + QStringLiteral("/tendrilo-") + QString::fromLatin1(key);
     m_socketPath = base + QStringLiteral(".socket");
-    m_lock = std::make_unique<QLockFile>(base + QStringLiteral(".lock"));
+    m_lockPath = base + QStringLiteral(".lock");
+    m_lock = std::make_unique<QLockFile>(m_lockPath);
     // The lock is held for the life of the window: only a dead holder makes it stale, never
     // its age.
     m_lock->setStaleLockTime(0);
@@ -91,7 +92,9 @@ bool SingleInstance::takeLeftOverLock() {
     if (!unreadable())
         return false;
     qCWarning(lcTendrilo) << "removing a lock file that names no process";
-    return m_lock->removeStaleLockFile() && m_lock->tryLock(0);
+    // Unlinked, not removed through QFile, which takes a link to nowhere for no file at all.
+    const int removed = ::unlink(QFile::encodeName(m_lockPath).constData());
+    return (removed == 0 || errno == ENOENT) && m_lock->tryLock(0);
 }
 
 SingleInstance::Claim SingleInstance::claim(bool quietly) {

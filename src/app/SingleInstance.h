@@ -62,6 +62,7 @@ private:
     void drop(Caller* caller);
 
     QString m_socketPath;
+    QString m_lockPath;
     std::unique_ptr<QLockFile> m_lock;
     int m_listener = -1;
     std::unique_ptr<QSocketNotifier> m_notifier;

@@ -251,6 +251,9 @@ private slots:
     // Arming leaves the focus on "取消闹钟"; a Return then was meant for something else and
     // never cancels. Once the user picks the button, Return cancels.
     void returnCancelsOnlyOnceTheUserChoseTheButton() {
+        // As in the window: Return presses the focused button.
+        for (QPushButton* button : m_tab->findChildren<QPushButton*>())
+            button->setAutoDefault(true);
         m_tab->show();
         QVERIFY(QTest::qWaitForWindowActive(m_tab.get()));
         setUpAndFinish(QStringLiteral("120"));

@@ -152,7 +152,8 @@ private slots:
     // With no tray to hide in, a hidden start leaves the window minimised; either way it builds
     // no tab it does not show, as the alarm runs without its tab.
     void startsHidden() {
-        openWindow();
+        m_window = std::make_unique<MainWindow>(
+            MainWindowServices{m_clock, m_dialogs, *m_database, *m_alarm});
         m_window->startHidden();
         QVERIFY(m_window->isMinimized());
         QVERIFY(!m_window->findChild<QCheckBox*>(QStringLiteral("CheckBox1")));

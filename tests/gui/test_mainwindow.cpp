@@ -204,7 +204,7 @@ private slots:
         QFETCH(QDate, today);
         QFETCH(QString, greeting);
         m_clock.set(QDateTime(today, QTime(23, 59, 59)));
-        MainWindow window({m_clock, m_dialogs, *m_database});
+        MainWindow window({m_clock, m_dialogs, *m_database, *m_alarm});
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("StatusPanel1"))->text(), greeting);
         QVERIFY(!window.findChild<QLabel*>(QStringLiteral("StatusPanel2"))->text().isEmpty());
     }
