@@ -385,6 +385,9 @@ private slots:
             StealList(database).addFromStealTime(QStringLiteral("阿青"), QStringLiteral("草莓"),
                                                  QDateTime(QDate(2024, 3, 1), QTime(9, 20, 30)));
         });
+        // As the program makes it: no tab built before it is shown.
+        m_window = std::make_unique<MainWindow>(
+            MainWindowServices{m_clock, m_dialogs, *m_database, *m_alarm});
         m_window->startHidden();
         QVERIFY(!m_window->findChild<QWidget*>(QStringLiteral("CheckBox1")));
         const QString head = QStringLiteral("Tendrilov2.5 - %1\n").arg(m_database->path());
