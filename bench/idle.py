@@ -66,16 +66,31 @@ def cpu_seconds(pid):
     return sum(int(value) for value in fields[11:15]) / TICKS
 
 
-def wakeups(pid):
-    total = 0
+def switches(pid):
+    """Voluntary context switches of each thread now, by thread id."""
+    counts = {}
     for status in glob.glob(f"/proc/{pid}/task/*/status"):
         try:
             with open(status, encoding="ascii") as lines:
                 for line in lines:
                     if line.startswith("voluntary_ctxt_switches:"):
-                        total += int(line.split()[1])
+                        counts[status.split("/")[4]] = int(line.split()[1])
         except FileNotFoundError:
             pass  # a thread that ended meanwhile
+    return counts
+
+
+def wakeups_over(pid, seconds):
+    """Wake-ups of every thread over `seconds`, read every second: a thread that ends keeps what
+    it did up to its last reading, one that starts counts from zero."""
+    seen = switches(pid)
+    total = 0
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        time.sleep(1)
+        now = switches(pid)
+        total += sum(count - seen.get(tid, 0) for tid, count in now.items())
+        seen.update(now)
     return total
 
 
@@ -87,11 +102,10 @@ def idle(tendrilo, seconds):
         try:
             time.sleep(15)  # start-up, arming, the first look at the list
             threads = len(os.listdir(f"/proc/{program.pid}/task"))
-            cpu, woken, started = cpu_seconds(program.pid), wakeups(program.pid), time.time()
-            time.sleep(seconds)
+            cpu, started = cpu_seconds(program.pid), time.time()
+            woken = wakeups_over(program.pid, seconds)
             elapsed = time.time() - started
             cpu = cpu_seconds(program.pid) - cpu
-            woken = wakeups(program.pid) - woken
         finally:
             program.send_signal(signal.SIGTERM)
             program.wait(10)
