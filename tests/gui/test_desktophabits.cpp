@@ -201,6 +201,7 @@ private slots:
         QSignalSpy requests(&first, &SingleInstance::showRequested);
         std::vector<std::unique_ptr<QLocalSocket>> silent;
         for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents(); // the window takes each call as it comes
             silent.push_back(std::make_unique<QLocalSocket>());
             silent.back()->connectToServer(first.socketPath());
             QVERIFY(silent.back()->waitForConnected(1000));
