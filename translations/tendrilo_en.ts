@@ -154,6 +154,13 @@
     </message>
 </context>
 <context>
+    <name>AutostartBox</name>
+    <message>
+        <source>登录时将自动启动 %1，不再启动 %2（每个用户只有一个自动启动项）。</source>
+        <translation>At login, Tendrilo will now start %1 instead of %2 (there is one login entry per user).</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--%1 只能给一次</source>
@@ -1657,16 +1664,6 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
         <source>闹钟已关闭...</source>
         <translation>Alarm off.</translation>
     </message>
-    <message>
-        <source>闹钟已停止：%1</source>
-        <translation>The alarm stopped: %1</translation>
-    </message>
-    <message>
-        <source>程序关闭期间已成熟：
-%1</source>
-        <translation>Ripened while Tendrilo was closed:
-%1</translation>
-    </message>
 </context>
 <context>
     <name>tendrilo::ForecastTab</name>
@@ -1840,6 +1837,60 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
         <source>ddd</source>
         <comment>weekday format</comment>
         <translation>dddd</translation>
+    </message>
+    <message>
+        <source>开启闹钟</source>
+        <translation>Turn alarm on</translation>
+    </message>
+    <message>
+        <source>闹钟已停止：%1</source>
+        <translation>The alarm stopped: %1</translation>
+    </message>
+    <message>
+        <source>无法写入设置文件 %1，下次启动时闹钟的开关不会保留。</source>
+        <translation>Cannot write the settings file %1: the next start will not remember whether the alarm is on.</translation>
+    </message>
+    <message>
+        <source>闹钟已关闭</source>
+        <translation>Alarm off</translation>
+    </message>
+    <message>
+        <source>下次提醒 %1</source>
+        <translation>Next alarm %1</translation>
+    </message>
+    <message>
+        <source>下次提醒 %1：%2</source>
+        <translation>Next alarm %1: %2</translation>
+    </message>
+    <message>
+        <source>下次提醒 %1：再次提醒</source>
+        <translation>Next alarm %1: snoozed reminder</translation>
+    </message>
+    <message>
+        <source>闹钟已开启</source>
+        <translation>Alarm on</translation>
+    </message>
+    <message>
+        <source>闹钟已开启，暂无要提醒的记录</source>
+        <translation>Alarm on, no ripening ahead to announce</translation>
+    </message>
+    <message>
+        <source>关闭闹钟</source>
+        <translation>Turn alarm off</translation>
+    </message>
+    <message>
+        <source>程序关闭期间已成熟：
+%1</source>
+        <translation>Ripened while the program was closed:
+%1</translation>
+    </message>
+    <message>
+        <source>Tendrilo 仍在运行</source>
+        <translation>Tendrilo is still running</translation>
+    </message>
+    <message>
+        <source>Tendrilo 在托盘中继续运行，闹钟照常提醒。点击托盘图标打开窗口，从托盘菜单退出。</source>
+        <translation>Tendrilo keeps running in the tray and the alarm still rings. Click the tray icon to open the window; quit from the tray menu.</translation>
     </message>
 </context>
 <context>

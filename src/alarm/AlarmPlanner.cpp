@@ -25,27 +25,28 @@ std::optional<AlarmPlan> planAlarm(const std::optional<QDateTime>& nextToName, b
                                    const QDateTime& now, qint32 warningSeconds) {
     const QDateTime fallback = now.addDays(NoTargetDays);
     if (nextToName && *nextToName < fallback)
-        return AlarmPlan{*nextToName, nextToName->addSecs(-warningSeconds), true};
+        return AlarmPlan{*nextToName, nextToName->addSecs(-warningSeconds), true, std::nullopt};
     if (!nextToName && !anyAhead)
         return std::nullopt;
     // Only a warning beyond NoTargetDays lands before `now`; the count is a distance, so that
     // alarm rings as far after `now` instead of at once, for a target that is no row at all.
     const qint64 untilAlarmMs = std::abs(now.msecsTo(fallback) - qint64(warningSeconds) * 1000);
-    return AlarmPlan{fallback, now.addMSecs(untilAlarmMs), false};
+    return AlarmPlan{fallback, now.addMSecs(untilAlarmMs), false, std::nullopt};
 }
 
 std::optional<AlarmPlan> planFromList(const StealList& list, const QDateTime& now,
                                       qint32 warningSeconds, const QDateTime& floor,
                                       const std::vector<ListRow>& named) {
     const StealList::PlanRows rows = list.planRows(now, floor, int(named.size()) + 1);
-    std::optional<QDateTime> next;
-    for (const ListRow& row : rows.beyond) {
-        if (!containsRow(named, row)) {
-            next = row.tqtime;
-            break;
-        }
-    }
-    return planAlarm(next, rows.next.has_value(), now, warningSeconds);
+    const auto next =
+        std::find_if(rows.beyond.cbegin(), rows.beyond.cend(),
+                     [&named](const ListRow& row) { return !containsRow(named, row); });
+    const bool found = next != rows.beyond.cend();
+    std::optional<AlarmPlan> plan = planAlarm(found ? std::optional(next->tqtime) : std::nullopt,
+                                              rows.next.has_value(), now, warningSeconds);
+    if (plan && plan->isRow)
+        plan->row = *next;
+    return plan;
 }
 
 qint64 secondsUntil(const QDateTime& instant, const QDateTime& now) {

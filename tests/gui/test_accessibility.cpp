@@ -60,17 +60,6 @@ QString nameOf(QObject* object) {
     return faceOf(object)->text(QAccessible::Name);
 }
 
-class SilentSound final : public SoundPlayer {
-public:
-    void play(const QString&) override {}
-};
-
-class NoPopup final : public AlarmNotifier {
-public:
-    void showAlarm(const QString&, const QStringList&, Answered) override {}
-    void updateRows(const QStringList&) override {}
-};
-
 } // namespace
 
 // What a screen reader finds in the windows and hears from them.
@@ -379,8 +368,8 @@ private slots:
         const QDateTime ripening = m_clock.now().addSecs(126);
         StealList(*m_database)
             .addFromStealTime(QStringLiteral("小明"), QStringLiteral("草莓"), ripening);
-        AlarmTab tab(*m_database, m_clock, m_dialogs, std::make_unique<SilentSound>(),
-                     std::make_unique<NoPopup>());
+        m_window.reset(); // its own alarm tab would speak as well
+        AlarmTab tab(*m_alarm, *m_database, m_dialogs);
         tab.show();
         QVERIFY(QTest::qWaitForWindowActive(&tab));
         namedChild<QCheckBox>(&tab, QStringLiteral("CheckBox1"))->click();
