@@ -8,6 +8,7 @@
 #include "app/HelpWindow.h"
 #include "app/NoticeWindow.h"
 #include "common/Clock.h"
+#include "common/DateTimeText.h"
 #include "common/Guarded.h"
 #include "common/Links.h"
 #include "common/Messages.h"
