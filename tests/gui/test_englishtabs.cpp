@@ -121,7 +121,8 @@ private slots:
         QCOMPARE(caption(QStringLiteral("Label12")), QStringLiteral("2024-03-02 09:15:30 Sat"));
         QCOMPARE(caption(QStringLiteral("Label14")), QStringLiteral("(2 seasons only)"));
         calculateStealTime(QStringLiteral("Strawberry"), QStringLiteral("5"));
-        QCOMPARE(caption(QStringLiteral("Label22")), QStringLiteral("Ripens at 2024-03-02 06:20:30"));
+        QCOMPARE(caption(QStringLiteral("Label22")),
+                 QStringLiteral("Ripens at 2024-03-02 06:20:30"));
         QCOMPARE(caption(QStringLiteral("Label23")), QStringLiteral("21 h 5 min from now"));
 
         trigger(QStringLiteral("N2"));
