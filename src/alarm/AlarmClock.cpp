@@ -312,7 +312,8 @@ std::optional<QStringList> AlarmClock::armNow(const QDateTime& now) {
     watchFile();
     std::optional<QStringList> missed;
     if (how == Arming::Fresh) {
-        // Rows within the warning seconds of the arming are passed over, as they always were.
+        // A row already inside its warning when the user turns the alarm on is one the user
+        // is looking at: ringing it at once would only startle, so only later rows ring.
         m_floor = now.addSecs(m_warningSeconds);
     } else if (how == Arming::Resume) {
         loadProgress();

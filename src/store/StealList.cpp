@@ -16,7 +16,8 @@ namespace tendrilo {
 
 namespace {
 
-// Stored as it always was, so that a list reads the same in either language.
+// Stored in Chinese whatever the language shown, so that a list written in one language reads
+// the same in the other and other programs find the tag they know.
 const char selfTag[] = QT_TRANSLATE_NOOP("StealList", "自己");
 
 // The two adds write the same columns, each under its own parameter names.
