@@ -448,6 +448,14 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
         <source>您是不是要输入 %1？</source>
         <translation>Did you mean %1?</translation>
     </message>
+    <message>
+        <source>正在刷新列表…</source>
+        <translation>Refreshing the list…</translation>
+    </message>
+    <message>
+        <source>正在删除过期记录…</source>
+        <translation>Deleting expired records…</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -1449,6 +1457,13 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     <message>
         <source>电脑未安装Office中的Excel，必须安装才能使用Excel导出数据功能!</source>
         <translation>Excel from Office is not installed on this computer; it is needed to export data to Excel!</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>无法打开窗口：%1</source>
+        <translation>Cannot open the window: %1</translation>
     </message>
 </context>
 <context>
