@@ -1678,6 +1678,18 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
         <translation>%1 already exists.
 Do you want to replace it?</translation>
     </message>
+    <message>
+        <source>正在刷新…</source>
+        <translation>Refreshing…</translation>
+    </message>
+    <message>
+        <source>正在删除过期记录…</source>
+        <translation>Deleting expired records…</translation>
+    </message>
+    <message>
+        <source>正在清空…</source>
+        <translation>Clearing…</translation>
+    </message>
 </context>
 <context>
     <name>tendrilo::StealTimeTab</name>

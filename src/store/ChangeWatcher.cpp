@@ -33,6 +33,10 @@ void ChangeWatcher::check() {
         emit changedElsewhere();
 }
 
+void ChangeWatcher::acknowledge() {
+    m_seen = dataVersion();
+}
+
 // A database that cannot be read now shows no change; the window's next operation tells why.
 std::optional<qint64> ChangeWatcher::dataVersion() const {
     try {

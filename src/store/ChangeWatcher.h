@@ -23,6 +23,9 @@ public:
 
     // Asks at once, before the window acts on a row it shows.
     void check();
+    // Takes the database as it is now for seen: the window has shown what its own worker
+    // thread, through a connection of its own, just committed.
+    void acknowledge();
 
 signals:
     void changedElsewhere();

@@ -21,6 +21,8 @@ public:
     ListOrder order() const { return m_order; }
     // Reads the ids of the list in `order` (Closed: none) and resets. Throws Error.
     void show(ListOrder order);
+    // The same with the ids at hand, read nothing.
+    void show(ListOrder order, std::vector<qint64> ids);
     // Takes out one row without reading anything, leaving the rest in store order as a delete
     // does (store order is id order, so a sorted view needs only its ids sorted). Returns where
     // the row that came after it in store order now is (the row count at the end).

@@ -138,9 +138,13 @@ private:
 // The rows written by a rebuild as a view, in the order given.
 ListView rebuiltView(ListOrder order, const std::vector<RebuiltRow*>& rows, const QByteArray& texts,
                      ViewRows viewRows) {
-    ListView result{order, {}};
-    if (viewRows == ViewRows::Left)
+    ListView result{order, {}, {}};
+    if (viewRows == ViewRows::Left) {
+        result.ids.reserve(rows.size());
+        for (const RebuiltRow* row : rows)
+            result.ids.push_back(row->id);
         return result;
+    }
     LocalTimes local;
     const auto text = [&texts](const StoredText& stored) {
         return QString::fromUtf8(texts.constData() + stored.offset, stored.size);
@@ -275,7 +279,7 @@ ListResult StealList::rebuild(const QDateTime& now, bool dropExpired,
     ListResult result;
     if (rows.empty()) {
         result.status = noRowsText();
-        result.view = ListView{ListOrder::Store, {}};
+        result.view = ListView{ListOrder::Store, {}, {}};
         return result;
     }
     const qint64 last = rows.back().id;
@@ -396,7 +400,7 @@ std::vector<ListRow> StealList::storeRows() const {
 }
 
 ListView StealList::view(ListOrder order) const {
-    ListView result{order, {}};
+    ListView result{order, {}, {}};
     if (m_viewRows == ViewRows::Read && order != ListOrder::Closed)
         result.rows = select(QLatin1String(
             order == ListOrder::Sorted ? statements::selectSorted : statements::selectStoreOrder));

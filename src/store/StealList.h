@@ -56,6 +56,9 @@ enum class ListOrder { Closed, Store, Sorted };
 struct ListView {
     ListOrder order = ListOrder::Closed;
     std::vector<ListRow> rows;
+    // Rows left unread (ViewRows::Left): their ids in the view's order, when the operation has
+    // them at hand (a rebuild); empty: to be read.
+    std::vector<qint64> ids;
 };
 
 inline constexpr int placeholderMinutes = 10000;

@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -67,11 +68,25 @@ StealListTab::StealListTab(const Database& database, const Clock& clock, Dialogs
     , m_clock(clock)
     , m_dialogs(dialogs)
     , m_model(new ListModel(m_list, this))
-    , m_watcher(new ChangeWatcher(database, *this)) {
+    , m_watcher(new ChangeWatcher(database, *this))
+    , m_worker(new ListWorker(database.path(),
+                              {[this](int percent) {
+                                   m_percent = percent;
+                                   if (!m_progressDelay->isActive())
+                                       showProgress();
+                               },
+                               [this](const ListResult& result) { finishLongOperation(result); },
+                               [this](const QString& message) { failLongOperation(message); }},
+                              this))
+    , m_progressDelay(new QTimer(this)) {
     Ui::StealListTab ui;
     ui.setupUi(this);
     m_grid = ui.DBGrid1;
     m_status = ui.Label29;
+    m_conflicting = {ui.Button6, ui.Button14, ui.Button10, ui.Button7, ui.Button9};
+    m_progressDelay->setSingleShot(true);
+    m_progressDelay->setInterval(500);
+    connect(m_progressDelay, &QTimer::timeout, this, &StealListTab::showProgress);
 
     m_grid->setModel(m_model);
     applyGridLook(*m_grid);
@@ -150,7 +165,10 @@ void StealListTab::apply(const ListResult& result) {
     if (!result.status.isEmpty())
         showAndAnnounce(m_status, result.status);
     if (result.view) {
-        m_model->show(result.view->order);
+        if (result.view->ids.empty())
+            m_model->show(result.view->order);
+        else
+            m_model->show(result.view->order, result.view->ids);
         // A new view starts at its top, where a refresh puts the most overdue rows.
         m_grid->scrollToTop();
     }
@@ -160,9 +178,66 @@ template <typename Operation> void StealListTab::run(Operation&& operation) {
     runGuarded(m_dialogs, [&] { apply(operation()); });
 }
 
+void StealListTab::startLongOperation(const QString& busyText, ListWorker::Job job) {
+    const std::optional<ListRow> highlighted =
+        highlightedRow(*m_grid) ? m_highlighted : std::nullopt;
+    auto highlightAfter = std::make_shared<std::optional<qint64>>();
+    const bool started = m_worker->start([job = std::move(job), highlighted, highlightAfter](
+                                             const StealList& list, const Progress& progress) {
+        ListResult result = job(list, progress);
+        // The rebuild gave every row a new id: the highlighted one is found again by what
+        // it holds, here, where reading the list keeps no one waiting.
+        if (highlighted) {
+            const std::vector<qint64> ids = list.idsOfRowsLike(*highlighted);
+            if (!ids.empty())
+                *highlightAfter = ids.front();
+        }
+        return result;
+    });
+    if (!started)
+        return;
+    m_highlightAfter = highlightAfter;
+    m_busyText = busyText;
+    m_percent = 0;
+    for (QWidget* button : m_conflicting)
+        button->setEnabled(false);
+    m_progressDelay->start();
+}
+
+void StealListTab::showProgress() {
+    if (m_worker->busy())
+        m_status->setText(QStringLiteral("%1 %2%").arg(m_busyText).arg(m_percent));
+}
+
+void StealListTab::endLongOperation() {
+    m_progressDelay->stop();
+    for (QWidget* button : m_conflicting)
+        button->setEnabled(true);
+    // What the worker's own connection committed is no change made elsewhere.
+    m_watcher->acknowledge();
+}
+
+void StealListTab::finishLongOperation(const ListResult& result) {
+    endLongOperation();
+    runGuarded(m_dialogs, [&] {
+        apply(result);
+        if (*m_highlightAfter) {
+            if (const std::optional<int> row = m_model->rowOf(**m_highlightAfter))
+                highlight(*row);
+        }
+    });
+}
+
+void StealListTab::failLongOperation(const QString& message) {
+    endLongOperation();
+    m_dialogs.error(message);
+}
+
 void StealListTab::refreshList() {
     const QDateTime now = m_clock.now();
-    run([&] { return m_list.refresh(now); });
+    startLongOperation(tr("正在刷新…"), [now](const StealList& list, const Progress& progress) {
+        return list.refresh(now, progress);
+    });
 }
 
 void StealListTab::pruneExpired() {
@@ -170,7 +245,10 @@ void StealListTab::pruneExpired() {
     const QDateTime now = m_clock.now();
     if (!m_dialogs.confirm(messages::deleteRowQuestion()))
         return;
-    run([&] { return m_list.prune(now); });
+    startLongOperation(tr("正在删除过期记录…"),
+                       [now](const StealList& list, const Progress& progress) {
+                           return list.prune(now, progress);
+                       });
 }
 
 void StealListTab::deleteHighlighted() {
@@ -211,7 +289,8 @@ void StealListTab::deleteHighlighted() {
 void StealListTab::clearList() {
     if (!m_dialogs.confirm(messages::deleteAllQuestion()))
         return;
-    run([this] { return m_list.clear(); });
+    startLongOperation(tr("正在清空…"),
+                       [](const StealList& list, const Progress&) { return list.clear(); });
 }
 
 void StealListTab::exportToWorkbook() {

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "store/ListWorker.h"
 #include "store/StealList.h"
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QTableView;
+class QTimer;
 
 namespace tendrilo {
 
@@ -20,7 +24,9 @@ class ListModel;
 // last operation left (nothing, store order, or sorted after "刷新"); showing the tab loads
 // the list again, and a change another program makes is loaded while the tab is on screen, so
 // the grid shows the list as it is whenever the user looks. The grid reads only the rows it
-// shows, so its cost follows the screen, not the length of the list.
+// shows, so its cost follows the screen, not the length of the list. The rebuilds and the
+// clearing run on a worker thread: the grid shows the rows committed before until the new ones
+// are, and the window answers meanwhile.
 class StealListTab : public QWidget {
     Q_OBJECT
 
@@ -50,6 +56,14 @@ private:
     void reload(ListOrder order);
     std::optional<int> rowLike(const ListRow& row) const;
     void highlight(int row);
+    // Runs `job` on the worker thread, the buttons that would conflict disabled meanwhile and
+    // `busyText` with the progress on the status line once it lasts half a second. Nothing
+    // happens while another one runs.
+    void startLongOperation(const QString& busyText, ListWorker::Job job);
+    void finishLongOperation(const ListResult& result);
+    void failLongOperation(const QString& message);
+    void endLongOperation();
+    void showProgress();
 
     StealList m_list;
     const Clock& m_clock;
@@ -61,6 +75,14 @@ private:
     // The highlighted row as read when it was highlighted: another program's rebuild gives it a
     // new id, and it is found again by what it holds.
     std::optional<ListRow> m_highlighted;
+    ListWorker* m_worker;
+    std::vector<QWidget*> m_conflicting;
+    QTimer* m_progressDelay;
+    QString m_busyText;
+    int m_percent = 0;
+    // The id the highlighted row has after the long operation, written by the worker before
+    // it reports the end.
+    std::shared_ptr<std::optional<qint64>> m_highlightAfter;
 };
 
 } // namespace tendrilo
