@@ -119,6 +119,10 @@ void StealListTab::showList() {
 // The grid shows the list as stored now, in its view order, with the highlight on the row it
 // was on when that row is still there.
 void StealListTab::followDatabase() {
+    // The worker's own commit, or another program's before it: the operation's result shows the
+    // list as it is then, without the long read here.
+    if (m_worker->busy())
+        return;
     reload(m_model->order() == ListOrder::Sorted ? ListOrder::Sorted : ListOrder::Store);
 }
 
