@@ -40,10 +40,10 @@ static void run(const char* sql) {
         fail();
 }
 
-/* "YYYY-MM-DDTHH:MM:SSZ" naming a moment that exists; seconds since the epoch. */
+/* "YYYY-MM-DDTHH:MM:SSZ" with its fields in range, as SQLite reads it (February 30 is
+ * March 1, the hour 24 the next day); seconds since the epoch. */
 static int parse(const char* text, int size, int64_t* seconds) {
     static const char shape[] = "dddd-dd-ddTdd:dd:ddZ";
-    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (size != 20)
         return 0;
     for (int i = 0; i < 20; ++i)
@@ -54,9 +54,7 @@ static int parse(const char* text, int size, int64_t* seconds) {
                          : (text[at] - '0') * 10 + text[at + 1] - '0')
     int y = N(0, 4), m = N(5, 2), d = N(8, 2), h = N(11, 2), mi = N(14, 2), s = N(17, 2);
 #undef N
-    int leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    if (m < 1 || m > 12 || d < 1 || d > days[m - 1] + (m == 2 && leap) || h > 23 || mi > 59 ||
-        s > 59)
+    if (m < 1 || m > 12 || d < 1 || d > 31 || h > 24 || mi > 59 || s > 59)
         return 0;
     int yy = m <= 2 ? y - 1 : y;
     int era = (yy >= 0 ? yy : yy - 399) / 400;

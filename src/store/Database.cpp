@@ -341,14 +341,15 @@ std::optional<qint64> storedSeconds(std::string_view text) {
     const int hour = number(11, 2);
     const int minute = number(14, 2);
     const int second = number(17, 2);
-    if (month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || second > 59)
-        return std::nullopt;
-    static constexpr int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    if (day > monthDays[month - 1] + (month == 2 && leap))
+    // The fields' own ranges, as SQLite's reading of the text checks them; a day past the end
+    // of its month (February 30) or the hour 24 is read as the moment that many days or hours
+    // after the month's start or the day's, as SQLite reads it.
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 24 || minute > 59 ||
+        second > 59)
         return std::nullopt;
     // Days since 1970-01-01 in the proleptic Gregorian calendar, with March as the first month
-    // of the year so that February's leap day comes last.
+    // of the year so that February's leap day comes last; linear in the day, so a day past the
+    // end of its month runs on into the next.
     const int shiftedYear = month <= 2 ? year - 1 : year;
     const int era = (shiftedYear >= 0 ? shiftedYear : shiftedYear - 399) / 400;
     const int yearOfEra = shiftedYear - era * 400;

@@ -129,8 +129,9 @@ QString boundText(const QString& text);
 QString storedTime(const QDateTime& moment);
 
 // The moment a stored `tqtime` text names, in seconds since the epoch, read exactly as the
-// list's statements read it: only text in the form storedTime() writes, naming a moment that
-// exists (no February 30, no 24:00:00); nullopt otherwise.
+// list's statements read it: only text in the form storedTime() writes, its fields in their
+// ranges; nullopt otherwise. Like SQLite, it takes "2024-02-30T00:00:00Z" for March 1 and an
+// hour 24 for the next day.
 std::optional<qint64> storedSeconds(std::string_view text);
 
 } // namespace tendrilo

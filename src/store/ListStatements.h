@@ -4,9 +4,9 @@
 namespace tendrilo::statements {
 
 // The ripening in seconds since the epoch; NULL unless `tqtime` is text in the form this program
-// stores ("2024-03-02T01:15:30Z") naming a real moment. SQLite on its own would read a number, or
-// a text of digits, as a Julian day, and accept a day such as February 30. storedSeconds() is
-// the same reading in C++, for the rebuild.
+// stores ("2024-03-02T01:15:30Z"). SQLite on its own would read a number, or a text of digits, as
+// a Julian day. (strftime writes back the fields as read, so a day such as February 30 passes
+// and is read as March 1.) storedSeconds() is the same reading in C++, for the rebuild.
 #define TENDRILO_RIPENING                                                                          \
     "(case when strftime('%Y-%m-%dT%H:%M:%SZ',tqtime) = tqtime then unixepoch(tqtime) end)"
 

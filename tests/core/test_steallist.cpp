@@ -325,8 +325,9 @@ private slots:
     void storedSecondsReadAsTheStatementsRead() {
         QFETCH(QString, stored);
         QSqlQuery query = m_database->prepare(QStringLiteral(
-            "select case when strftime('%Y-%m-%dT%H:%M:%SZ',?1) = ?1 then unixepoch(?1) end"));
-        query.addBindValue(stored);
+            "select case when strftime('%Y-%m-%dT%H:%M:%SZ',?) = ? then unixepoch(?) end"));
+        for (int i = 0; i < 3; ++i)
+            query.addBindValue(stored);
         const QVariant expected =
             Database::rows(query, [](const QSqlQuery& row) { return row.value(0); }).at(0);
         const QByteArray bytes = stored.toLatin1();
