@@ -344,8 +344,7 @@ std::optional<qint64> storedSeconds(std::string_view text) {
     // The fields' own ranges, as SQLite's reading of the text checks them; a day past the end
     // of its month (February 30) or the hour 24 is read as the moment that many days or hours
     // after the month's start or the day's, as SQLite reads it.
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 24 || minute > 59 ||
-        second > 59)
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 24 || minute > 59 || second > 59)
         return std::nullopt;
     // Days since 1970-01-01 in the proleptic Gregorian calendar, with March as the first month
     // of the year so that February's leap day comes last; linear in the day, so a day past the
