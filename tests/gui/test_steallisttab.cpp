@@ -245,8 +245,8 @@ private slots:
                                  << "";
         QTest::newRow("click, then tab switch") << "click1 switch"
                                                 << "过期";
-        QTest::newRow("click, then refresh") << "click1 refresh"
-                                             << "过期";
+        QTest::newRow("click, then refresh") << "click0 refresh"
+                                             << "晚";
         QTest::newRow("click, then Ctrl+click") << "click1 ctrlclick1"
                                                 << "";
     }
