@@ -24,6 +24,8 @@ bool ChangeWatcher::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ChangeWatcher::check() {
+    if (m_held)
+        return;
     const std::optional<qint64> version = dataVersion();
     if (!version || version == m_seen)
         return;

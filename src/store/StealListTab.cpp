@@ -119,10 +119,6 @@ void StealListTab::showList() {
 // The grid shows the list as stored now, in its view order, with the highlight on the row it
 // was on when that row is still there.
 void StealListTab::followDatabase() {
-    // The worker's own commit, or another program's before it: the operation's result shows the
-    // list as it is then, without the long read here.
-    if (m_worker->busy())
-        return;
     reload(m_model->order() == ListOrder::Sorted ? ListOrder::Sorted : ListOrder::Store);
 }
 
@@ -205,6 +201,7 @@ void StealListTab::startLongOperation(const QString& busyText, ListWorker::Job j
     m_percent = 0;
     for (QWidget* button : m_conflicting)
         button->setEnabled(false);
+    m_watcher->hold(true);
     m_progressDelay->start();
 }
 
@@ -218,6 +215,7 @@ void StealListTab::endLongOperation() {
     for (QWidget* button : m_conflicting)
         button->setEnabled(true);
     // What the worker's own connection committed is no change made elsewhere.
+    m_watcher->hold(false);
     m_watcher->acknowledge();
 }
 
