@@ -38,7 +38,7 @@ public:
     void information(const QString&, const QString&) override {}
     void error(const QString& text) override { qFatal("%s", qPrintable(text)); }
     void error(const QString&, const QString& text) override { error(text); }
-    bool confirm(const QString&) override { return true; }
+    bool confirm(const QString&, const QString&, const QString&) override { return true; }
     QString saveFileName(const QString&, const QString&, const QString&, QString&) override {
         return {};
     }

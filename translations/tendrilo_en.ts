@@ -9,30 +9,30 @@
     </message>
     <message>
         <source>------专为手工的你制造</source>
-        <translation>------Made for hand counting</translation>
+        <translation>------Plan every harvest</translation>
     </message>
     <message>
         <source>程序说明</source>
-        <translation>About the program</translation>
+        <translation>About Tendrilo</translation>
     </message>
     <message>
         <source>Tendrilo 是为农场游戏玩家手工计算而做的小工具：按种植时间预算作物和动物的收获时间，按好友田里的生长阶段和剩余时间算出成熟时间，把要偷的果实排进偷取顺序表，并在成熟前用闹钟提醒。所有数据都来自程序内置的生长时间表，程序从不连接游戏。</source>
-        <translation>Tendrilo is a small tool for farm game players who count by hand: it forecasts when crops and animals are ready from the time they were planted, works out when a crop on a friend&apos;s farm ripens from its stage and the time left, puts the crops to steal into a steal order list, and rings an alarm before they ripen. All figures come from growth tables built into the program; it never talks to the game.</translation>
+        <translation>Tendrilo is a small tool for farm game players who like to work out their timing themselves: it forecasts when crops and animals will be ready from the moment they were planted or put out, works out when a crop on a friend&apos;s farm ripens from its stage and the time left, lines up the crops to steal in a steal list, and sounds an alarm before they ripen. All figures come from growth tables built into the program; it never connects to the game.</translation>
     </message>
 </context>
 <context>
     <name>AlarmPlanner</name>
     <message>
         <source>下次提示将在 %1 天 %2 小时 %3 分 %4 秒后 </source>
-        <translation>Next alert in %1 d %2 h %3 min %4 s </translation>
+        <translation>Next alert in %1 d %2 h %3 min %4 s</translation>
     </message>
     <message>
         <source> %1秒钟后，有好友的果实要成熟了！  </source>
-        <translation> A friend&apos;s crop ripens in %1 s!  </translation>
+        <translation> Ripening in %1 s:  </translation>
     </message>
     <message>
         <source> 有好友的果实已经成熟了！  </source>
-        <translation> A friend&apos;s crop is ripe!  </translation>
+        <translation> Ripe now:  </translation>
     </message>
     <message numerus="yes">
         <source>还有 %n 条</source>
@@ -45,12 +45,24 @@
         <source>%1&#x3000;已成熟</source>
         <translation>%1 (ripe)</translation>
     </message>
+    <message>
+        <source>下次提示将在 0 天 %1 小时 %2 分 %3 秒后 </source>
+        <translation>Next alert in %1 h %2 min %3 s</translation>
+    </message>
+    <message>
+        <source>下次提示将在 0 天 0 小时 %1 分 %2 秒后 </source>
+        <translation>Next alert in %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>下次提示将在 0 天 0 小时 0 分 %1 秒后 </source>
+        <translation>Next alert in %1 s</translation>
+    </message>
 </context>
 <context>
     <name>AlarmPopup</name>
     <message>
         <source>刷屏</source>
-        <translation>Alarm</translation>
+        <translation>Tendrilo alarm</translation>
     </message>
     <message>
         <source>关闭</source>
@@ -73,7 +85,7 @@
     </message>
     <message>
         <source>登录桌面时在托盘中启动本程序（没有托盘时最小化），开着的闹钟随之生效</source>
-        <translation>Starts the program in the tray when you log in (minimised if there is no tray), and an alarm left on works again</translation>
+        <translation>Starts Tendrilo in the tray when you log in (minimized if there is no tray), so an alarm left on keeps working</translation>
     </message>
     <message>
         <source>提前</source>
@@ -81,7 +93,7 @@
     </message>
     <message>
         <source>提前提示秒数</source>
-        <translation>Seconds to warn ahead</translation>
+        <translation>Seconds to remind before ripening</translation>
     </message>
     <message>
         <source>秒提示</source>
@@ -124,7 +136,7 @@
 
 
 </source>
-        <translation>      The alarm no longer hangs or shows wrong times. Use it without worry. Thanks!
+        <translation>      The alarm no longer freezes or shows the wrong time, so you can rely on it. Thank you!
 
 
 </translation>
@@ -139,6 +151,13 @@
     <message>
         <source>无法删除自动启动项 %1：%2</source>
         <translation>Cannot remove the autostart entry %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AutostartBox</name>
+    <message>
+        <source>登录时将自动启动 %1，不再启动 %2（每个用户只有一个自动启动项）。</source>
+        <translation>At login, Tendrilo will now start %1 instead of %2 (there is one login entry per user).</translation>
     </message>
 </context>
 <context>
@@ -161,7 +180,7 @@
     </message>
     <message>
         <source>多余的参数：%1</source>
-        <translation>Unexpected argument: %1</translation>
+        <translation>Extra argument: %1</translation>
     </message>
     <message>
         <source>%1 和 %2</source>
@@ -200,24 +219,8 @@
         <translation>Steal time: when a crop ripens (an animal produces), from the stage and time left seen on a friend&apos;s farm</translation>
     </message>
     <message>
-        <source>作物或动物的名称；tendrilo kinds --steal 列出作物，tendrilo kinds --pasture 列出动物</source>
-        <translation>The crop&apos;s or animal&apos;s name, in English or Chinese; tendrilo kinds --steal lists the crops, tendrilo kinds --pasture the animals</translation>
-    </message>
-    <message>
         <source>作物的季别，1 至 5，默认为 1；动物不分季别</source>
         <translation>The crop&apos;s season, 1 to 5, 1 by default; animals have no seasons</translation>
-    </message>
-    <message>
-        <source>剩余时间所到的阶段，1 至 5：发芽、小叶子、大叶子、开花、成熟（动物 1 至 4：幼仔、成长期、待产期、产肉期），默认为 1</source>
-        <translation>The stage the time left leads to, 1 to 5: Sprout, Leaflet, Leafy, Flower, Ripe (animals 1 to 4: Young, Growing, Ready, Meat); 1 by default</translation>
-    </message>
-    <message>
-        <source>到达该阶段剩余的小时数</source>
-        <translation>Hours left until that stage</translation>
-    </message>
-    <message>
-        <source>到达该阶段剩余的分钟数，0 至 60</source>
-        <translation>Minutes left until that stage, 0 to 60</translation>
     </message>
     <message>
         <source>玩家标记，默认为“自己”；--add 时记在这一行</source>
@@ -285,7 +288,7 @@
     </message>
     <message>
         <source>按目录顺序列出种类的名称，一行一个；不带选项时为 forecast 的作物</source>
-        <translation>List the kind names one a line, in the catalogue&apos;s order; without an option, the crops of forecast</translation>
+        <translation>List the kind names one per line, in the catalog&apos;s order; without an option, the crops that forecast knows</translation>
     </message>
     <message>
         <source>列出 steal 认得的作物</source>
@@ -341,7 +344,7 @@
     </message>
     <message>
         <source>窗口启动时不显示，只在托盘中（没有托盘时最小化），如登录时自动启动</source>
-        <translation>Start the window hidden in the tray (minimised where there is none), as at login</translation>
+        <translation>Start the window hidden in the tray (minimized where there is none), as at login</translation>
     </message>
     <message>
         <source>显示本说明</source>
@@ -454,7 +457,50 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
     <message>
         <source>正在删除过期记录…</source>
-        <translation>Deleting expired records…</translation>
+        <translation>Deleting expired rows…</translation>
+    </message>
+    <message>
+        <source>作物或动物的名称，有空格时请加引号；tendrilo kinds --steal 列出作物，tendrilo kinds --pasture 列出动物</source>
+        <translation>The crop&apos;s or animal&apos;s name, in English or Chinese, in quotes if it has a space; tendrilo kinds --steal lists the crops, tendrilo kinds --pasture the animals</translation>
+    </message>
+    <message>
+        <source>剩余时间所到的阶段：1 至 5 或阶段的名称，如发芽、小叶子、大叶子、开花、成熟（动物 1 至 4：幼仔、成长期、待产期、产肉期），默认为 1</source>
+        <translation>The stage the time left leads to: 1 to 5 or its name as the Steal time tab shows it, such as Sprout, Leaflet, Leafy, Flower, Ripe (animals 1 to 4: Young, Growing, Ready, Meat); 1 by default</translation>
+    </message>
+    <message>
+        <source>到达该阶段剩余的小时数；只给 --minutes 时为 0</source>
+        <translation>Hours left until that stage; 0 when only --minutes is given</translation>
+    </message>
+    <message>
+        <source>到达该阶段剩余的分钟数，0 至 60；只给 --hours 时为 0</source>
+        <translation>Minutes left until that stage, 0 to 60; 0 when only --hours is given</translation>
+    </message>
+    <message>
+        <source>名称中有空格时请加引号：&quot;%1&quot;</source>
+        <translation>Put a name with spaces in quotes: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>未知的阶段：“%1”</source>
+        <translation>Unknown stage: “%1”</translation>
+    </message>
+    <message>
+        <source>%1 的阶段：%2</source>
+        <translation>Stages of %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 只有 %n 季</source>
+        <translation>
+            <numerusform>%1 has only one season</numerusform>
+            <numerusform>%1 has only %n seasons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 是文件夹，请给出要写入的文件名</source>
+        <translation>%1 is a folder; give the name of the file to write</translation>
     </message>
 </context>
 <context>
@@ -502,6 +548,45 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     <message>
         <source>这是别的程序的数据库</source>
         <translation>This is another program&apos;s database</translation>
+    </message>
+</context>
+<context>
+    <name>DateTimeBox</name>
+    <message>
+        <source>年</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>时</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Second</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a part of a date or time: its name, its text</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentPage</name>
+    <message>
+        <source>链接：%1</source>
+        <translation>Link: %1</translation>
     </message>
 </context>
 <context>
@@ -648,10 +733,6 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
         <translation>Player tag</translation>
     </message>
     <message>
-        <source>Fenwold农场论坛链接</source>
-        <translation>Fenwold farm forum link</translation>
-    </message>
-    <message>
         <source>玩家标记：</source>
         <translation>Player tag:</translation>
     </message>
@@ -667,31 +748,43 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
         <source>全删</source>
         <translation>Clear</translation>
     </message>
+    <message>
+        <source>Fenwold农场论坛</source>
+        <translation>Fenwold farm forum</translation>
+    </message>
 </context>
 <context>
     <name>FriendList</name>
     <message>
         <source>请输入玩家标记！</source>
-        <translation>Enter a player tag!</translation>
+        <translation>Enter a player tag first.</translation>
     </message>
     <message numerus="yes">
         <source>记录玩家%n名</source>
         <translation>
-            <numerusform>%n player</numerusform>
-            <numerusform>%n players</numerusform>
+            <numerusform>%n friend</numerusform>
+            <numerusform>%n friends</numerusform>
         </translation>
     </message>
     <message>
         <source>添加成功！</source>
-        <translation>Added!</translation>
+        <translation>Friend added.</translation>
     </message>
     <message>
         <source>确定要删除该记录吗？</source>
-        <translation>Delete this player?</translation>
+        <translation>Remove this friend?</translation>
     </message>
     <message>
         <source>玩家记录为0</source>
-        <translation>0 players</translation>
+        <translation>No friends yet</translation>
+    </message>
+    <message>
+        <source>删除记录成功！</source>
+        <translation>Friend removed.</translation>
+    </message>
+    <message>
+        <source>清空记录成功！</source>
+        <translation>All friends removed.</translation>
     </message>
 </context>
 <context>
@@ -752,32 +845,32 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     <name>GuiMain</name>
     <message>
         <source>Tendrilo 已经打开了 %1，但没有回应。</source>
-        <translation>Tendrilo already has %1 open but does not answer.</translation>
+        <translation>Tendrilo is already running with %1 open but does not respond.</translation>
     </message>
 </context>
 <context>
     <name>HarvestSchedule</name>
     <message>
         <source>本作物为单季作物！</source>
-        <translation>One season only!</translation>
+        <translation>(1 season only)</translation>
     </message>
     <message>
         <source>本作物为二季作物！</source>
-        <translation>Two seasons only!</translation>
+        <translation>(2 seasons only)</translation>
     </message>
     <message>
         <source>本作物为三季作物！</source>
-        <translation>Three seasons only!</translation>
+        <translation>(3 seasons only)</translation>
     </message>
     <message>
         <source>本作物为四季作物！</source>
-        <translation>Four seasons only!</translation>
+        <translation>(4 seasons only)</translation>
     </message>
     <message numerus="yes">
         <source>此动物只能生产%n次</source>
         <translation>
-            <numerusform>Only one yield</numerusform>
-            <numerusform>Only %n yields</numerusform>
+            <numerusform>(1 yield only)</numerusform>
+            <numerusform>(%n yields only)</numerusform>
         </translation>
     </message>
 </context>
@@ -1018,13 +1111,16 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
         <source>alltime</source>
         <translation>Minutes left</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>数据成功导出到Excel文件中!</source>
-        <translation>Data exported to the Excel file.</translation>
+        <translation>
+            <numerusform>Saved %n row to the workbook.</numerusform>
+            <numerusform>Saved %n rows to the workbook.</numerusform>
+        </translation>
     </message>
     <message>
         <source>没有数据，无法导出</source>
-        <translation>No data to export</translation>
+        <translation>The list is empty: nothing to export</translation>
     </message>
 </context>
 <context>
@@ -1042,8 +1138,8 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
         <translation>Ripens</translation>
     </message>
     <message>
-        <source>剩余时间（分钟）</source>
-        <translation>Minutes left</translation>
+        <source>剩余时间</source>
+        <translation>Time left</translation>
     </message>
 </context>
 <context>
@@ -1086,7 +1182,7 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
     <message>
         <source>问题反馈</source>
-        <translation>Feedback</translation>
+        <translation>Send feedback</translation>
     </message>
     <message>
         <source>使用说明</source>
@@ -1113,7 +1209,7 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
     <message>
         <source>该记录已不存在，请重新选择！</source>
-        <translation>That row no longer exists. Please choose again!</translation>
+        <translation>That row is gone. Choose another.</translation>
     </message>
     <message>
         <source>确定要删除该条记录吗？</source>
@@ -1121,19 +1217,53 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
     <message>
         <source>请选择好要删除的记录！</source>
-        <translation>Select the row to delete first!</translation>
+        <translation>Select a row to delete first.</translation>
     </message>
     <message>
         <source>删除记录成功！</source>
-        <translation>Row deleted!</translation>
+        <translation>Row deleted.</translation>
     </message>
     <message>
         <source>清空记录成功！</source>
-        <translation>All rows deleted!</translation>
+        <translation>All rows deleted.</translation>
     </message>
     <message>
         <source>确定要删除所有记录吗？</source>
         <translation>Delete all rows?</translation>
+    </message>
+    <message>
+        <source>删除记录</source>
+        <translation>Delete row</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>全部删除</source>
+        <translation>Delete all</translation>
+    </message>
+    <message numerus="yes">
+        <source>已恢复 %n 条记录（列表已有改动，记录用了新编号）</source>
+        <translation>
+            <numerusform>Restored %n row under a new id (the list had changed)</numerusform>
+            <numerusform>Restored %n rows under new ids (the list had changed)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已恢复 %n 条记录</source>
+        <translation>
+            <numerusform>Restored %n row</numerusform>
+            <numerusform>Restored %n rows</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>已撤销：%1</source>
+        <translation>Undone: %1</translation>
+    </message>
+    <message>
+        <source>已重做：%1</source>
+        <translation>Redone: %1</translation>
     </message>
 </context>
 <context>
@@ -1144,7 +1274,7 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
     <message>
         <source>软件使用交流群：</source>
-        <translation>User group: </translation>
+        <translation>Player chat group: </translation>
     </message>
     <message>
         <source>加群注明&quot;计算器&quot;</source>
@@ -1152,7 +1282,7 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
     <message>
         <source>群内尽量不要加好友，此群仅用作软件交流。</source>
-        <translation>Please add no friends: the group is for the program.</translation>
+        <translation>No friend requests there: the group is for Tendrilo.</translation>
     </message>
     <message>
         <source>该窗口15秒后自动关闭</source>
@@ -1168,13 +1298,13 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     <message numerus="yes">
         <source>%1，另有%n条记录的时间无法读取</source>
         <translation>
-            <numerusform>%1. The time of %n row cannot be read</numerusform>
-            <numerusform>%1. The time of %n rows cannot be read</numerusform>
+            <numerusform>%1 %n row has a time that cannot be read.</numerusform>
+            <numerusform>%1 %n rows have a time that cannot be read.</numerusform>
         </translation>
     </message>
     <message>
         <source>无记录，请先添加</source>
-        <translation>No rows; add some first</translation>
+        <translation>The list is empty. Add a crop first.</translation>
     </message>
     <message>
         <source>%1&#x3000;%2&#x3000;%3</source>
@@ -1182,28 +1312,60 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
     <message>
         <source>还未计算时间！</source>
-        <translation>Nothing computed yet!</translation>
+        <translation>Calculate a time first.</translation>
     </message>
     <message>
         <source>加入列表成功:)</source>
-        <translation>Added to the list :)</translation>
+        <translation>Added to the list.</translation>
     </message>
     <message>
         <source>加入列表成功！</source>
-        <translation>Added to the list!</translation>
+        <translation>Added to the list.</translation>
     </message>
     <message numerus="yes">
         <source>删除过期数据%n条</source>
         <translation>
-            <numerusform>Deleted %n expired row</numerusform>
-            <numerusform>Deleted %n expired rows</numerusform>
+            <numerusform>Deleted %n expired row.</numerusform>
+            <numerusform>Deleted %n expired rows.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>已有%n条数据过期，请清理</source>
         <translation>
-            <numerusform>%n row has expired; please clean up</numerusform>
-            <numerusform>%n rows have expired; please clean up</numerusform>
+            <numerusform>%n row has expired. Use “Delete expired” to remove it.</numerusform>
+            <numerusform>%n rows have expired. Use “Delete expired” to remove them.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>已有0条数据过期，请清理</source>
+        <translation>No rows have expired.</translation>
+    </message>
+    <message>
+        <source>%1天</source>
+        <translation>%1 d</translation>
+    </message>
+    <message>
+        <source>%1小时</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1分</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>two units of a time left</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>已过 %1</source>
+        <translation>%1 ago</translation>
+    </message>
+    <message numerus="yes">
+        <source>确定删除 %n 条过期记录吗？</source>
+        <translation>
+            <numerusform>Delete %n expired row?</numerusform>
+            <numerusform>Delete %n expired rows?</numerusform>
         </translation>
     </message>
 </context>
@@ -1211,11 +1373,11 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     <name>StealListTab</name>
     <message>
         <source>偷取顺序表</source>
-        <translation>Steal order list</translation>
+        <translation>Steal list</translation>
     </message>
     <message>
         <source>&quot;刷新&quot;键即自动排序</source>
-        <translation>&quot;Refresh&quot; sorts the list</translation>
+        <translation>“Refresh” sorts the list</translation>
     </message>
     <message>
         <source>刷新</source>
@@ -1223,7 +1385,7 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
     <message>
         <source>重新计算剩余时间并排序（F5）</source>
-        <translation>Recompute the minutes left and sort (F5)</translation>
+        <translation>Recalculate the minutes left and sort (F5)</translation>
     </message>
     <message>
         <source>删除过期记录</source>
@@ -1262,39 +1424,39 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
     <message>
         <source>先选择好目标植物</source>
-        <translation>Choose a kind first</translation>
+        <translation>Choose a kind first.</translation>
     </message>
     <message>
         <source>小时数为0时请输入0！</source>
-        <translation>Enter 0 for no hours!</translation>
+        <translation>Enter 0 if there are no hours.</translation>
     </message>
     <message>
         <source>分钟数为0时请输入0！</source>
-        <translation>Enter 0 for no minutes!</translation>
+        <translation>Enter 0 if there are no minutes.</translation>
     </message>
     <message>
         <source>请输入正确的分钟数！</source>
-        <translation>Enter valid minutes!</translation>
+        <translation>Enter the minutes as a whole number.</translation>
     </message>
     <message>
         <source>分钟数不能大于60！</source>
-        <translation>No more than 60 minutes!</translation>
+        <translation>Minutes cannot be more than 60.</translation>
     </message>
     <message>
         <source>请输入正确的小时数！</source>
-        <translation>Enter valid hours!</translation>
+        <translation>Enter the hours as a whole number.</translation>
     </message>
     <message>
         <source>所选种类没有这个季别或阶段的生长数据！</source>
-        <translation>No growth data for this season or stage!</translation>
+        <translation>No growth data for that season and stage of this kind.</translation>
     </message>
     <message>
         <source>计算结果超出可显示的日期范围！</source>
-        <translation>Result is out of the date range!</translation>
+        <translation>The result lies beyond the dates that can be shown.</translation>
     </message>
     <message>
         <source>作物下次成熟将在%1</source>
-        <translation>Ripe at %1</translation>
+        <translation>Ripens at %1</translation>
     </message>
     <message>
         <source>距离现在还有%1小时%2分钟</source>
@@ -1309,7 +1471,7 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     <name>StealTimeTab</name>
     <message>
         <source>选择好友（或自己）种植的种类：</source>
-        <translation>Friend&apos;s (or your) crop:</translation>
+        <translation>Crop (yours or a friend&apos;s):</translation>
     </message>
     <message>
         <source>季别选择</source>
@@ -1369,19 +1531,11 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
     <message>
         <source>到达该阶段剩余时间：</source>
-        <translation>Time to that stage:</translation>
-    </message>
-    <message>
-        <source>剩余小时数</source>
-        <translation>Hours left</translation>
+        <translation>Time left until this stage:</translation>
     </message>
     <message>
         <source>小时</source>
         <translation>h</translation>
-    </message>
-    <message>
-        <source>剩余分钟数</source>
-        <translation>Minutes left</translation>
     </message>
     <message>
         <source>分</source>
@@ -1410,6 +1564,32 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     <message>
         <source>加入列表</source>
         <translation>Add to list</translation>
+    </message>
+    <message>
+        <source>到达该阶段剩余小时数</source>
+        <translation>Hours left to reach the stage</translation>
+    </message>
+    <message>
+        <source>到达该阶段剩余分钟数</source>
+        <translation>Minutes left to reach the stage</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>无法打开网页 %1：没有找到可以打开它的浏览器</source>
+        <translation>Cannot open the page %1: no browser was found to open it</translation>
+    </message>
+</context>
+<context>
+    <name>UndoStep</name>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
     </message>
 </context>
 <context>
@@ -1456,7 +1636,7 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
     <message>
         <source>电脑未安装Office中的Excel，必须安装才能使用Excel导出数据功能!</source>
-        <translation>Excel from Office is not installed on this computer; it is needed to export data to Excel!</translation>
+        <translation>Excel is not installed on this computer; exporting to Excel needs it.</translation>
     </message>
 </context>
 <context>
@@ -1470,18 +1650,22 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     <name>tendrilo::AlarmClock</name>
     <message>
         <source>记录全部过期，无法开启闹钟</source>
-        <translation>Every row has expired; the alarm cannot start</translation>
+        <translation>Every row has expired: nothing to remind you of.</translation>
     </message>
     <message>
         <source>数据库文件 %1 已被删除</source>
         <translation>The database file %1 was deleted</translation>
+    </message>
+    <message>
+        <source>偷取顺序表中没有记录，请先加入作物</source>
+        <translation>The steal list is empty. Add a crop first.</translation>
     </message>
 </context>
 <context>
     <name>tendrilo::AlarmTab</name>
     <message>
         <source>打开</source>
-        <translation>Open</translation>
+        <translation>Choose a sound</translation>
     </message>
     <message>
         <source>音频文件 (*.wav *.ogg *.mp3 *.flac)</source>
@@ -1489,21 +1673,11 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
     <message>
         <source>请输入正确的提前秒数！</source>
-        <translation>Enter a valid number of seconds!</translation>
+        <translation>Enter the seconds as a whole number.</translation>
     </message>
     <message>
         <source>闹钟已关闭...</source>
-        <translation>Alarm off...</translation>
-    </message>
-    <message>
-        <source>闹钟已停止：%1</source>
-        <translation>The alarm stopped: %1</translation>
-    </message>
-    <message>
-        <source>程序关闭期间已成熟：
-%1</source>
-        <translation>Ripened while the program was closed:
-%1</translation>
+        <translation>Alarm off.</translation>
     </message>
 </context>
 <context>
@@ -1530,7 +1704,7 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
     <message>
         <source>输入饲养时间：</source>
-        <translation>Raised at:</translation>
+        <translation>Put out at:</translation>
     </message>
     <message>
         <source>作物成熟表</source>
@@ -1554,7 +1728,7 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
     <message>
         <source>饲养日期</source>
-        <translation>Raising date</translation>
+        <translation>Date put out</translation>
     </message>
     <message>
         <source>种植时间</source>
@@ -1562,15 +1736,15 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
     <message>
         <source>饲养时间</source>
-        <translation>Raising time</translation>
+        <translation>Time put out</translation>
     </message>
     <message>
         <source>请正确选择种植植物！</source>
-        <translation>Please choose a crop!</translation>
+        <translation>Choose a crop first.</translation>
     </message>
     <message>
         <source>请正确选择饲养动物！</source>
-        <translation>Please choose an animal!</translation>
+        <translation>Choose an animal first.</translation>
     </message>
     <message>
         <source>%1%2</source>
@@ -1596,6 +1770,26 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
         <source>论坛</source>
         <translation>Forum</translation>
     </message>
+    <message>
+        <source>删除好友</source>
+        <translation>Remove friend</translation>
+    </message>
+    <message>
+        <source>添加 %1</source>
+        <translation>add %1</translation>
+    </message>
+    <message>
+        <source>删除 %1</source>
+        <translation>delete %1</translation>
+    </message>
+    <message>
+        <source>清空玩家记录</source>
+        <translation>clear the friend list</translation>
+    </message>
+    <message>
+        <source>把 %1 改为 %2</source>
+        <translation>rename %1 to %2</translation>
+    </message>
 </context>
 <context>
     <name>tendrilo::HelpWindow</name>
@@ -1616,7 +1810,7 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     <name>tendrilo::MainWindow</name>
     <message>
         <source>偷取顺序表</source>
-        <translation>Steal order list</translation>
+        <translation>Steal list</translation>
     </message>
     <message>
         <source>闹钟设置</source>
@@ -1628,15 +1822,15 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
     <message>
         <source>   感谢你的使用，今天是%1，祝你快乐每一天</source>
-        <translation>   Thank you! Today is %1. Have a happy day</translation>
+        <translation>   Thanks for using Tendrilo. Happy %1!</translation>
     </message>
     <message>
         <source>软件使用交流群：%1</source>
-        <translation>User group: %1</translation>
+        <translation>Player chat group: %1</translation>
     </message>
     <message>
         <source>显示主窗口</source>
-        <translation>Show window</translation>
+        <translation>Show Tendrilo</translation>
     </message>
     <message>
         <source>退出</source>
@@ -1648,14 +1842,77 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Tendrilo %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;农场游戏助手：果实成熟预算、偷取时间计算、偷取顺序表与闹钟提示。&lt;/p&gt;&lt;p&gt;许可证：GNU 通用公共许可证（GPL）第 3 版或（由你选择）任何更新的版本。本程序不提供任何担保。&lt;/p&gt;&lt;p&gt;数据文件夹：&lt;a href=&quot;%2&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Tendrilo %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Farm game helper: harvest forecasts, steal times, a steal order list and an alarm.&lt;/p&gt;&lt;p&gt;Licence: the GNU General Public License (GPL), version 3 or (at your option) any later version. This program comes with no warranty.&lt;/p&gt;&lt;p&gt;Data folder: &lt;a href=&quot;%2&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Tendrilo %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A helper for farm game players: harvest forecasts, steal times, a steal list and an alarm.&lt;/p&gt;&lt;p&gt;License: the GNU General Public License (GPL), version 3 or (at your option) any later version. This program comes with no warranty.&lt;/p&gt;&lt;p&gt;Data folder: &lt;a href=&quot;%2&quot;&gt;%3&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>TendriloVersion%1</source>
+        <translation>Tendrilo %1</translation>
+    </message>
+    <message>
+        <source>ddd</source>
+        <comment>weekday format</comment>
+        <translation>dddd</translation>
+    </message>
+    <message>
+        <source>开启闹钟</source>
+        <translation>Turn alarm on</translation>
+    </message>
+    <message>
+        <source>闹钟已停止：%1</source>
+        <translation>The alarm stopped: %1</translation>
+    </message>
+    <message>
+        <source>无法写入设置文件 %1，下次启动时闹钟的开关不会保留。</source>
+        <translation>Cannot write the settings file %1: the next start will not remember whether the alarm is on.</translation>
+    </message>
+    <message>
+        <source>闹钟已关闭</source>
+        <translation>Alarm off</translation>
+    </message>
+    <message>
+        <source>下次提醒 %1</source>
+        <translation>Next alarm %1</translation>
+    </message>
+    <message>
+        <source>下次提醒 %1：%2</source>
+        <translation>Next alarm %1: %2</translation>
+    </message>
+    <message>
+        <source>下次提醒 %1：再次提醒</source>
+        <translation>Next alarm %1: snoozed reminder</translation>
+    </message>
+    <message>
+        <source>闹钟已开启</source>
+        <translation>Alarm on</translation>
+    </message>
+    <message>
+        <source>闹钟已开启，暂无要提醒的记录</source>
+        <translation>Alarm on, no ripening ahead to announce</translation>
+    </message>
+    <message>
+        <source>关闭闹钟</source>
+        <translation>Turn alarm off</translation>
+    </message>
+    <message>
+        <source>程序关闭期间已成熟：
+%1</source>
+        <translation>Ripened while the program was closed:
+%1</translation>
+    </message>
+    <message>
+        <source>Tendrilo 仍在运行</source>
+        <translation>Tendrilo is still running</translation>
+    </message>
+    <message>
+        <source>Tendrilo 在托盘中继续运行，闹钟照常提醒。点击托盘图标打开窗口，从托盘菜单退出。</source>
+        <translation>Tendrilo keeps running in the tray and the alarm still rings. Click the tray icon to open the window; quit from the tray menu.</translation>
     </message>
 </context>
 <context>
     <name>tendrilo::PopupNotifier</name>
     <message>
         <source>闹钟提示</source>
-        <translation>Alarm</translation>
+        <translation>Tendrilo: crop ripening soon</translation>
     </message>
 </context>
 <context>
@@ -1684,11 +1941,38 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>正在删除过期记录…</source>
-        <translation>Deleting expired records…</translation>
+        <translation>Deleting expired rows…</translation>
     </message>
     <message>
         <source>正在清空…</source>
         <translation>Clearing…</translation>
+    </message>
+    <message>
+        <source>删除过期记录</source>
+        <translation>Delete expired rows</translation>
+    </message>
+    <message>
+        <source>替换文件</source>
+        <translation>Replace file</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Replace</translation>
+    </message>
+    <message numerus="yes">
+        <source>删除 %n 条过期记录</source>
+        <translation>
+            <numerusform>delete %n expired row</numerusform>
+            <numerusform>delete %n expired rows</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>删除 %1</source>
+        <translation>delete %1</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>clear the list</translation>
     </message>
 </context>
 <context>
@@ -1699,11 +1983,11 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>选择好友（或自己）种植的种类：</source>
-        <translation>Friend&apos;s (or your) crop:</translation>
+        <translation>Crop (yours or a friend&apos;s):</translation>
     </message>
     <message>
         <source>选择好友（或自己）饲养的种类：</source>
-        <translation>Friend&apos;s (or your) animal:</translation>
+        <translation>Animal (yours or a friend&apos;s):</translation>
     </message>
     <message>
         <source>好友种植的种类</source>
@@ -1727,11 +2011,11 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>到达该阶段剩余时间：</source>
-        <translation>Time to that stage:</translation>
+        <translation>Time left until this stage:</translation>
     </message>
     <message>
         <source>    该阶段剩余时间：</source>
-        <translation>Time left in stage:</translation>
+        <translation>Time left in this stage:</translation>
     </message>
 </context>
 </TS>

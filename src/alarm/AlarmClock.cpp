@@ -5,9 +5,11 @@
 #include "common/Error.h"
 #include "common/InstallLayout.h"
 #include "common/Log.h"
+#include "common/UserSettings.h"
 #include "store/Database.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -18,7 +20,55 @@ namespace {
 const QString enabledKey = QStringLiteral("alarm/enabled");
 const QString warningKey = QStringLiteral("alarm/warningSeconds");
 const QString soundKey = QStringLiteral("alarm/soundFile");
-const QString namedUntilKey = QStringLiteral("alarm/namedUntil");
+// Every row ripening up to this moment is accounted for: named, listed as missed or passed over.
+const QString floorKey = QStringLiteral("alarm/namedUntil");
+const QString namedKey = QStringLiteral("alarm/named");
+const QString snoozeKey = QStringLiteral("alarm/snoozeAt");
+const QString snoozedKey = QStringLiteral("alarm/snoozed");
+const QString defaultWarning = QStringLiteral("120");
+
+// However far off the next moment, the alarm looks at the wall clock at least this often: a
+// suspend, a clock change or a change of time zone is caught within it.
+constexpr qint64 LongestSleepMs = 60 * 1000;
+constexpr qint64 CountingTickMs = 1000;
+
+QDateTime readInstant(const QSettings& settings, const QString& key) {
+    return QDateTime::fromString(settings.value(key).toString(), Qt::ISODateWithMs);
+}
+
+void writeInstant(QSettings& settings, const QString& key, const QDateTime& instant) {
+    if (instant.isValid())
+        settings.setValue(key, instant.toUTC().toString(Qt::ISODateWithMs));
+    else
+        settings.remove(key);
+}
+
+// Rows are kept by what makes them the same row (containsRow()): a refresh gives new ids.
+std::vector<ListRow> readRows(QSettings& settings, const QString& key) {
+    std::vector<ListRow> rows;
+    const int count = settings.beginReadArray(key);
+    for (int index = 0; index < count; ++index) {
+        settings.setArrayIndex(index);
+        const QDateTime at = readInstant(settings, QStringLiteral("at"));
+        if (at.isValid())
+            rows.emplace_back(0, settings.value(QStringLiteral("tag")).toString(),
+                              settings.value(QStringLiteral("kind")).toString(), at, 0);
+    }
+    settings.endArray();
+    return rows;
+}
+
+void writeRows(QSettings& settings, const QString& key, const std::vector<ListRow>& rows) {
+    settings.remove(key);
+    settings.beginWriteArray(key, int(rows.size()));
+    for (int index = 0; const ListRow& row : rows) {
+        settings.setArrayIndex(index++);
+        writeInstant(settings, QStringLiteral("at"), row.tqtime);
+        settings.setValue(QStringLiteral("tag"), row.playerid);
+        settings.setValue(QStringLiteral("kind"), row.gsname);
+    }
+    settings.endArray();
+}
 
 } // namespace
 
@@ -31,14 +81,22 @@ AlarmClock::AlarmClock(const Database& database, const Clock& clock,
     , m_sound(std::move(sound))
     , m_notifier(std::move(notifier))
     , m_timer(this)
-    // The user's own settings file: the same whichever database the program was started with.
-    , m_settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tendrilo"),
-                 QStringLiteral("Tendrilo")) {
+    , m_fileWatcher(this) {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &AlarmClock::update);
-    m_warningText = m_settings.value(warningKey, QStringLiteral("120")).toString();
-    m_soundFile = m_settings.value(soundKey, shippedSound()).toString();
+    // The file changes with every write of this program or another: the alarm then looks at
+    // the list at once instead of asking it over and over.
+    connect(&m_fileWatcher, &QFileSystemWatcher::fileChanged, this, &AlarmClock::update);
+    connect(&m_fileWatcher, &QFileSystemWatcher::directoryChanged, this, &AlarmClock::update);
+    const UserSettings settings;
+    m_warningText = settings.value(warningKey, defaultWarning).toString();
+    if (!parseWarningSeconds(m_warningText)) {
+        qCWarning(lcTendrilo).noquote() << "warning seconds" << m_warningText
+                                        << "in the settings are no use; taking" << defaultWarning;
+        m_warningText = defaultWarning;
+    }
+    m_soundFile = settings.value(soundKey, shippedSound()).toString();
 }
 
 AlarmClock::~AlarmClock() {
@@ -56,12 +114,24 @@ QString AlarmClock::shippedSound() {
 }
 
 bool AlarmClock::wasLeftOn() const {
-    return m_settings.value(enabledKey, false).toBool();
+    return UserSettings().value(enabledKey, false).toBool();
+}
+
+std::optional<AlarmClock::NextRing> AlarmClock::nextRing() const {
+    if (!m_armed || m_arming || !m_alarmInstant.isValid())
+        return std::nullopt;
+    if (m_snoozeInstant.isValid() && m_alarmInstant == m_snoozeInstant)
+        return NextRing{m_alarmInstant, std::nullopt};
+    // The far fallback is no ring anyone waits for.
+    if (!m_targetRow)
+        return std::nullopt;
+    return NextRing{m_alarmInstant, m_targetRow};
 }
 
 void AlarmClock::setSoundFile(const QString& path) {
     m_soundFile = path;
-    m_settings.setValue(soundKey, path);
+    UserSettings settings;
+    settings.setValue(soundKey, path);
 }
 
 void AlarmClock::playSound() {
@@ -74,33 +144,77 @@ bool AlarmClock::arm(const QString& warningText) {
         return false;
     m_warningSeconds = *warning;
     m_warningText = warningText;
-    m_settings.setValue(warningKey, warningText);
+    UserSettings settings;
+    settings.setValue(warningKey, warningText);
     scheduleArming(Arming::Fresh);
     return true;
 }
 
+void AlarmClock::armAgain() {
+    arm(m_warningText);
+}
+
 void AlarmClock::resume() {
-    const std::optional<qint32> warning = parseWarningSeconds(m_warningText);
-    if (!warning || !wasLeftOn())
+    if (!wasLeftOn())
         return;
-    m_warningSeconds = *warning;
+    m_warningSeconds = *parseWarningSeconds(m_warningText);
     scheduleArming(Arming::Resume);
 }
 
 void AlarmClock::cancel() {
+    disarm();
+    saveProgress();
+    setArmed(false);
+}
+
+void AlarmClock::snooze() {
+    if (m_ringing)
+        m_notifier->answer(AlarmNotifier::Answer::Snoozed);
+}
+
+void AlarmClock::setCountdownShown(bool shown) {
+    m_countdownShown = shown;
+    // Shown again: the count is brought up to date at once.
+    if (shown)
+        update();
+    else
+        schedule(m_clock.now().toUTC());
+}
+
+void AlarmClock::disarm() {
     m_arming.reset();
     m_alarmInstant = QDateTime();
+    m_targetRow.reset();
     m_snoozed.clear();
     m_snoozeInstant = QDateTime();
     m_timer.stop();
-    setArmed(false);
 }
 
 void AlarmClock::setArmed(bool armed) {
     m_armed = armed;
-    m_settings.setValue(enabledKey, armed);
-    m_settings.sync();
+    UserSettings settings;
+    settings.setValue(enabledKey, armed);
+    if (!settings.save()) {
+        qCWarning(lcTendrilo).noquote() << "cannot write the settings file" << settings.fileName();
+        emit settingsNotSaved(settings.fileName());
+    }
+    if (armed)
+        watchFile();
+    else
+        m_fileWatcher.removePaths(m_fileWatcher.files() + m_fileWatcher.directories());
     emit armedChanged(armed);
+    emit planChanged();
+}
+
+// The file itself for what is written into it, its folder for the journal that comes and goes
+// with each write and for a file deleted or moved over it (which ends the watch on the file).
+void AlarmClock::watchFile() {
+    const QString folder = QFileInfo(m_database.path()).absolutePath();
+    for (const QString& path : {m_database.path(), folder}) {
+        if (!m_fileWatcher.files().contains(path) && !m_fileWatcher.directories().contains(path) &&
+            QFileInfo::exists(path))
+            m_fileWatcher.addPath(path);
+    }
 }
 
 void AlarmClock::scheduleArming(Arming how) {
@@ -125,6 +239,7 @@ void AlarmClock::update() {
     bool due = false;
     bool gathered = false;
     std::optional<QStringList> missedLines;
+    QString noTarget;
     try {
         if (!followFile())
             return;
@@ -143,6 +258,8 @@ void AlarmClock::update() {
             collectRing(now);
         else if (m_ringing)
             gathered = gather(now.addSecs(m_warningSeconds));
+        if (!m_alarmInstant.isValid() && (news || hadTarget))
+            noTarget = noTargetText();
     } catch (const Error& error) {
         stop(error.message());
         return;
@@ -150,8 +267,9 @@ void AlarmClock::update() {
     schedule(now);
     if (m_alarmInstant.isValid())
         emit statusChanged(countdownText(secondsUntil(m_alarmInstant, now)), news);
-    else if (news || hadTarget)
-        emit statusChanged(tr("记录全部过期，无法开启闹钟"), true);
+    else if (!noTarget.isEmpty())
+        emit statusChanged(noTarget, true);
+    emit planChanged();
     if (due)
         ring(now);
     else if (gathered)
@@ -170,6 +288,7 @@ bool AlarmClock::followFile() {
         qCInfo(lcTendrilo).noquote() << "database file replaced, opening the new one";
         m_database.reopen();
         m_listVersion.reset();
+        watchFile();
         return true;
     case Database::FileState::Deleted:
         stop(tr("数据库文件 %1 已被删除").arg(m_database.path()));
@@ -178,28 +297,41 @@ bool AlarmClock::followFile() {
     return true;
 }
 
+// Why nothing is ahead: an empty list is not an expired one. Throws Error.
+QString AlarmClock::noTargetText() const {
+    return StealList(m_database).storeRows().empty() ? tr("偷取顺序表中没有记录，请先加入作物")
+                                                     : tr("记录全部过期，无法开启闹钟");
+}
+
 // The arming tick. Returns, for an alarm resumed at start, the lines of the rows missed.
 std::optional<QStringList> AlarmClock::armNow(const QDateTime& now) {
     const Arming how = *m_arming;
     m_arming.reset();
     m_listVersion = StealList(m_database).version();
+    // The file may have been made only now, by this first read.
+    watchFile();
     std::optional<QStringList> missed;
     if (how == Arming::Fresh) {
         // Rows within the warning seconds of the arming are passed over, as they always were.
         m_floor = now.addSecs(m_warningSeconds);
-        saveNamedUntil(m_floor);
     } else if (how == Arming::Resume) {
-        const QDateTime namedUntil =
-            QDateTime::fromString(m_settings.value(namedUntilKey).toString(), Qt::ISODateWithMs);
-        if (namedUntil.isValid()) {
-            missed = ripeningLines(StealList(m_database).ripeningRows(namedUntil, now), true);
-            // Rows whose alarm moment passed while the program was closed ring at once.
-            m_floor = std::max(namedUntil.toUTC(), now);
+        loadProgress();
+        if (m_floor.isValid()) {
+            // Rows that ripened unnamed while the program was closed are listed, once; those
+            // still to ripen ring, at once when their alarm moment passed meanwhile.
+            std::vector<ListRow> passed;
+            for (const ListRow& row : StealList(m_database).ripeningRows(m_floor, now)) {
+                if (!containsRow(m_named, row))
+                    passed.push_back(row);
+            }
+            missed = ripeningLines(passed, true);
+            m_floor = std::max(m_floor, now);
+            std::erase_if(m_named, [this](const ListRow& row) { return row.tqtime <= m_floor; });
         } else {
             m_floor = now.addSecs(m_warningSeconds);
         }
-        saveNamedUntil(m_floor);
     }
+    saveProgress();
     plan(now);
     return missed;
 }
@@ -208,13 +340,11 @@ void AlarmClock::plan(const QDateTime& now) {
     const std::optional<AlarmPlan> found =
         planFromList(StealList(m_database), now, m_warningSeconds, m_floor, m_named);
     m_target = found ? found->target.toUTC() : QDateTime();
-    m_targetIsRow = found && found->isRow;
+    m_targetRow = found ? found->row : std::nullopt;
     m_alarmInstant = found ? found->alarmInstant.toUTC() : QDateTime();
     if (m_snoozeInstant.isValid() &&
-        (!m_alarmInstant.isValid() || m_snoozeInstant < m_alarmInstant)) {
+        (!m_alarmInstant.isValid() || m_snoozeInstant < m_alarmInstant))
         m_alarmInstant = m_snoozeInstant;
-        m_targetIsRow = false;
-    }
 }
 
 bool AlarmClock::listChanged() {
@@ -235,9 +365,10 @@ void AlarmClock::collectRing(const QDateTime& now) {
         m_snoozeInstant = QDateTime();
     }
     QDateTime until = now;
-    if (m_targetIsRow && now >= m_target.addSecs(-m_warningSeconds))
+    if (m_targetRow && now >= m_target.addSecs(-m_warningSeconds))
         until = std::max(until, m_target);
     gather(until.addSecs(m_warningSeconds));
+    saveProgress();
 }
 
 // Adds to the message the rows after the floor up to `until` that no ring named yet.
@@ -252,8 +383,8 @@ bool AlarmClock::gather(const QDateTime& until) {
     }
     std::stable_sort(m_shown.begin(), m_shown.end(),
                      [](const ListRow& a, const ListRow& b) { return a.tqtime < b.tqtime; });
-    if (until > m_namedUntil)
-        saveNamedUntil(until);
+    if (added)
+        saveProgress();
     return added;
 }
 
@@ -271,10 +402,12 @@ void AlarmClock::answered(AlarmNotifier::Answer answer) {
     if (answer == AlarmNotifier::Answer::Snoozed) {
         m_snoozed = m_shown;
         m_snoozeInstant = m_clock.now().toUTC().addSecs(SnoozeSeconds);
+        saveProgress();
     }
     m_shown.clear();
     if (m_armed)
         scheduleArming(Arming::Again);
+    emit planChanged();
 }
 
 // A failed or vanished database ends the alarm for good: "完成设置" starts afresh.
@@ -283,24 +416,42 @@ void AlarmClock::stop(const QString& reason) {
     emit stopped(reason);
 }
 
+// The next moment the alarm has something to do; with the countdown on screen, every second
+// as well. A message that is up gathers what comes due, second by second.
 void AlarmClock::schedule(const QDateTime& now) {
     if (!m_armed) {
         m_timer.stop();
         return;
     }
-    qint64 ms = 1000; // without a target the ticks only watch the list and the file
+    qint64 ms = LongestSleepMs;
     if (m_arming)
         ms = std::clamp(now.msecsTo(m_armingDue), qint64(0), qint64(ArmingDelayMs));
-    else if (m_alarmInstant.isValid())
+    else if (m_ringing)
+        ms = CountingTickMs;
+    else if (m_alarmInstant.isValid() && m_countdownShown)
         ms = msUntilNextCount(m_alarmInstant, now);
+    else if (m_alarmInstant.isValid())
+        ms = std::clamp(now.msecsTo(m_alarmInstant), qint64(0), LongestSleepMs);
     m_timer.start(int(ms));
 }
 
-void AlarmClock::saveNamedUntil(const QDateTime& moment) {
-    m_namedUntil = moment;
-    m_settings.setValue(namedUntilKey, moment.toUTC().toString(Qt::ISODateWithMs));
-    // On disk at once: a kill right after must not lose it.
-    m_settings.sync();
+void AlarmClock::loadProgress() {
+    UserSettings settings;
+    m_floor = readInstant(settings, floorKey);
+    m_named = readRows(settings, namedKey);
+    m_snoozeInstant = readInstant(settings, snoozeKey);
+    m_snoozed = m_snoozeInstant.isValid() ? readRows(settings, snoozedKey) : std::vector<ListRow>();
+}
+
+// On disk at once: a kill right after must not lose it.
+void AlarmClock::saveProgress() {
+    UserSettings settings;
+    writeInstant(settings, floorKey, m_floor);
+    writeRows(settings, namedKey, m_named);
+    writeInstant(settings, snoozeKey, m_snoozeInstant);
+    writeRows(settings, snoozedKey, m_snoozed);
+    if (!settings.save())
+        qCWarning(lcTendrilo).noquote() << "cannot write the settings file" << settings.fileName();
 }
 
 } // namespace tendrilo

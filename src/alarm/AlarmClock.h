@@ -5,8 +5,8 @@
 #include "store/StealList.h"
 
 #include <QDateTime>
+#include <QFileSystemWatcher>
 #include <QObject>
-#include <QSettings>
 #include <QTimer>
 
 #include <memory>
@@ -23,17 +23,22 @@ class Database;
 // timer. Arming takes, a second after it was asked for, the earliest ripening more than the
 // warning seconds ahead; the alarm then rings the warning seconds before it. The countdown
 // follows the clock, so late ticks, a suspended machine or a change of time zone never move
-// the alarm; every tick looks whether the list changed, here or in another program, and
-// whether the database file is still the one open, and then plans again.
+// the alarm. It wakes only for what it has to do: its next moment, at least once a minute (a
+// suspend, a clock change), and a change of the database file (here or in another program); it
+// then looks whether the list changed and whether the file is still the one open, and plans
+// again. Only while its countdown is on screen does it wake every second to count.
 //
 // The one rule of what rings: every row ripening after the floor (the moment of the first
-// arming plus the warning seconds, or the end of what a previous run named) rings once, named
-// by a ring, however the list changes around its alarm moment; a row whose alarm moment has
-// passed rings at once. A ring names the rows up to the warning seconds after its target, and
-// after now; while the message is up, every row that comes due joins it.
+// arming plus the warning seconds, or the moment a later start listed what it missed) rings
+// once, named by a ring, however the list changes around its alarm moment and whenever it was
+// written; a row whose alarm moment has passed rings at once. A ring names the rows up to the
+// warning seconds after its target, and after now; while the message is up, every row that
+// comes due joins it.
 //
-// The settings live in the user's settings file; an alarm left on is armed again at the next
-// start, and lists once the rows that ripened after everything an earlier run named.
+// The settings live in the user's settings file, and so do the floor, the rows named and a
+// snoozed message, written at once: an alarm left on is armed again at the next start (after a
+// quit, a logout, a kill or a crash), lists once the rows that ripened unnamed meanwhile, and
+// rings a snooze at its moment, at once when that passed.
 class AlarmClock : public QObject {
     Q_OBJECT
 
@@ -59,15 +64,31 @@ public:
     // Whether the alarm was on when the program last ended.
     bool wasLeftOn() const;
     bool isArmed() const { return m_armed; }
+    // While its message is up.
+    bool isRinging() const { return m_ringing; }
+    // When the alarm rings next and the row it names then; no row for a snooze. Nothing while
+    // no row lies ahead to ring for.
+    struct NextRing {
+        QDateTime moment;
+        std::optional<ListRow> row;
+    };
+    std::optional<NextRing> nextRing() const;
 
     void setSoundFile(const QString& path);
     void playSound();
     // Arms with the warning seconds as typed; false, and nothing armed, for a text that is no
     // whole number up to 2,147,483,647.
     bool arm(const QString& warningText);
-    // Arms again an alarm left on at the last run, listing what was missed meanwhile.
+    // Arms again an alarm left on at the last run, with the settings it had, listing what was
+    // missed meanwhile.
     void resume();
+    // Arms again with the settings last used, as "完成设置" would with them.
+    void armAgain();
     void cancel();
+    // Answers the message that is up with "5分钟后再提醒".
+    void snooze();
+    // While the countdown is on screen, the alarm wakes every second to count it.
+    void setCountdownShown(bool shown);
     // Does what is due at the clock's moment: arming, following the list and the file,
     // counting, ringing. The timer calls it when something changes next.
     void update();
@@ -83,6 +104,11 @@ signals:
     void stopped(const QString& reason);
     // At a resumed arming: the rows that ripened while nothing could ring for them.
     void missed(const QStringList& lines);
+    // What nextRing() or isRinging() tell may have changed.
+    void planChanged();
+    // Turning the alarm on or off could not be written to `file`: the next start will not
+    // know of it.
+    void settingsNotSaved(const QString& file);
 
 private:
     enum class Arming { Fresh, Resume, Again };
@@ -92,13 +118,17 @@ private:
     std::optional<QStringList> armNow(const QDateTime& now);
     void plan(const QDateTime& now);
     bool listChanged();
+    QString noTargetText() const;
     void collectRing(const QDateTime& now);
     bool gather(const QDateTime& until);
     void ring(const QDateTime& now);
     void answered(AlarmNotifier::Answer answer);
     void stop(const QString& reason);
+    void disarm();
     void schedule(const QDateTime& now);
-    void saveNamedUntil(const QDateTime& moment);
+    void watchFile();
+    void loadProgress();
+    void saveProgress();
     void setArmed(bool armed);
 
     const Database& m_database;
@@ -106,7 +136,8 @@ private:
     std::unique_ptr<SoundPlayer> m_sound;
     std::unique_ptr<AlarmNotifier> m_notifier;
     QTimer m_timer;
-    QSettings m_settings;
+    QFileSystemWatcher m_fileWatcher;
+    bool m_countdownShown = false;
     QString m_soundFile;
     QString m_warningText;
     qint32 m_warningSeconds = 0;
@@ -121,13 +152,11 @@ private:
     // the list.
     QDateTime m_alarmInstant;
     QDateTime m_target;
-    bool m_targetIsRow = false;
+    std::optional<ListRow> m_targetRow;
     // Rows ripening up to the floor never ring; those after it ring unless a ring named them.
+    // Both are saved as they change, so the next start knows what was named.
     QDateTime m_floor;
     std::vector<ListRow> m_named;
-    // Every row up to this moment has been named (or was passed over): saved at once, so the
-    // next start, after a quit, a logout, a kill or a crash, lists what came after it.
-    QDateTime m_namedUntil;
     // While the message is up: its rows. Ticks go on counting below zero but never ring again.
     // Its lines read as at the ring, so they agree with its message: a row that ripens while
     // the message is up is not called ripe.

@@ -20,6 +20,9 @@ public:
     virtual void showAlarm(const QString& text, const QStringList& rows, Answered answered) = 0;
     // While the message is shown: its ripening lines are now `rows`.
     virtual void updateRows(const QStringList& rows) = 0;
+    // Answers the message shown as the user would (from the tray's menu): it goes, and
+    // `answered` runs.
+    virtual void answer(Answer answer) = 0;
 };
 
 } // namespace tendrilo

@@ -25,27 +25,28 @@ std::optional<AlarmPlan> planAlarm(const std::optional<QDateTime>& nextToName, b
                                    const QDateTime& now, qint32 warningSeconds) {
     const QDateTime fallback = now.addDays(NoTargetDays);
     if (nextToName && *nextToName < fallback)
-        return AlarmPlan{*nextToName, nextToName->addSecs(-warningSeconds), true};
+        return AlarmPlan{*nextToName, nextToName->addSecs(-warningSeconds), true, std::nullopt};
     if (!nextToName && !anyAhead)
         return std::nullopt;
     // Only a warning beyond NoTargetDays lands before `now`; the count is a distance, so that
     // alarm rings as far after `now` instead of at once, for a target that is no row at all.
     const qint64 untilAlarmMs = std::abs(now.msecsTo(fallback) - qint64(warningSeconds) * 1000);
-    return AlarmPlan{fallback, now.addMSecs(untilAlarmMs), false};
+    return AlarmPlan{fallback, now.addMSecs(untilAlarmMs), false, std::nullopt};
 }
 
 std::optional<AlarmPlan> planFromList(const StealList& list, const QDateTime& now,
                                       qint32 warningSeconds, const QDateTime& floor,
                                       const std::vector<ListRow>& named) {
     const StealList::PlanRows rows = list.planRows(now, floor, int(named.size()) + 1);
-    std::optional<QDateTime> next;
-    for (const ListRow& row : rows.beyond) {
-        if (!containsRow(named, row)) {
-            next = row.tqtime;
-            break;
-        }
-    }
-    return planAlarm(next, rows.next.has_value(), now, warningSeconds);
+    const auto next =
+        std::find_if(rows.beyond.cbegin(), rows.beyond.cend(),
+                     [&named](const ListRow& row) { return !containsRow(named, row); });
+    const bool found = next != rows.beyond.cend();
+    std::optional<AlarmPlan> plan = planAlarm(found ? std::optional(next->tqtime) : std::nullopt,
+                                              rows.next.has_value(), now, warningSeconds);
+    if (plan && plan->isRow)
+        plan->row = *next;
+    return plan;
 }
 
 qint64 secondsUntil(const QDateTime& instant, const QDateTime& now) {
@@ -60,13 +61,32 @@ qint64 msUntilNextCount(const QDateTime& instant, const QDateTime& now) {
 }
 
 QString countdownText(qint64 seconds) {
+    // A ring that came late is up until it is answered: the count stays at zero meanwhile.
+    seconds = std::max<qint64>(seconds, 0);
     const qint64 totalMinutes = seconds / 60;
     const qint64 totalHours = totalMinutes / 60;
-    return QCoreApplication::translate("AlarmPlanner", "下次提示将在 %1 天 %2 小时 %3 分 %4 秒后 ")
-        .arg(totalHours / 24)
-        .arg(totalHours % 24)
-        .arg(totalMinutes % 60)
-        .arg(seconds % 60);
+    // The Chinese names every part; each leading zero part has its own text so that another
+    // language may leave it out ("in 53 s").
+    if (totalHours >= 24)
+        return QCoreApplication::translate("AlarmPlanner",
+                                           "下次提示将在 %1 天 %2 小时 %3 分 %4 秒后 ")
+            .arg(totalHours / 24)
+            .arg(totalHours % 24)
+            .arg(totalMinutes % 60)
+            .arg(seconds % 60);
+    if (totalHours > 0)
+        return QCoreApplication::translate("AlarmPlanner",
+                                           "下次提示将在 0 天 %1 小时 %2 分 %3 秒后 ")
+            .arg(totalHours)
+            .arg(totalMinutes % 60)
+            .arg(seconds % 60);
+    if (totalMinutes > 0)
+        return QCoreApplication::translate("AlarmPlanner",
+                                           "下次提示将在 0 天 0 小时 %1 分 %2 秒后 ")
+            .arg(totalMinutes)
+            .arg(seconds % 60);
+    return QCoreApplication::translate("AlarmPlanner", "下次提示将在 0 天 0 小时 0 分 %1 秒后 ")
+        .arg(seconds);
 }
 
 QString popupText(const QString& warningText) {

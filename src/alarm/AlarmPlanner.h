@@ -28,6 +28,8 @@ struct AlarmPlan {
     QDateTime alarmInstant;
     // False for the fallback.
     bool isRow = false;
+    // planFromList() names the row of the target here.
+    std::optional<ListRow> row;
 };
 
 // Chooses what the alarm counts down to at `now`: `nextToName`, the earliest row not yet named

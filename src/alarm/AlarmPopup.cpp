@@ -44,6 +44,8 @@ AlarmPopup::AlarmPopup(const QString& text, const QStringList& rows, QWidget* pa
     keepDesignSize(this, layOutRows(rows));
     // Its title is never shown; the message is what the pop-up is about.
     exposeWindow(this, QAccessible::AlertMessage, text.trimmed(), text.trimmed());
+    // Return answers the pop-up with "关闭", as Escape does.
+    m_close->setDefault(true);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_snooze, &QPushButton::clicked, this, [this] { done(Snoozed); });
 }
@@ -93,6 +95,9 @@ void AlarmPopup::showEvent(QShowEvent* event) {
     // comes forward and asks for the user's attention.
     raise();
     activateWindow();
+    // The keyboard belongs to the pop-up, not to the window that had it: a key meant for the
+    // message never reaches a control behind it.
+    m_close->setFocus(Qt::ActiveWindowFocusReason);
     QApplication::alert(this);
     // With QT_MESSAGE_PATTERN carrying %{time}, this line tells how punctual the alarm was.
     qCInfo(lcTendrilo) << "alarm pop-up shown";
@@ -135,12 +140,18 @@ void PopupNotifier::updateRows(const QStringList& rows) {
     notifyDesktop(rows);
 }
 
+void PopupNotifier::answer(Answer answer) {
+    if (m_popup)
+        m_popup->done(answer == Answer::Snoozed ? AlarmPopup::Snoozed : QDialog::Accepted);
+}
+
 void PopupNotifier::notifyDesktop(const QStringList& rows) {
     // The answers read as the pop-up's buttons do (the context of its form).
     m_desktop.show(tr("闹钟提示"), (QStringList(m_text.trimmed()) + rows).join(QLatin1Char('\n')),
                    {QStringLiteral("snooze"),
                     QCoreApplication::translate("AlarmPopup", "5分钟后再提醒"),
-                    QStringLiteral("close"), QCoreApplication::translate("AlarmPopup", "关闭")});
+                    QStringLiteral("close"), QCoreApplication::translate("AlarmPopup", "关闭")},
+                   DesktopNotifier::Lasting::Held);
 }
 
 void PopupNotifier::finished(int result) {

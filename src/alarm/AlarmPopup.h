@@ -51,6 +51,7 @@ public:
 
     void showAlarm(const QString& text, const QStringList& rows, Answered answered) override;
     void updateRows(const QStringList& rows) override;
+    void answer(Answer answer) override;
 
     // The pop-up shown, if any.
     AlarmPopup* popup() const { return m_popup; }

@@ -1,29 +1,21 @@
 #include "alarm/AlarmTab.h"
 
-#include "alarm/AlarmPopup.h"
 #include "alarm/AutostartBox.h"
-#include "alarm/LazySoundPlayer.h"
 #include "common/Dialogs.h"
-#include "common/Messages.h"
 #include "ui_AlarmTab.h"
 #include "widgets/Accessibility.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 
 namespace tendrilo {
 
-AlarmTab::AlarmTab(const Database& database, const Clock& clock, Dialogs& dialogs, QWidget* parent)
-    : AlarmTab(database, clock, dialogs,
-               std::make_unique<LazySoundPlayer>(AlarmClock::shippedSound()),
-               std::make_unique<PopupNotifier>(), parent) {}
-
-AlarmTab::AlarmTab(const Database& database, const Clock& clock, Dialogs& dialogs,
-                   std::unique_ptr<SoundPlayer> sound, std::unique_ptr<AlarmNotifier> notifier,
-                   QWidget* parent)
+AlarmTab::AlarmTab(AlarmClock& alarm, const Database& database, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent)
     , m_dialogs(dialogs)
-    , m_alarm(database, clock, std::move(sound), std::move(notifier), this) {
+    , m_alarm(alarm) {
     Ui::AlarmTab ui;
     ui.setupUi(this);
     m_alarmSwitch = ui.CheckBox1;
@@ -46,20 +38,18 @@ AlarmTab::AlarmTab(const Database& database, const Clock& clock, Dialogs& dialog
     connect(m_finishButton, &QPushButton::clicked, this, &AlarmTab::finishSettings);
     connect(m_cancelButton, &QPushButton::clicked, this, &AlarmTab::cancelAlarm);
     connect(&m_alarm, &AlarmClock::statusChanged, this, &AlarmTab::showStatus);
-    connect(&m_alarm, &AlarmClock::armedChanged, this, &AlarmTab::lockSettings);
-    connect(&m_alarm, &AlarmClock::stopped, this, &AlarmTab::stopped);
-    connect(&m_alarm, &AlarmClock::missed, this, &AlarmTab::listMissed);
+    connect(&m_alarm, &AlarmClock::armedChanged, this, &AlarmTab::followArming);
     connect(&m_alarm, &AlarmClock::rang, this,
             [this](const QString& message) { announce(this, message); });
+    m_cancelButton->installEventFilter(this);
+    window()->installEventFilter(this);
     bindAutostartBox(ui.CheckBox2, database, dialogs);
 
     m_warningBox->setText(m_alarm.warningText());
     m_soundFileBox->setText(m_alarm.soundFile());
     offerSoundFile();
-    if (m_alarm.wasLeftOn()) {
-        m_alarmSwitch->setChecked(true);
-        m_alarm.resume();
-    }
+    if (m_alarm.isArmed())
+        lockSettings();
 }
 
 AlarmTab::~AlarmTab() = default;
@@ -87,9 +77,67 @@ void AlarmTab::finishSettings() {
     }
 }
 
-void AlarmTab::lockSettings(bool armed) {
-    if (!armed)
+void AlarmTab::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    followVisibility();
+}
+
+void AlarmTab::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    followVisibility();
+}
+
+// The countdown counts every second only while someone can read it: not behind another tab, in
+// the tray or in the task bar.
+void AlarmTab::followVisibility() {
+    m_alarm.setCountdownShown(isVisible() && !window()->isMinimized());
+}
+
+// The tab gives "取消闹钟" the focus on arming, as the one control left; a Return typed then was
+// meant for something else (the pop-up that has just appeared), and cancelling the alarm on it
+// would lose the alarm and its snooze. Return cancels once the user chose the button.
+bool AlarmTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && event->type() == QEvent::WindowStateChange)
+        followVisibility();
+    if (watched != m_cancelButton)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        switch (static_cast<QFocusEvent*>(event)->reason()) {
+        case Qt::MouseFocusReason:
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason:
+            m_cancelChosen = true;
+            break;
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+            break; // the focus comes back as it was
+        default:
+            m_cancelChosen = false;
+            break;
+        }
+    } else if (event->type() == QEvent::KeyPress && !m_cancelChosen) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
+    return false;
+}
+
+void AlarmTab::followArming(bool armed) {
+    if (armed) {
+        lockSettings();
         return;
+    }
+    showAndAnnounce(m_status, tr("闹钟已关闭..."));
+    unlockSettings();
+}
+
+void AlarmTab::lockSettings() {
+    // Armed from the tray's menu as well as by "完成设置".
+    {
+        const QSignalBlocker quiet(m_alarmSwitch);
+        m_alarmSwitch->setChecked(true);
+    }
     m_cancelButton->setEnabled(true);
     // The button that had the focus is about to be disabled; cancelling is what is left to do.
     m_cancelButton->setFocus();
@@ -102,10 +150,8 @@ void AlarmTab::lockSettings(bool armed) {
 void AlarmTab::cancelAlarm() {
     m_alarm.cancel();
     m_alarmSwitch->setChecked(false);
-    unlockSettings();
     // "取消闹钟" stays enabled but has nothing left to do; turning the alarm on is next.
     m_alarmSwitch->setFocus();
-    showAndAnnounce(m_status, tr("闹钟已关闭..."));
 }
 
 void AlarmTab::showStatus(const QString& text, bool news) {
@@ -114,17 +160,6 @@ void AlarmTab::showStatus(const QString& text, bool news) {
         showAndAnnounce(m_status, text);
     else
         m_status->setText(text);
-}
-
-void AlarmTab::stopped(const QString& reason) {
-    showAndAnnounce(m_status, tr("闹钟已关闭..."));
-    unlockSettings();
-    m_dialogs.error(tr("闹钟已停止：%1").arg(reason));
-}
-
-void AlarmTab::listMissed(const QStringList& lines) {
-    m_dialogs.information(messages::noticeTitle(),
-                          tr("程序关闭期间已成熟：\n%1").arg(lines.join(QLatin1Char('\n'))));
 }
 
 // After a cancel or a stop the user can change the settings and arm again.

@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <memory>
-
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -13,25 +11,26 @@ class QPushButton;
 
 namespace tendrilo {
 
-class Clock;
 class Database;
 class Dialogs;
 
-// The alarm tab: the controls of the alarm's settings, bound to the AlarmClock that does the
-// rest, and which of them can be used in each state.
+// The alarm tab: the controls of the alarm's settings, bound to the program's AlarmClock that
+// does the rest, and which of them can be used in each state. The alarm runs whether the tab
+// was ever built or not; the tab shows it as it finds it.
 class AlarmTab : public QWidget {
     Q_OBJECT
 
 public:
-    // The real sound, pop-up and desktop notification.
-    AlarmTab(const Database& database, const Clock& clock, Dialogs& dialogs,
-             QWidget* parent = nullptr);
-    AlarmTab(const Database& database, const Clock& clock, Dialogs& dialogs,
-             std::unique_ptr<SoundPlayer> sound, std::unique_ptr<AlarmNotifier> notifier,
+    AlarmTab(AlarmClock& alarm, const Database& database, Dialogs& dialogs,
              QWidget* parent = nullptr);
     ~AlarmTab() override;
 
     AlarmClock& alarm() { return m_alarm; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void enableSettings(bool enabled);
@@ -39,16 +38,16 @@ private slots:
     void finishSettings();
     void cancelAlarm();
     void showStatus(const QString& text, bool news);
-    void lockSettings(bool armed);
-    void stopped(const QString& reason);
-    void listMissed(const QStringList& lines);
+    void followArming(bool armed);
 
 private:
+    void followVisibility();
+    void lockSettings();
     void unlockSettings();
     void offerSoundFile();
 
     Dialogs& m_dialogs;
-    AlarmClock m_alarm;
+    AlarmClock& m_alarm;
     QCheckBox* m_alarmSwitch = nullptr;
     QLineEdit* m_warningBox = nullptr;
     QLineEdit* m_soundFileBox = nullptr;
@@ -57,6 +56,8 @@ private:
     QPushButton* m_finishButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
     QLabel* m_status = nullptr;
+    // Whether the user put the focus on "取消闹钟" (a click, Tab), not the tab on arming.
+    bool m_cancelChosen = false;
 };
 
 } // namespace tendrilo

@@ -41,11 +41,26 @@ QString Autostart::entryPath() {
            QStringLiteral("/autostart/tendrilo.desktop");
 }
 
-bool Autostart::isEnabled() const {
+QString Autostart::startedDatabase() {
     QFile entry(entryPath());
     if (!entry.open(QIODevice::ReadOnly))
-        return false;
-    return !switchedOff(QString::fromUtf8(entry.readAll()));
+        return {};
+    const QString text = QString::fromUtf8(entry.readAll());
+    static const QRegularExpression execLine(QStringLiteral("^Exec=(.*)$"),
+                                             QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch exec = execLine.match(text);
+    if (switchedOff(text) || !exec.hasMatch())
+        return {};
+    const QStringList words = execWords(exec.captured(1));
+    const qsizetype option = words.indexOf(QStringLiteral("--database"));
+    // Without the option the program starts over its usual database.
+    return option >= 0 && option + 1 < words.size() ? words.at(option + 1)
+                                                    : Database::defaultPath();
+}
+
+bool Autostart::isEnabled() const {
+    const QString started = startedDatabase();
+    return !started.isEmpty() && sameFile(started, m_databasePath);
 }
 
 void Autostart::enable() const {
@@ -60,7 +75,9 @@ void Autostart::enable() const {
 
 void Autostart::disable() const {
     QFile entry(entryPath());
-    if (entry.exists() && !entry.remove())
+    if (!isEnabled())
+        return;
+    if (!entry.remove())
         throw Error(QCoreApplication::translate("Autostart", "无法删除自动启动项 %1：%2")
                         .arg(QDir::toNativeSeparators(entry.fileName()), entry.errorString()));
 }
@@ -108,6 +125,72 @@ QString execWord(const QString& word) {
     quoted.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
     quoted.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
     return quoted;
+}
+
+QStringList execWords(const QString& value) {
+    // The string value's escapes first, then the doubled percent signs, then the quoting.
+    QString line;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value.at(i) != QLatin1Char('\\') || i + 1 == value.size()) {
+            line += value.at(i);
+            continue;
+        }
+        const QChar escaped = value.at(++i);
+        switch (escaped.unicode()) {
+        case 's':
+            line += QLatin1Char(' ');
+            break;
+        case 'n':
+            line += QLatin1Char('\n');
+            break;
+        case 't':
+            line += QLatin1Char('\t');
+            break;
+        case 'r':
+            line += QLatin1Char('\r');
+            break;
+        default:
+            line += escaped;
+            break;
+        }
+    }
+    line.replace(QStringLiteral("%%"), QStringLiteral("%"));
+    QStringList words;
+    QString word;
+    bool inWord = false;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar character = line.at(i);
+        if (quoted) {
+            if (character == QLatin1Char('\\') && i + 1 < line.size())
+                word += line.at(++i);
+            else if (character == QLatin1Char('"'))
+                quoted = false;
+            else
+                word += character;
+        } else if (character == QLatin1Char('"')) {
+            quoted = inWord = true;
+        } else if (character == QLatin1Char(' ') || character == QLatin1Char('\t')) {
+            if (inWord)
+                words << std::exchange(word, {});
+            inWord = false;
+        } else {
+            word += character;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        words << word;
+    return words;
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    const auto identity = [](const QString& path) {
+        const QFileInfo file(path);
+        const QString canonical = file.canonicalFilePath();
+        return canonical.isEmpty() ? file.absoluteFilePath() : canonical;
+    };
+    return identity(a) == identity(b);
 }
 
 } // namespace tendrilo

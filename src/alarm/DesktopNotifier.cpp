@@ -30,11 +30,12 @@ DesktopNotifier::~DesktopNotifier() {
     close();
 }
 
-void DesktopNotifier::show(const QString& summary, const QString& body,
-                           const QStringList& actions) {
+void DesktopNotifier::show(const QString& summary, const QString& body, const QStringList& actions,
+                           Lasting lasting) {
     m_summary = summary;
     m_body = body;
     m_actions = actions;
+    m_lasting = lasting;
     m_closeWaiting = false;
     if (m_waiting)
         m_updateWaiting = true;
@@ -62,9 +63,16 @@ void DesktopNotifier::send() {
     QDBusMessage call =
         QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
     // The desktop entry ties the message to the program's menu entry and its icon.
-    const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("tendrilo")}};
+    QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("tendrilo")}};
+    // The service's own expiry (-1), or none at all (0).
+    int expiry = -1;
+    if (m_lasting == Lasting::Held) {
+        const uchar critical = 2;
+        hints.insert(QStringLiteral("urgency"), QVariant::fromValue(critical));
+        expiry = 0;
+    }
     call << QStringLiteral("Tendrilo") << m_id << QStringLiteral("tendrilo") << m_summary << m_body
-         << m_actions << hints << -1;
+         << m_actions << hints << expiry;
     m_waiting = true;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {

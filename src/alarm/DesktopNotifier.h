@@ -18,9 +18,13 @@ public:
                              QObject* parent = nullptr);
     ~DesktopNotifier() override;
 
+    // How long the message stays: as the service likes, or (Held) marked critical and with no
+    // expiry, so the service keeps it until it is answered or withdrawn.
+    enum class Lasting { Usual, Held };
     // Shows the message, or replaces the one shown. `actions` are pairs of a key and its
     // button's text, for the services that offer buttons. Returns at once.
-    void show(const QString& summary, const QString& body, const QStringList& actions = {});
+    void show(const QString& summary, const QString& body, const QStringList& actions = {},
+              Lasting lasting = Lasting::Usual);
     // Withdraws the message shown, if any.
     void close();
 
@@ -47,6 +51,7 @@ private:
     QString m_summary;
     QString m_body;
     QStringList m_actions;
+    Lasting m_lasting = Lasting::Usual;
 };
 
 } // namespace tendrilo

@@ -2,6 +2,7 @@
 
 #include "common/Version.h"
 #include "ui_AboutTab.h"
+#include "widgets/Accessibility.h"
 #include "widgets/Picture.h"
 #include "widgets/TextColour.h"
 
@@ -25,6 +26,7 @@ AboutTab::AboutTab(QWidget* parent)
     ui.setupUi(this);
     ui.Label44->setText(QStringLiteral("Version ") + QLatin1String(shortVersion));
     m_picture = ui.Image2;
+    exposeAsDocument(ui.Memo2);
     // The panel is the page of a text: white with a light palette, the palette's own with a
     // dark one.
     ui.Panel1->setBackgroundRole(QPalette::Base);

@@ -1,5 +1,9 @@
 #include "app/GuiMain.h"
 
+#include "alarm/AlarmClock.h"
+#include "alarm/AlarmPopup.h"
+#include "alarm/LazySoundPlayer.h"
+#include "alarm/ResumeWatcher.h"
 #include "app/FirstPaintProbe.h"
 #include "app/MainWindow.h"
 #include "app/ProgramFont.h"
@@ -40,16 +44,24 @@ int runWindow(const QString& databasePath, bool hidden) {
     const SystemClock clock;
     WidgetDialogs dialogs(nullptr);
     const Database database(path);
-    MainWindow window({clock, dialogs, database});
+    // The alarm is the program's, beside the database: it runs whether its tab is ever built.
+    AlarmClock alarm(database, clock, std::make_unique<LazySoundPlayer>(AlarmClock::shippedSound()),
+                     std::make_unique<PopupNotifier>());
+    new ResumeWatcher(alarm);
+    MainWindow window({clock, dialogs, database, alarm});
     dialogs.setParentWindow(&window);
     QApplication::setWindowIcon(window.windowIcon());
     quitOnTerminationSignals(&window);
     QObject::connect(&instance, &SingleInstance::showRequested, &window,
                      &MainWindow::restoreWindow);
+    // Only the window's close button and "退出" end the program: not the last pop-up or dialog
+    // closed while the window is in the tray.
+    QApplication::setQuitOnLastWindowClosed(false);
     if (hidden)
         window.startHidden();
     else
         window.show();
+    alarm.resume();
     // The file opens once the first frame is shown, not before it, unless an alarm left on
     // reads it first. A database that cannot be opened is reported once, over the window,
     // when the window is first shown (after a hidden start, when the user opens it); every

@@ -4,11 +4,14 @@
 #include "common/Error.h"
 #include "common/Language.h"
 #include "common/Version.h"
+#include "widgets/Accessibility.h"
+#include "widgets/WebPage.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -25,6 +28,22 @@ QString shownPath(const QString& path) {
     return QDir::toNativeSeparators(path).toHtmlEscaped();
 }
 
+// A link within the page moves the cursor to its target, not only the view, so that reading on
+// by line goes on from there.
+void goToAnchor(QTextBrowser& browser, const QString& name) {
+    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().anchorNames().contains(name)) {
+                QTextCursor cursor(browser.document());
+                cursor.setPosition(fragment.fragment().position());
+                browser.setTextCursor(cursor);
+                browser.scrollToAnchor(name);
+                return;
+            }
+        }
+    }
+}
+
 } // namespace
 
 HelpWindow::HelpWindow(const QString& databasePath, QWidget* parent)
@@ -34,8 +53,15 @@ HelpWindow::HelpWindow(const QString& databasePath, QWidget* parent)
     auto* browser = new QTextBrowser(this);
     browser->setObjectName(QStringLiteral("HelpBrowser"));
     browser->setAccessibleName(tr("使用说明"));
-    browser->setOpenExternalLinks(true);
+    browser->setOpenLinks(false);
+    connect(browser, &QTextBrowser::anchorClicked, this, [browser](const QUrl& address) {
+        if (address.isRelative() && address.path().isEmpty())
+            goToAnchor(*browser, address.fragment());
+        else
+            openWebPage(browser, address);
+    });
     browser->setHtml(page(databasePath));
+    exposeAsDocument(browser);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);

@@ -1,15 +1,17 @@
 #include "app/MainWindow.h"
 
+#include "alarm/AlarmClock.h"
 #include "alarm/AlarmTab.h"
+#include "alarm/DesktopNotifier.h"
 #include "app/AboutTab.h"
 #include "app/FirstPaintProbe.h"
 #include "app/HelpWindow.h"
 #include "app/NoticeWindow.h"
 #include "common/Clock.h"
-#include "common/DateTimeText.h"
 #include "common/Guarded.h"
 #include "common/Links.h"
 #include "common/Messages.h"
+#include "common/UserSettings.h"
 #include "common/Version.h"
 #include "friends/FriendEditor.h"
 #include "friends/TagPicker.h"
@@ -21,14 +23,16 @@
 #include "widgets/Accessibility.h"
 #include "widgets/DesignSize.h"
 #include "widgets/TextColour.h"
+#include "widgets/WebPage.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QBoxLayout>
-#include <QDesktopServices>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -57,6 +61,9 @@ void pressFocusedButtonOnReturn(QWidget* page) {
 }
 
 const QColor linkColour(layoutPurple);
+
+// How long the status bar tells that a page could not be opened.
+constexpr int failureShownMs = 15000;
 const QColor linkHoverColour(Qt::red);
 
 } // namespace
@@ -65,7 +72,8 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     : QMainWindow(parent)
     , m_clock(services.clock)
     , m_dialogs(services.dialogs)
-    , m_database(services.database) {
+    , m_database(services.database)
+    , m_alarm(services.alarm) {
     initResources();
     // The font comes before any child, and every tab is made inside the tab widget: a widget
     // made with another font would measure its texts twice, loading font sizes it never shows.
@@ -77,7 +85,11 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     setFont(base);
     Ui::MainWindow ui;
     ui.setupUi(this);
-    setWindowTitle(QStringLiteral("TendriloVersion") + QLatin1String(shortVersion));
+    // Two windows over two databases are told apart by their file.
+    if (QFileInfo(m_database.path()).absoluteFilePath() !=
+        QFileInfo(Database::defaultPath()).absoluteFilePath())
+        m_databaseNote = QStringLiteral(" - ") + QDir::toNativeSeparators(m_database.path());
+    setWindowTitle(tr("TendriloVersion%1").arg(QLatin1String(shortVersion)) + m_databaseNote);
     m_tabs = ui.PageControl1;
     m_link = ui.Label32;
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -105,6 +117,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     setUpTabKeys();
 
     setUpTray();
+    setUpAlarm();
     // Putting the icon in the tray asks the desktop over D-Bus and draws the icon: that waits
     // for the window's first frame.
     FirstPaintProbe::install(this, [this] {
@@ -168,7 +181,7 @@ void MainWindow::buildRemainingTabs() {
     m_stealTime = new StealTimeTab(m_clock, m_dialogs, m_tabs);
     const std::array<QWidget*, 4> built{
         m_stealTime, new StealListTab(m_database, m_clock, m_dialogs, m_tabs),
-        new AlarmTab(m_database, m_clock, m_dialogs, m_tabs), new AboutTab(m_tabs)};
+        new AlarmTab(m_alarm, m_database, m_dialogs, m_tabs), new AboutTab(m_tabs)};
     // Swapping the pages is no change of tab for the user.
     const int current = m_tabs->currentIndex();
     const QSignalBlocker quiet(m_tabs);
@@ -211,15 +224,19 @@ void MainWindow::setUpTabKeys() {
 }
 
 void MainWindow::setUpStatusBar(const Clock& clock) {
-    auto* greeting =
-        new QLabel(tr("   感谢你的使用，今天是%1，祝你快乐每一天").arg(weekdayText(clock.now())));
+    // The weekday's format is the translators' to choose: "Happy Tuesday!" wants the long name.
+    const QString weekday = QLocale().toString(clock.now().date(), tr("ddd", "weekday format"));
+    auto* greeting = new QLabel(tr("   感谢你的使用，今天是%1，祝你快乐每一天").arg(weekday));
     greeting->setObjectName(QStringLiteral("StatusPanel1"));
     greeting->setFixedWidth(300);
     auto* contact = new QLabel(tr("软件使用交流群：%1").arg(links::UserGroupNumber));
     contact->setObjectName(QStringLiteral("StatusPanel2"));
     contact->setFixedWidth(200);
+    m_nextRing = new QLabel;
+    m_nextRing->setObjectName(QStringLiteral("StatusPanel3"));
     statusBar()->addWidget(greeting);
     statusBar()->addWidget(contact);
+    statusBar()->addWidget(m_nextRing, 1);
     statusBar()->setFixedHeight(19);
     // The bar keeps three pixels above its panels and two below, which leaves a line of 11 px
     // type no room for the tails of g, p and y. A pixel less of each makes the panels two
@@ -288,8 +305,9 @@ void MainWindow::applyDataMode(DataMode mode) {
 }
 
 void MainWindow::openPage(const QString& address) {
-    // Nothing is reported when no browser opens the page.
-    runGuarded(m_dialogs, [&] { QDesktopServices::openUrl(QUrl(address)); });
+    const QString failure = openWebPage(this, QUrl(address));
+    if (!failure.isEmpty())
+        statusBar()->showMessage(failure, failureShownMs);
 }
 
 void MainWindow::openPersonalPage() {
@@ -314,7 +332,7 @@ void MainWindow::showNotice() {
 
 void MainWindow::openFriendEditor() {
     runGuarded(m_dialogs, [this] {
-        FriendEditor editor(m_database, m_dialogs, this);
+        FriendEditor editor(m_database, m_dialogs, this, &m_friendEdits);
         editor.exec();
     });
 }
@@ -359,7 +377,6 @@ void MainWindow::addStealResultToList() {
 void MainWindow::setUpTray() {
     m_tray = new QSystemTrayIcon(windowIcon(), this);
     m_tray->setObjectName(QStringLiteral("TrayIcon1"));
-    m_tray->setToolTip(QStringLiteral("Tendrilov") + QLatin1String(shortVersion));
     connect(m_tray, &QSystemTrayIcon::activated, this, &MainWindow::restoreFromTray);
     // The menu is the way back and out for a window hidden to a tray that sends no activation
     // at all, and quitting must not depend on the window being shown to be closed.
@@ -368,6 +385,13 @@ void MainWindow::setUpTray() {
     QAction* restore = menu->addAction(tr("显示主窗口"));
     restore->setObjectName(QStringLiteral("TrayRestore"));
     connect(restore, &QAction::triggered, this, &MainWindow::restoreWindow);
+    m_trayAlarm = menu->addAction(tr("开启闹钟"));
+    m_trayAlarm->setObjectName(QStringLiteral("TrayAlarm"));
+    connect(m_trayAlarm, &QAction::triggered, this,
+            [this] { m_alarm.isArmed() ? m_alarm.cancel() : m_alarm.armAgain(); });
+    m_traySnooze = menu->addAction(QCoreApplication::translate("AlarmPopup", "5分钟后再提醒"));
+    m_traySnooze->setObjectName(QStringLiteral("TraySnooze"));
+    connect(m_traySnooze, &QAction::triggered, &m_alarm, &AlarmClock::snooze);
     m_quit = menu->addAction(tr("退出"));
     m_quit->setObjectName(QStringLiteral("TrayQuit"));
     // Ctrl+Q quits from any of the program's windows that has the focus, the main window
@@ -379,6 +403,66 @@ void MainWindow::setUpTray() {
     m_tray->setContextMenu(menu);
 }
 
+void MainWindow::setUpAlarm() {
+    connect(&m_alarm, &AlarmClock::planChanged, this, &MainWindow::showAlarmState);
+    connect(&m_alarm, &AlarmClock::missed, this, &MainWindow::listMissed);
+    connect(&m_alarm, &AlarmClock::stopped, this,
+            [this](const QString& reason) { m_dialogs.error(tr("闹钟已停止：%1").arg(reason)); });
+    connect(&m_alarm, &AlarmClock::settingsNotSaved, this, [this](const QString& file) {
+        m_dialogs.error(tr("无法写入设置文件 %1，下次启动时闹钟的开关不会保留。")
+                            .arg(QDir::toNativeSeparators(file)));
+    });
+    showAlarmState();
+}
+
+// The tray tells whether the alarm is on and what rings next, with the window hidden; the
+// status bar tells when.
+void MainWindow::showAlarmState() {
+    QStringList tip{QStringLiteral("Tendrilov") + QLatin1String(shortVersion) + m_databaseNote};
+    QString next;
+    QString nextInFull;
+    if (!m_alarm.isArmed()) {
+        tip << tr("闹钟已关闭");
+    } else if (const std::optional<AlarmClock::NextRing> ring = m_alarm.nextRing()) {
+        const QDateTime moment = ring->moment.toLocalTime();
+        const QString when = moment.date() == m_clock.now().date()
+                                 ? moment.time().toString(QStringLiteral("HH:mm:ss"))
+                                 : dateTimeText(moment);
+        next = tr("下次提醒 %1").arg(when);
+        nextInFull =
+            ring->row
+                ? tr("下次提醒 %1：%2")
+                      .arg(when, rowLine(*ring->row, dateTimeText(ring->row->tqtime.toLocalTime())))
+                : tr("下次提醒 %1：再次提醒").arg(when);
+        tip << tr("闹钟已开启") << nextInFull;
+    } else {
+        tip << tr("闹钟已开启，暂无要提醒的记录");
+    }
+    const QString toolTip = tip.join(QLatin1Char('\n'));
+    if (m_tray->toolTip() != toolTip)
+        m_tray->setToolTip(toolTip);
+    m_trayAlarm->setText(m_alarm.isArmed() ? tr("关闭闹钟") : tr("开启闹钟"));
+    m_traySnooze->setVisible(m_alarm.isRinging());
+    m_nextRing->setText(next);
+    m_nextRing->setToolTip(nextInFull);
+}
+
+// A hidden start tells it on the desktop alone; the window tells it again once it is shown.
+void MainWindow::listMissed(const QStringList& lines) {
+    const QString text = tr("程序关闭期间已成熟：\n%1").arg(lines.join(QLatin1Char('\n')));
+    notices().show(messages::noticeTitle(), text);
+    if (isVisible() && !isMinimized())
+        m_dialogs.information(messages::noticeTitle(), text);
+    else
+        m_missedUnread = text;
+}
+
+DesktopNotifier& MainWindow::notices() {
+    if (!m_notices)
+        m_notices = new DesktopNotifier(QDBusConnection::sessionBus(), this);
+    return *m_notices;
+}
+
 void MainWindow::showTrayIcon() {
     // Qt's X11 tray icon watches for a tray that starts later. Elsewhere, with no tray, that
     // watch is all showing would set up, and it only prints a warning.
@@ -388,7 +472,6 @@ void MainWindow::showTrayIcon() {
 }
 
 void MainWindow::startHidden() {
-    buildRemainingTabs();
     showTrayIcon();
     if (!QSystemTrayIcon::isSystemTrayAvailable() || !m_tray->isVisible())
         showMinimized();
@@ -438,7 +521,40 @@ void MainWindow::changeEvent(QEvent* event) {
         return;
     // Without a tray to bring it back from, a hidden window would be lost: it stays minimised.
     if (QSystemTrayIcon::isSystemTrayAvailable() && m_tray->isVisible())
-        QTimer::singleShot(0, this, &QWidget::hide);
+        QTimer::singleShot(0, this, &MainWindow::hideToTray);
+}
+
+// The first time the window goes, the user is told where: a program that vanishes from the
+// task bar looks as if it had ended, alarm and all.
+void MainWindow::hideToTray() {
+    hide();
+    const QString toldKey = QStringLiteral("tray/toldStillRunning");
+    UserSettings settings;
+    if (settings.value(toldKey, false).toBool())
+        return;
+    notices().show(tr("Tendrilo 仍在运行"),
+                   tr("Tendrilo 在托盘中继续运行，闹钟照常提醒。点击托盘图标打开窗口，"
+                      "从托盘菜单退出。"));
+    settings.setValue(toldKey, true);
+}
+
+// The window's close button ends the program; closing any other window never does.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        QCoreApplication::quit();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_missedUnread.isEmpty())
+        return;
+    // After the window is on screen, so the box opens over it.
+    QTimer::singleShot(0, this, [this] {
+        const QString text = std::exchange(m_missedUnread, {});
+        if (!text.isEmpty())
+            m_dialogs.information(messages::noticeTitle(), text);
+    });
 }
 
 } // namespace tendrilo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "friends/FriendEditor.h"
 #include "growth/HarvestSchedule.h"
 
 #include <QMainWindow>
@@ -10,7 +11,9 @@ class QTabWidget;
 
 namespace tendrilo {
 
+class AlarmClock;
 class Clock;
+class DesktopNotifier;
 class Database;
 class Dialogs;
 class ForecastTab;
@@ -22,6 +25,8 @@ struct MainWindowServices {
     const Clock& clock;
     Dialogs& dialogs;
     const Database& database;
+    // The program's alarm, which runs with the window hidden and its tab never built.
+    AlarmClock& alarm;
 };
 
 // The main window: five tabs, the menu, the status bar greeting, the link label and the tray
@@ -37,8 +42,7 @@ public:
     // after its first frame, or when a tab or a mode switch needs them first; tests that never
     // show the window call it. Does nothing the second time.
     void buildRemainingTabs();
-    // Starts in the tray, where there is one, with every tab built so that an alarm left on is
-    // armed again; minimised where there is none.
+    // Starts in the tray, where there is one, building no tab; minimised where there is none.
     void startHidden();
 
 public slots:
@@ -47,6 +51,8 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
@@ -62,6 +68,8 @@ private slots:
     void openFriendEditor();
     void addForecastToList();
     void addStealResultToList();
+    void showAlarmState();
+    void listMissed(const QStringList& lines);
 
 private:
     void addPage(QWidget* page, const QString& caption);
@@ -73,17 +81,32 @@ private:
     void setUpTray();
     void fitOnScreen();
     void showTrayIcon();
+    void setUpAlarm();
+    void hideToTray();
+    DesktopNotifier& notices();
 
     const Clock& m_clock;
     Dialogs& m_dialogs;
     const Database& m_database;
+    AlarmClock& m_alarm;
+    // The database's file when it is not the usual one, for the title and the tray.
+    QString m_databaseNote;
     ForecastTab* m_forecast = nullptr;
     StealTimeTab* m_stealTime = nullptr;
     QSystemTrayIcon* m_tray = nullptr;
     QAction* m_quit = nullptr;
+    QAction* m_trayAlarm = nullptr;
+    QAction* m_traySnooze = nullptr;
+    QLabel* m_nextRing = nullptr;
+    // Made with the first notice: most runs never send one.
+    DesktopNotifier* m_notices = nullptr;
+    // What ripened while the program was closed, told once the window is shown.
+    QString m_missedUnread;
     HelpWindow* m_help = nullptr;
     QTabWidget* m_tabs = nullptr;
     QLabel* m_link = nullptr;
+    // The friend editor's undo history outlives each of its openings.
+    FriendEdits m_friendEdits;
 };
 
 } // namespace tendrilo

@@ -10,10 +10,10 @@
 #include <QThread>
 
 #include <sys/socket.h>
-#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -57,13 +57,18 @@ SingleInstance::SingleInstance(const QString& databasePath, QObject* parent)
             .left(16);
     const QString base = folder + QStringLiteral("/tendrilo-") + QString::fromLatin1(key);
     m_socketPath = base + QStringLiteral(".socket");
-    m_lock = std::make_unique<QLockFile>(base + QStringLiteral(".lock"));
+    m_lockPath = base + QStringLiteral(".lock");
+    m_lock = std::make_unique<QLockFile>(m_lockPath);
     // The lock is held for the life of the window: only a dead holder makes it stale, never
     // its age.
     m_lock->setStaleLockTime(0);
 }
 
 SingleInstance::~SingleInstance() {
+    for (const std::unique_ptr<Caller>& caller : m_callers) {
+        caller->notifier.reset();
+        ::close(caller->socket);
+    }
     if (m_listener < 0)
         return;
     m_notifier.reset();
@@ -71,8 +76,30 @@ SingleInstance::~SingleInstance() {
     ::unlink(QFile::encodeName(m_socketPath).constData());
 }
 
+// A lock file that names no process (empty, garbage, a link to nowhere) was left by no running
+// window: QLockFile only ever writes it whole. A start that is writing it right now is given a
+// moment to finish before the file counts as left over.
+bool SingleInstance::takeLeftOverLock() {
+    const auto unreadable = [this] {
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        return !m_lock->getLockInfo(&pid, &host, &application);
+    };
+    if (!unreadable())
+        return false;
+    QThread::msleep(200);
+    if (!unreadable())
+        return false;
+    qCWarning(lcTendrilo) << "removing a lock file that names no process";
+    // Unlinked, not removed through QFile, which takes a link to nowhere for no file at all.
+    const int removed = ::unlink(QFile::encodeName(m_lockPath).constData());
+    return (removed == 0 || errno == ENOENT) && m_lock->tryLock(0);
+}
+
 SingleInstance::Claim SingleInstance::claim(bool quietly) {
-    if (m_lock->tryLock(0)) {
+    if (m_lock->tryLock(0) ||
+        (m_lock->error() == QLockFile::LockFailedError && takeLeftOverLock())) {
         if (!listen())
             qCWarning(lcTendrilo) << "a later start cannot reach this window:"
                                   << std::strerror(errno);
@@ -131,23 +158,58 @@ bool SingleInstance::listen() {
     return true;
 }
 
+// Each caller is read as its bytes come, never waiting on the window's thread: the request is
+// one short line, sent at once by a start that then ends. A caller that sends nothing is dropped
+// after a second, and the oldest is dropped when too many wait.
 void SingleInstance::answerRequests() {
     for (;;) {
-        const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
-        if (client < 0)
+        const int socket = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (socket < 0)
             return;
-        // The request is one short line, sent at once by a start that then ends; a peer that
-        // sends nothing holds the window up for a second at most.
-        const timeval patience{1, 0};
-        ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        char request[showRequestSize];
-        const bool asked =
-            ::recv(client, request, sizeof request, MSG_WAITALL) == showRequestSize &&
-            std::memcmp(request, showRequest, sizeof request) == 0;
-        ::close(client);
-        if (asked)
-            emit showRequested();
+        if (m_callers.size() >= MaxWaitingCallers)
+            drop(m_callers.front().get());
+        auto caller = std::make_unique<Caller>();
+        Caller* raw = caller.get();
+        caller->socket = socket;
+        caller->notifier = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
+        connect(caller->notifier.get(), &QSocketNotifier::activated, this,
+                [this, raw] { read(raw); });
+        caller->patience.setSingleShot(true);
+        connect(&caller->patience, &QTimer::timeout, this, [this, raw] { drop(raw); });
+        caller->patience.start(CallerPatienceMs);
+        m_callers.push_back(std::move(caller));
     }
+}
+
+void SingleInstance::read(Caller* caller) {
+    char bytes[showRequestSize];
+    const qsizetype wanted = showRequestSize - caller->received.size();
+    const ssize_t got = ::recv(caller->socket, bytes, size_t(wanted), 0);
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        return;
+    if (got > 0)
+        caller->received.append(bytes, got);
+    if (got > 0 && caller->received.size() < showRequestSize)
+        return;
+    const bool asked = caller->received == QByteArrayView(showRequest, showRequestSize);
+    drop(caller);
+    if (asked)
+        emit showRequested();
+}
+
+void SingleInstance::drop(Caller* caller) {
+    const auto held = std::find_if(m_callers.begin(), m_callers.end(),
+                                   [caller](const auto& each) { return each.get() == caller; });
+    if (held == m_callers.end())
+        return;
+    // Out of the list first: the notifier goes with it, and then the socket.
+    std::unique_ptr<Caller> gone = std::move(*held);
+    m_callers.erase(held);
+    gone->notifier.reset();
+    gone->patience.stop();
+    ::close(gone->socket);
+    // Its own timer or notifier may be what called: the rest waits for the event loop.
+    gone.release()->deleteLater();
 }
 
 } // namespace tendrilo

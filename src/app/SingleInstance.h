@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLockFile>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
+#include <vector>
 
 namespace tendrilo {
 
@@ -32,6 +35,10 @@ public:
     // start hidden in the tray) leaves the running window as it is.
     Claim claim(bool quietly);
 
+    // How long a caller may take to send its request, and how many may wait at once.
+    static constexpr int CallerPatienceMs = 1000;
+    static constexpr std::size_t MaxWaitingCallers = 16;
+
     // The socket's file name, for tests.
     QString socketPath() const { return m_socketPath; }
 
@@ -40,13 +47,26 @@ signals:
     void showRequested();
 
 private:
+    // A later start connected, its request not yet read whole.
+    struct Caller : QObject {
+        int socket = -1;
+        QByteArray received;
+        std::unique_ptr<QSocketNotifier> notifier;
+        QTimer patience;
+    };
+
+    bool takeLeftOverLock();
     bool listen();
     void answerRequests();
+    void read(Caller* caller);
+    void drop(Caller* caller);
 
     QString m_socketPath;
+    QString m_lockPath;
     std::unique_ptr<QLockFile> m_lock;
     int m_listener = -1;
     std::unique_ptr<QSocketNotifier> m_notifier;
+    std::vector<std::unique_ptr<Caller>> m_callers;
 };
 
 } // namespace tendrilo

@@ -27,13 +27,6 @@ std::optional<QString> Arguments::value(const QString& name) const {
     return values.first();
 }
 
-QString Arguments::required(const QString& name) const {
-    const std::optional<QString> text = value(name);
-    if (!text)
-        throw usageError(CommandLine::tr("缺少 %1").arg(QStringLiteral("--") + name));
-    return *text;
-}
-
 int Arguments::intValue(const QString& name, int fallback) const {
     const std::optional<QString> text = value(name);
     if (!text)
@@ -65,6 +58,10 @@ QStringList Arguments::positionals(const QStringList& names) const {
     if (words.size() < names.size())
         throw usageError(CommandLine::tr("缺少 %1").arg(names.at(words.size())));
     return words;
+}
+
+QStringList Arguments::words() const {
+    return m_parser.positionalArguments();
 }
 
 void Arguments::requireAtMostOne(const QStringList& names) const {

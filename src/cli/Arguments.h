@@ -29,8 +29,6 @@ public:
     bool isSet(const QString& name) const;
     // The option's value; Error when it is given twice.
     std::optional<QString> value(const QString& name) const;
-    // An option the command cannot do without; Error with the usage when it is absent.
-    QString required(const QString& name) const;
     // An integer option; `fallback` when absent, Error when not a whole number.
     int intValue(const QString& name, int fallback) const;
     // --at WHEN, or the clock's current moment when absent.
@@ -38,6 +36,8 @@ public:
     // The positional words, one for each of `names` ("KIND"); Error with the usage when
     // one is missing or one is left over.
     QStringList positionals(const QStringList& names) const;
+    // The positional words as given, however many.
+    QStringList words() const;
     // Error with the usage when more than one of the options `names` is present.
     void requireAtMostOne(const QStringList& names) const;
 

@@ -67,24 +67,27 @@ const QList<CommandSpec>& commands() {
          whenText},
         {QStringLiteral("steal"),
          runSteal,
-         QStringLiteral("steal KIND [--season N] [--stage P] --hours H --minutes M [--tag TAG] "
+         QStringLiteral("steal KIND [--season N] [--stage P] [--hours H] [--minutes M] [--tag TAG] "
                         "[--add] [--at WHEN]"),
          QT_TRANSLATE_NOOP(
              "CommandLine",
              "偷取时间计算：从好友农场上看到的阶段和剩余时间，算出作物何时成熟（动物何时生产）"),
          {{QStringLiteral("KIND"),
-           QT_TRANSLATE_NOOP("CommandLine", "作物或动物的名称；tendrilo kinds --steal 列出作物，"
+           QT_TRANSLATE_NOOP("CommandLine", "作物或动物的名称，有空格时请加引号；"
+                                            "tendrilo kinds --steal 列出作物，"
                                             "tendrilo kinds --pasture 列出动物")}},
          {{QStringLiteral("season"), QStringLiteral("N"),
            QT_TRANSLATE_NOOP("CommandLine", "作物的季别，1 至 5，默认为 1；动物不分季别")},
           {QStringLiteral("stage"), QStringLiteral("P"),
-           QT_TRANSLATE_NOOP("CommandLine",
-                             "剩余时间所到的阶段，1 至 5：发芽、小叶子、大叶子、开花、成熟"
-                             "（动物 1 至 4：幼仔、成长期、待产期、产肉期），默认为 1")},
+           QT_TRANSLATE_NOOP(
+               "CommandLine",
+               "剩余时间所到的阶段：1 至 5 或阶段的名称，如发芽、小叶子、大叶子、开花、成熟"
+               "（动物 1 至 4：幼仔、成长期、待产期、产肉期），默认为 1")},
           {QStringLiteral("hours"), QStringLiteral("H"),
-           QT_TRANSLATE_NOOP("CommandLine", "到达该阶段剩余的小时数")},
+           QT_TRANSLATE_NOOP("CommandLine", "到达该阶段剩余的小时数；只给 --minutes 时为 0")},
           {QStringLiteral("minutes"), QStringLiteral("M"),
-           QT_TRANSLATE_NOOP("CommandLine", "到达该阶段剩余的分钟数，0 至 60")},
+           QT_TRANSLATE_NOOP("CommandLine",
+                             "到达该阶段剩余的分钟数，0 至 60；只给 --hours 时为 0")},
           {QStringLiteral("tag"), QStringLiteral("TAG"),
            QT_TRANSLATE_NOOP("CommandLine", "玩家标记，默认为“自己”；--add 时记在这一行")},
           {QStringLiteral("add"), {}, QT_TRANSLATE_NOOP("CommandLine", "把结果加入偷取顺序表")},

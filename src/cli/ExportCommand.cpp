@@ -4,19 +4,26 @@
 #include "store/ListExport.h"
 #include "store/StealList.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace tendrilo::cli {
 
 int runExport(Context& context) {
     const QString chosen = context.args.positionals({QStringLiteral("FILE")}).first();
     if (chosen.isEmpty())
         throw context.args.usageError(CommandLine::tr("FILE 不能为空"));
+    // A folder's name would become a hidden ".xls" inside it, or "NAME.xls" beside it.
+    if (chosen.endsWith(QLatin1Char('/')) || QFileInfo(chosen).isDir())
+        throw Error(CommandLine::tr("%1 是文件夹，请给出要写入的文件名")
+                        .arg(QDir::toNativeSeparators(chosen)));
     return withDatabase(context, [&](const Database& database) {
         const std::vector<ListRow> rows = StealList(database).storeRows();
         if (rows.empty())
             throw Error(nothingToExportText());
         if (const std::optional<QString> failure = exportList(workbookFileName(chosen), rows))
             throw Error(*failure);
-        context.out << exportedMessage() << '\n';
+        context.out << exportedMessage(qsizetype(rows.size())) << '\n';
         return 0;
     });
 }

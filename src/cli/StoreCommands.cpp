@@ -18,9 +18,16 @@ qint64 takeId(const QString& text) {
     return id;
 }
 
+// Whether a character reorders the text around it in the terminal: the bidirectional embeddings,
+// overrides and isolates, which a tag could use to make a line read other than it is.
+bool reordersText(uint code) {
+    return (code >= 0x202a && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069);
+}
+
 // Stored text as one line that cannot drive the terminal: control characters (a line break, a
-// tab, an escape sequence's start) are written as C escapes, and so is the backslash, so that
-// the printed text reads back unambiguously. The stored text stays as it is.
+// tab, an escape sequence's start) and the bidirectional controls are written as C escapes,
+// and so is the backslash, so that the printed text reads back unambiguously. The stored text
+// stays as it is.
 QString printable(const QString& text) {
     QString shown;
     shown.reserve(text.size());
@@ -40,7 +47,7 @@ QString printable(const QString& text) {
             shown += QStringLiteral("\\r");
             break;
         default:
-            if (character.category() != QChar::Other_Control)
+            if (character.category() != QChar::Other_Control && !reordersText(code))
                 shown += character;
             else if (code < 0x80)
                 shown += QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
@@ -60,7 +67,7 @@ int printList(Context& context, const ListResult& result) {
         for (const ListRow& row : result.view->rows)
             context.out << row.id << '\t' << printable(tagDisplayName(row.playerid)) << '\t'
                         << printable(kindDisplayName(row.gsname)) << '\t'
-                        << ripeningText(row, formatter) << '\t' << row.alltime << '\n';
+                        << printable(ripeningText(row, formatter)) << '\t' << row.alltime << '\n';
     }
     if (!result.status.isEmpty())
         context.out << result.status << '\n';

@@ -17,8 +17,9 @@ public:
     // with the program's name or with `title`.
     virtual void error(const QString& text) = 0;
     virtual void error(const QString& title, const QString& text) = 0;
-    // The warning titled "Warning" with OK and Cancel; true only for OK.
-    virtual bool confirm(const QString& text) = 0;
+    // The warning asked before something that cannot be undone: titled with what happens, with
+    // a button named for it (`action`, "删除") and Cancel, the default. True only for `action`.
+    virtual bool confirm(const QString& title, const QString& text, const QString& action) = 0;
     // The chosen file, or an empty text when the user cancelled. `selectedFilter` names the
     // filter (one of `filter`'s, separated by ";;") selected at first; on return, the one the
     // user left selected.

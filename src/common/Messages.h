@@ -39,6 +39,38 @@ inline QString listClearedMessage() {
     return QCoreApplication::translate("Messages", "清空记录成功！");
 }
 
+// The title of the question before rows are deleted, and its button that deletes them.
+inline QString deleteRowTitle() {
+    return QCoreApplication::translate("Messages", "删除记录");
+}
+
+inline QString deleteAction() {
+    return QCoreApplication::translate("Messages", "删除");
+}
+
+// The title of the question before every row of a list is deleted, also its button.
+inline QString deleteAllTitle() {
+    return QCoreApplication::translate("Messages", "全部删除");
+}
+
+// After an undo put `count` deleted rows back; `renumbered`: under new ids, since the list
+// changed in a way their old ids would clash with.
+inline QString restoredMessage(qsizetype count, bool renumbered) {
+    return renumbered
+               ? QCoreApplication::translate("Messages",
+                                             "已恢复 %n 条记录（列表已有改动，记录用了新编号）",
+                                             nullptr, int(count))
+               : QCoreApplication::translate("Messages", "已恢复 %n 条记录", nullptr, int(count));
+}
+
+// After an undo or a redo of the step the user knows as `step`.
+inline QString undoneMessage(const QString& step) {
+    return QCoreApplication::translate("Messages", "已撤销：%1").arg(step);
+}
+inline QString redoneMessage(const QString& step) {
+    return QCoreApplication::translate("Messages", "已重做：%1").arg(step);
+}
+
 // Asked before every row of a list is deleted.
 inline QString deleteAllQuestion() {
     return QCoreApplication::translate("Messages", "确定要删除所有记录吗？");

@@ -109,19 +109,26 @@ std::optional<WriteFailure> writeFile(int descriptor, const Sheet& sheet, Workbo
     return std::nullopt;
 }
 
-// A file written beside its target under a name of its own, which takes the target's place
-// only once it is complete; until then, and after any failure, the target stays as it was.
-// The name is the target's with a dot and six random characters after it, the target's part cut
-// short where the whole would pass the file system's limit on a name: any name that the folder
-// takes can be written.
+// A file written in its target's folder that takes the target's place only once it is
+// complete; until then, and after any failure, the target stays as it was. It has no name
+// while it is written (O_TMPFILE), so a kill leaves nothing behind; it is linked in under the
+// target's name at the end, or, where that name is taken, under a temporary name renamed over
+// the target at once. A file system without O_TMPFILE gets a named temporary file from the
+// start. A temporary name is the target's with a dot and six random characters after it, the
+// target's part cut short where the whole would pass the file system's limit on a name: any
+// name that the folder takes can be written.
 class ReplacingFile {
 public:
     explicit ReplacingFile(const QString& target)
-        : m_target(QFile::encodeName(target)) {}
+        : m_target(QFile::encodeName(target)) {
+        const qsizetype slash = m_target.lastIndexOf('/');
+        m_folder = slash < 0 ? QByteArray() : m_target.left(slash + 1);
+    }
     ~ReplacingFile() {
         if (m_descriptor >= 0) {
             ::close(m_descriptor);
-            ::unlink(m_temporary.constData());
+            if (!m_temporary.isEmpty())
+                ::unlink(m_temporary.constData());
         }
     }
     ReplacingFile(const ReplacingFile&) = delete;
@@ -130,24 +137,19 @@ public:
     int handle() const { return m_descriptor; }
 
     std::optional<WriteFailure> open() {
-        const qsizetype slash = m_target.lastIndexOf('/');
-        const QByteArray folder = slash < 0 ? QByteArray() : m_target.left(slash + 1);
-        const QByteArray name = m_target.mid(slash + 1);
-        const long limit = ::pathconf(folder.isEmpty() ? "." : folder.constData(), _PC_NAME_MAX);
-        constexpr qsizetype suffixLength = 7;
-        qsizetype kept = std::min(name.size(), qsizetype(limit > 0 ? limit : 255) - suffixLength);
-        // Never half a UTF-8 character.
-        while (kept > 0 && kept < name.size() && (name.at(kept) & 0xC0) == 0x80)
-            --kept;
         // A replaced workbook keeps its permissions; a new one gets the user's usual ones.
         struct stat existing {};
         const bool replacing = ::stat(m_target.constData(), &existing) == 0;
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            m_temporary = folder + name.left(kept) + '.' + randomCharacters(suffixLength - 1);
-            m_descriptor =
-                ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (m_descriptor >= 0 || errno != EEXIST)
-                break;
+        m_descriptor = ::open(m_folder.isEmpty() ? "." : m_folder.constData(),
+                              O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        // EISDIR: a kernel that does not know O_TMPFILE; EOPNOTSUPP: a file system without it.
+        if (m_descriptor < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+            const int error = withTemporaryName([this](const char* name) {
+                m_descriptor = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                return m_descriptor >= 0;
+            });
+            if (error != 0)
+                return systemFailure(error);
         }
         if (m_descriptor < 0)
             return systemFailure(errno);
@@ -157,19 +159,62 @@ public:
     }
 
     std::optional<WriteFailure> commit() {
-        std::optional<WriteFailure> failure;
         if (::fdatasync(m_descriptor) != 0)
+            return systemFailure(errno);
+        if (m_temporary.isEmpty()) {
+            if (std::optional<WriteFailure> failure = linkUnnamed())
+                return failure;
+        }
+        std::optional<WriteFailure> failure;
+        if (::close(std::exchange(m_descriptor, -1)) != 0)
             failure = systemFailure(errno);
-        if (::close(std::exchange(m_descriptor, -1)) != 0 && !failure)
+        if (!failure && !m_temporary.isEmpty() &&
+            ::rename(m_temporary.constData(), m_target.constData()) != 0)
             failure = systemFailure(errno);
-        if (!failure && ::rename(m_temporary.constData(), m_target.constData()) != 0)
-            failure = systemFailure(errno);
-        if (failure)
+        if (failure && !m_temporary.isEmpty())
             ::unlink(m_temporary.constData());
         return failure;
     }
 
 private:
+    // Gives the unnamed file the target's name, or a temporary one when the target exists.
+    std::optional<WriteFailure> linkUnnamed() {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_descriptor);
+        const auto link = [&self](const char* name) {
+            return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
+        };
+        if (link(m_target.constData()))
+            return std::nullopt;
+        if (errno != EEXIST)
+            return systemFailure(errno);
+        if (const int error = withTemporaryName(link))
+            return systemFailure(error);
+        return std::nullopt;
+    }
+
+    // Calls `make` with fresh temporary names until one is not taken; keeps that name in
+    // m_temporary. Returns the error that stopped it, 0 on success.
+    template <typename Make> int withTemporaryName(Make&& make) {
+        const QByteArray name = m_target.mid(m_folder.size());
+        const long limit =
+            ::pathconf(m_folder.isEmpty() ? "." : m_folder.constData(), _PC_NAME_MAX);
+        constexpr qsizetype suffixLength = 7;
+        qsizetype kept = std::min(name.size(), qsizetype(limit > 0 ? limit : 255) - suffixLength);
+        // Never half a UTF-8 character.
+        while (kept > 0 && kept < name.size() && (name.at(kept) & 0xC0) == 0x80)
+            --kept;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            m_temporary = m_folder + name.left(kept) + '.' + randomCharacters(suffixLength - 1);
+            if (make(m_temporary.constData()))
+                return 0;
+            if (errno != EEXIST)
+                break;
+        }
+        const int error = errno;
+        m_temporary.clear();
+        return error;
+    }
+
     static QByteArray randomCharacters(qsizetype count) {
         static const char alphabet[] =
             "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -180,6 +225,8 @@ private:
     }
 
     QByteArray m_target;
+    QByteArray m_folder;
+    // The file's name while it is written; empty while it has none.
     QByteArray m_temporary;
     int m_descriptor = -1;
 };

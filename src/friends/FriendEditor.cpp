@@ -12,12 +12,16 @@
 #include "widgets/Picture.h"
 #include "widgets/RowGrid.h"
 #include "widgets/TextColour.h"
+#include "widgets/UndoStep.h"
+#include "widgets/WebPage.h"
 
-#include <QDesktopServices>
+#include <QAbstractItemDelegate>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QUrl>
+
+#include <memory>
 
 namespace tendrilo {
 
@@ -63,10 +67,13 @@ bool isNavigationKey(const QKeyEvent& key) {
 
 } // namespace
 
-FriendEditor::FriendEditor(const Database& database, Dialogs& dialogs, QWidget* parent)
+FriendEditor::FriendEditor(const Database& database, Dialogs& dialogs, QWidget* parent,
+                           FriendEdits* edits)
     : QDialog(parent)
     , m_friends(database)
-    , m_dialogs(dialogs) {
+    , m_dialogs(dialogs)
+    , m_edits(edits ? *edits : m_ownEdits) {
+    m_edits.m_shown = this;
     Ui::FriendEditor ui;
     ui.setupUi(this);
     m_grid = ui.DBGrid1;
@@ -96,7 +103,10 @@ FriendEditor::FriendEditor(const Database& database, Dialogs& dialogs, QWidget* 
     setRowChosen(false);
 
     m_picture->setPixmap(farmPicture(background.color(QPalette::Window)));
-    exposeAsLink(m_picture, [] { QDesktopServices::openUrl(boardAddress()); });
+    exposeAsLink(m_picture, [this] {
+        if (const QString failure = openWebPage(this, boardAddress()); !failure.isEmpty())
+            m_status->setText(failure);
+    });
     m_tagEntry->installEventFilter(this);
 
     connect(ui.Button1, &QPushButton::clicked, this, &FriendEditor::addTag);
@@ -108,12 +118,25 @@ FriendEditor::FriendEditor(const Database& database, Dialogs& dialogs, QWidget* 
     connect(m_grid, &QTableWidget::itemChanged, this, &FriendEditor::renameTag);
     // Another program's change to the friend list shows while the editor is open.
     connect(new ChangeWatcher(database, *this), &ChangeWatcher::changedElsewhere, this,
-            [this] { run([this] { return m_friends.open(); }); });
+            &FriendEditor::followDatabase);
+    // Queued, so that an edit that ends by writing its tag is renamed first.
+    connect(
+        m_grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+        [this] {
+            if (std::exchange(m_reloadAfterEdit, false))
+                followDatabase();
+        },
+        Qt::QueuedConnection);
+    addUndoActions(*this, m_edits.m_steps);
 
     run([this] { return m_friends.open(); });
     // Every opening starts at the empty entry with no row highlighted, so the first keys typed
     // make a new tag and never land in a stored one.
     m_tagEntry->setFocus(Qt::OtherFocusReason);
+}
+
+FriendEditor::~FriendEditor() {
+    m_edits.m_shown = nullptr;
 }
 
 QUrl FriendEditor::boardAddress() {
@@ -139,6 +162,14 @@ bool FriendEditor::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::FocusIn &&
             static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
             dropHighlight();
+        // The entry undoes its own typing first; with none to undo, Ctrl+Z undoes the last
+        // change to the list.
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->matches(QKeySequence::Undo) && !m_tagEntry->isUndoAvailable()) ||
+                (key->matches(QKeySequence::Redo) && !m_tagEntry->isRedoAvailable()))
+                return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -160,6 +191,10 @@ void FriendEditor::apply(const FriendResult& result) {
 
 void FriendEditor::showRows(const std::vector<Friend>& rows) {
     const std::optional<qint64> highlighted = highlightedId();
+    const std::optional<int> shownRow = highlightedRow(*m_grid);
+    // The entry shows the highlighted tag until the user types: a rename carries it along.
+    const bool entryFollows =
+        shownRow && highlighted && m_tagEntry->text() == m_rows[size_t(*shownRow)].player;
     m_rows = rows;
     // The entry keeps its text: the highlight, if its row is still there, stays on it.
     const QSignalBlocker filling(m_grid);
@@ -167,8 +202,11 @@ void FriendEditor::showRows(const std::vector<Friend>& rows) {
     m_grid->setRowCount(int(m_rows.size()));
     for (size_t row = 0; row < m_rows.size(); ++row) {
         m_grid->setItem(int(row), 0, new QTableWidgetItem(m_rows[row].player));
-        if (highlighted == m_rows[row].id)
+        if (highlighted == m_rows[row].id) {
             m_grid->setCurrentCell(int(row), 0);
+            if (entryFollows)
+                m_tagEntry->setText(m_rows[row].player);
+        }
     }
 }
 
@@ -196,8 +234,70 @@ void FriendEditor::setRowChosen(bool chosen) {
     m_grid->setEditTriggers(triggers);
 }
 
+void FriendEditor::followDatabase() {
+    // Reloading would end an edit in place and throw its text away.
+    if (m_grid->indexWidget(m_grid->currentIndex())) {
+        m_reloadAfterEdit = true;
+        return;
+    }
+    run([this] { return m_friends.open(); });
+}
+
+void FriendEditor::keepForUndo(const QString& text, Work undo, Work redo) {
+    FriendEdits* edits = &m_edits;
+    const auto step = [edits](const Work& work) {
+        return edits->m_shown && edits->m_shown->runStep(work);
+    };
+    m_edits.m_steps.push(new UndoStep(
+        text, [step, undo] { return step(undo); }, [step, redo] { return step(redo); }));
+}
+
+bool FriendEditor::runStep(const Work& work) {
+    bool done = false;
+    run([&] {
+        FriendResult result = work();
+        done = true;
+        return result;
+    });
+    return done;
+}
+
 void FriendEditor::addTag() {
-    run([this] { return m_friends.add(m_tagEntry->text()); });
+    run([this] {
+        FriendResult result = m_friends.add(m_tagEntry->text());
+        if (!result.refused) {
+            const auto added = std::make_shared<std::vector<Friend>>(result.changed);
+            const QString text = tr("添加 %1").arg(result.changed.front().player);
+            const FriendList friends = m_friends;
+            keepForUndo(
+                text,
+                [friends, added, text] {
+                    FriendResult undone = friends.removeRows(*added);
+                    undone.status = messages::undoneMessage(text);
+                    return undone;
+                },
+                [friends, added, text] {
+                    FriendResult redone = friends.restore(*added);
+                    redone.status = messages::redoneMessage(text);
+                    return redone;
+                });
+        }
+        return result;
+    });
+}
+
+void FriendEditor::keepDeletion(const FriendResult& result, const QString& text) {
+    if (result.refused || result.changed.empty())
+        return;
+    const auto removed = std::make_shared<std::vector<Friend>>(result.changed);
+    const FriendList friends = m_friends;
+    keepForUndo(
+        text, [friends, removed] { return friends.restore(*removed); },
+        [friends, removed, text] {
+            FriendResult redone = friends.removeRows(*removed);
+            redone.status = messages::redoneMessage(text);
+            return redone;
+        });
 }
 
 void FriendEditor::deleteHighlighted() {
@@ -214,10 +314,12 @@ void FriendEditor::deleteHighlighted() {
         const std::optional<Friend> stored = m_friends.find(*id);
         if (!stored)
             return m_friends.missingRow();
-        if (!m_dialogs.confirm(FriendList::deleteQuestion(*stored)))
+        if (!m_dialogs.confirm(tr("删除好友"), FriendList::deleteQuestion(*stored),
+                               messages::deleteAction()))
             return FriendResult{};
         FriendResult result = m_friends.remove(id);
         deleted = !result.refused;
+        keepDeletion(result, tr("删除 %1").arg(stored->player));
         return result;
     });
     // The highlight goes on to the row that took the deleted one's place, or the one before
@@ -229,9 +331,14 @@ void FriendEditor::deleteHighlighted() {
 }
 
 void FriendEditor::deleteAll() {
-    if (!m_dialogs.confirm(messages::deleteAllQuestion()))
+    if (!m_dialogs.confirm(messages::deleteAllTitle(), messages::deleteAllQuestion(),
+                           messages::deleteAllTitle()))
         return;
-    run([this] { return m_friends.removeAll(); });
+    run([this] {
+        FriendResult result = m_friends.removeAll();
+        keepDeletion(result, tr("清空玩家记录"));
+        return result;
+    });
 }
 
 void FriendEditor::showHighlightedTag(int row) {
@@ -245,8 +352,31 @@ void FriendEditor::renameTag(QTableWidgetItem* item) {
     // The grid is rebuilt from the table afterwards, once the edit in place has finished
     // writing the item that is being replaced.
     QMetaObject::invokeMethod(
-        this, [this, id, tag] { run([&] { return m_friends.rename(id, tag); }); },
+        this,
+        [this, id, tag] {
+            run([&] {
+                FriendResult result = m_friends.rename(id, tag);
+                if (!result.refused && result.changed.front().player != tag)
+                    keepRename(result.changed.front(), tag);
+                return result;
+            });
+        },
         Qt::QueuedConnection);
+}
+
+void FriendEditor::keepRename(const Friend& before, const QString& tag) {
+    const QString text = tr("把 %1 改为 %2").arg(before.player, tag);
+    const FriendList friends = m_friends;
+    const auto renamed = [friends, id = before.id](const QString& name, const QString& status) {
+        FriendResult result = friends.rename(id, name);
+        if (!result.refused)
+            result.status = status;
+        return result;
+    };
+    keepForUndo(
+        text,
+        [renamed, before, text] { return renamed(before.player, messages::undoneMessage(text)); },
+        [renamed, tag, text] { return renamed(tag, messages::redoneMessage(text)); });
 }
 
 } // namespace tendrilo

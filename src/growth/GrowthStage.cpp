@@ -83,6 +83,34 @@ constexpr int ripePosition = 5;
 constexpr int laterSeasonPosition = 4;
 constexpr int animalPositions = 4;
 
+// The captions as the program's source writes them, which the user may also type.
+QStringList sourceStageCaptions(CaptionSet set) {
+    QStringList captions{QString::fromUtf8(QT_TRANSLATE_NOOP("GrowthStage", "发芽")),
+                         QString::fromUtf8(QT_TRANSLATE_NOOP("GrowthStage", "小叶子")),
+                         QString::fromUtf8(QT_TRANSLATE_NOOP("GrowthStage", "大叶子")),
+                         QString::fromUtf8(QT_TRANSLATE_NOOP("GrowthStage", "开花")),
+                         QString::fromUtf8(QT_TRANSLATE_NOOP("GrowthStage", "成熟"))};
+    switch (set) {
+    case CaptionSet::Standard:
+        break;
+    case CaptionSet::Flower:
+        captions[3] = QString::fromUtf8(QT_TRANSLATE_NOOP("GrowthStage", "花蕾"));
+        captions[4] = QString::fromUtf8(QT_TRANSLATE_NOOP("GrowthStage", "盛开"));
+        break;
+    case CaptionSet::Peach:
+        // The peach flowers before its leaves grow; its hours still follow the positions.
+        captions.move(3, 1);
+        break;
+    case CaptionSet::Animal:
+        captions = {QString::fromUtf8(QT_TRANSLATE_NOOP("GrowthStage", "幼仔")),
+                    QString::fromUtf8(QT_TRANSLATE_NOOP("GrowthStage", "成长期")),
+                    QString::fromUtf8(QT_TRANSLATE_NOOP("GrowthStage", "待产期")),
+                    QString::fromUtf8(QT_TRANSLATE_NOOP("GrowthStage", "产肉期"))};
+        break;
+    }
+    return captions;
+}
+
 } // namespace
 
 bool GrowthStageKind::offersPosition(int season, int position) const {
@@ -113,30 +141,20 @@ const GrowthStageKind* findGrowthStageKind(const QString& name) {
 }
 
 QStringList stageCaptions(CaptionSet set) {
-    QStringList captions{QCoreApplication::translate("GrowthStage", "发芽"),
-                         QCoreApplication::translate("GrowthStage", "小叶子"),
-                         QCoreApplication::translate("GrowthStage", "大叶子"),
-                         QCoreApplication::translate("GrowthStage", "开花"),
-                         QCoreApplication::translate("GrowthStage", "成熟")};
-    switch (set) {
-    case CaptionSet::Standard:
-        break;
-    case CaptionSet::Flower:
-        captions[3] = QCoreApplication::translate("GrowthStage", "花蕾");
-        captions[4] = QCoreApplication::translate("GrowthStage", "盛开");
-        break;
-    case CaptionSet::Peach:
-        // The peach flowers before its leaves grow; its hours still follow the positions.
-        captions.move(3, 1);
-        break;
-    case CaptionSet::Animal:
-        captions = {QCoreApplication::translate("GrowthStage", "幼仔"),
-                    QCoreApplication::translate("GrowthStage", "成长期"),
-                    QCoreApplication::translate("GrowthStage", "待产期"),
-                    QCoreApplication::translate("GrowthStage", "产肉期")};
-        break;
-    }
+    QStringList captions = sourceStageCaptions(set);
+    for (QString& caption : captions)
+        caption = QCoreApplication::translate("GrowthStage", caption.toUtf8().constData());
     return captions;
+}
+
+std::optional<int> stagePositionFromUserText(CaptionSet set, const QString& text) {
+    const QStringList source = sourceStageCaptions(set);
+    const QStringList shown = stageCaptions(set);
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        if (source.at(i) == text || shown.at(i).compare(text, Qt::CaseInsensitive) == 0)
+            return int(i + 1);
+    }
+    return std::nullopt;
 }
 
 std::optional<double> HoursFromStage(const QString& name, int season, int position) {

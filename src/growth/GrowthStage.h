@@ -40,6 +40,11 @@ const GrowthStageKind* findGrowthStageKind(const QString& name);
 // The captions of stage positions 1 to 5 (animals: 1 to 4).
 QStringList stageCaptions(CaptionSet set);
 
+// The position (1 to 5, animals 1 to 4) of the stage the user named: by its Chinese caption
+// always, and by its caption in the current language, case ignored. Nothing when no stage of
+// `set` has that caption.
+std::optional<int> stagePositionFromUserText(CaptionSet set, const QString& text);
+
 // The hours to add from the stage at `position` in `season` until ripeness or the next
 // production; none when the kind is unknown or does not offer that stage.
 std::optional<double> HoursFromStage(const QString& name, int season, int position);

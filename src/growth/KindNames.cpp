@@ -4,6 +4,9 @@
 #include "growth/HarvestSchedule.h"
 
 #include <QCoreApplication>
+#include <QTranslator>
+
+#include <memory>
 
 namespace tendrilo {
 
@@ -12,10 +15,26 @@ QString kindDisplayName(const QString& storedName) {
 }
 
 std::optional<QString> kindFromUserText(const QString& text) {
-    const bool english = currentLanguage() == Language::English;
+    if (AllKinds().contains(text))
+        return text;
+    if (currentLanguage() == Language::English)
+        return kindFromEnglishName(text);
+    return std::nullopt;
+}
+
+std::optional<QString> kindFromEnglishName(const QString& text) {
+    // The program's own English translation, read whatever language the program speaks.
+    static const std::unique_ptr<QTranslator> english = [] {
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(QStringLiteral(":/i18n/tendrilo_en.qm")))
+            translator.reset();
+        return translator;
+    }();
+    if (!english)
+        return std::nullopt;
     for (const QString& name : AllKinds()) {
-        if (name == text ||
-            (english && kindDisplayName(name).compare(text, Qt::CaseInsensitive) == 0))
+        const QString englishName = english->translate("Kinds", name.toUtf8().constData());
+        if (!englishName.isEmpty() && englishName.compare(text, Qt::CaseInsensitive) == 0)
             return name;
     }
     return std::nullopt;

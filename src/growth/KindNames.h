@@ -15,4 +15,8 @@ QString kindDisplayName(const QString& storedName);
 // also an English name, case ignored. Nothing when no kind has that name.
 std::optional<QString> kindFromUserText(const QString& text);
 
+// The stored name of the kind whose English name the user typed, case ignored, in whichever
+// language the program speaks (a Chinese reader who types "Strawberry" is shown 草莓).
+std::optional<QString> kindFromEnglishName(const QString& text);
+
 } // namespace tendrilo

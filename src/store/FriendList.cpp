@@ -43,19 +43,26 @@ FriendResult FriendList::add(const QString& tag) const {
         m_database.prepare(QStringLiteral("insert into player (player) values(:wjbj)"));
     insert.bindValue(QStringLiteral(":wjbj"), boundText(tag));
     Database::exec(insert);
+    const qint64 id = insert.lastInsertId().toLongLong();
     insert.finish();
     FriendResult result = open();
     result.status = QCoreApplication::translate("FriendList", "添加成功！");
+    result.changed = {{id, tag}};
     return result;
 }
 
 FriendResult FriendList::remove(std::optional<qint64> id) const {
     if (!id)
         return refusal(messages::noRowChosenMessage());
-    if (!m_database.deleteById(KeyedTable::Friends, *id))
+    Transaction transaction(m_database);
+    std::optional<Friend> removed = find(*id);
+    if (!removed || !m_database.deleteById(KeyedTable::Friends, *id))
         return missingRow();
+    transaction.commit();
     FriendResult result = open();
-    result.status = messages::rowDeletedMessage();
+    result.changed = {std::move(*removed)};
+    // The same Chinese as the steal order list's; other languages speak of a friend.
+    result.status = QCoreApplication::translate("FriendList", "删除记录成功！");
     result.clearEntry = true;
     return result;
 }
@@ -83,9 +90,12 @@ QString FriendList::deleteQuestion(const Friend& row) {
 }
 
 FriendResult FriendList::removeAll() const {
-    m_database.run(QStringLiteral("delete from player"));
     FriendResult result;
-    result.status = messages::listClearedMessage();
+    Transaction transaction(m_database);
+    result.changed = rows();
+    m_database.run(QStringLiteral("delete from player"));
+    transaction.commit();
+    result.status = QCoreApplication::translate("FriendList", "清空记录成功！");
     result.count = QCoreApplication::translate("FriendList", "玩家记录为0");
     result.rows = std::vector<Friend>{};
     return result;
@@ -98,18 +108,49 @@ FriendResult FriendList::rename(qint64 id, const QString& tag) const {
         result.rows = rows();
         return result;
     }
+    Transaction transaction(m_database);
+    std::optional<Friend> before = find(id);
+    if (!before)
+        return missingRow();
     QSqlQuery update =
         m_database.prepare(QStringLiteral("update player set player=:wjbj where id=:sid"));
     update.bindValue(QStringLiteral(":wjbj"), boundText(tag));
     update.bindValue(QStringLiteral(":sid"), id);
     Database::exec(update);
-    const bool changed = update.numRowsAffected() > 0;
     update.finish();
+    transaction.commit();
     FriendResult result;
     result.rows = rows();
-    if (!changed)
-        return missingRow();
+    result.changed = {std::move(*before)};
     return result;
+}
+
+FriendResult FriendList::restore(std::vector<Friend>& rows) const {
+    Transaction transaction(m_database);
+    bool renumbered = false;
+    for (const Friend& row : rows)
+        renumbered = renumbered || find(row.id).has_value();
+    QSqlQuery insert =
+        m_database.prepare(QStringLiteral("insert into player (id,player) values(:sid,:wjbj)"));
+    for (Friend& row : rows) {
+        insert.bindValue(QStringLiteral(":sid"), renumbered ? QVariant() : QVariant(row.id));
+        insert.bindValue(QStringLiteral(":wjbj"), boundText(row.player));
+        Database::exec(insert);
+        row.id = insert.lastInsertId().toLongLong();
+    }
+    insert.finish();
+    transaction.commit();
+    FriendResult result = open();
+    result.status = messages::restoredMessage(qsizetype(rows.size()), renumbered);
+    return result;
+}
+
+FriendResult FriendList::removeRows(const std::vector<Friend>& rows) const {
+    Transaction transaction(m_database);
+    for (const Friend& row : rows)
+        m_database.deleteById(KeyedTable::Friends, row.id);
+    transaction.commit();
+    return open();
 }
 
 std::vector<Friend> FriendList::rows() const {

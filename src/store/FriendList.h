@@ -23,6 +23,9 @@ struct FriendResult {
     std::optional<std::vector<Friend>> rows; // what the grid shows now; nullopt: unchanged
     bool clearEntry = false;                 // the tag entry is to be emptied
     bool refused = false;                    // nothing was changed; status says why
+    // The rows the action changed, as they were before it (the added row as added), for an
+    // undo.
+    std::vector<Friend> changed;
 };
 
 // The friend list (`player`). Every function throws Error on a database failure.
@@ -48,6 +51,13 @@ public:
     FriendResult removeAll() const;
     // An edit of a tag in place in the grid; empty tags and vanished rows are refused as above.
     FriendResult rename(qint64 id, const QString& tag) const;
+
+    // Puts rows back as they were, in one transaction: under their old ids, or under new ones
+    // when an id is taken; `rows` then holds the ids they have now. Says how many came back.
+    FriendResult restore(std::vector<Friend>& rows) const;
+    // Deletes these rows again (an undone add, a redone delete), in one transaction; rows gone
+    // meanwhile are left alone. The status line stays.
+    FriendResult removeRows(const std::vector<Friend>& rows) const;
 
     std::vector<Friend> rows() const;
     // The tags in table order, duplicates included, for the tag picker.

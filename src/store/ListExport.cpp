@@ -62,8 +62,10 @@ std::optional<QString> exportList(const QString& fileName, const std::vector<Lis
     return writeWorkbook(fileName, listSheet(rows));
 }
 
-QString exportedMessage() {
-    return QCoreApplication::translate("ListExport", "数据成功导出到Excel文件中!");
+QString exportedMessage(qsizetype rows) {
+    // The Chinese leaves the count out; other languages may say it.
+    return QCoreApplication::translate("ListExport", "数据成功导出到Excel文件中!", nullptr,
+                                       int(rows));
 }
 
 QString nothingToExportText() {

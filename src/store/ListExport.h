@@ -19,7 +19,8 @@ Sheet listSheet(const std::vector<ListRow>& rows);
 // message for the user on failure.
 std::optional<QString> exportList(const QString& fileName, const std::vector<ListRow>& rows);
 
-QString exportedMessage();     // "数据成功导出到Excel文件中!"
+// "数据成功导出到Excel文件中!" after `rows` rows were written.
+QString exportedMessage(qsizetype rows);
 QString nothingToExportText(); // "没有数据，无法导出"
 
 } // namespace tendrilo

@@ -21,7 +21,7 @@ constexpr size_t keptPages = 8;
 
 const std::array<const char*, 4> titles = {
     QT_TRANSLATE_NOOP("ListModel", "玩家标记"), QT_TRANSLATE_NOOP("ListModel", "果实种类"),
-    QT_TRANSLATE_NOOP("ListModel", "成熟时间"), QT_TRANSLATE_NOOP("ListModel", "剩余时间（分钟）")};
+    QT_TRANSLATE_NOOP("ListModel", "成熟时间"), QT_TRANSLATE_NOOP("ListModel", "剩余时间")};
 
 } // namespace
 
@@ -41,23 +41,39 @@ void ListModel::show(ListOrder order, std::vector<qint64> ids) {
     endResetModel();
 }
 
-int ListModel::removeListRow(int row) {
-    const qint64 id = m_ids[size_t(row)];
-    if (m_order == ListOrder::Store) {
-        beginRemoveRows({}, row, row);
-        m_ids.erase(m_ids.begin() + row);
-        // The pages after it would be one row off.
-        m_pages.clear();
-        endRemoveRows();
-        return row;
-    }
-    beginResetModel();
+void ListModel::removeListRow(int row) {
+    beginRemoveRows({}, row, row);
     m_ids.erase(m_ids.begin() + row);
-    std::sort(m_ids.begin(), m_ids.end());
-    m_order = ListOrder::Store;
+    // The pages after it would be one row off.
     m_pages.clear();
-    endResetModel();
-    return int(std::lower_bound(m_ids.begin(), m_ids.end(), id) - m_ids.begin());
+    endRemoveRows();
+}
+
+void ListModel::setNow(const QDateTime& now) {
+    std::vector<ListRow> next = m_list.ripeningRows(now, std::nullopt, 1);
+    m_now = now;
+    m_next = next.empty() ? std::nullopt : std::optional(std::move(next.front()));
+    if (!m_ids.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+std::optional<qint64> ListModel::msecsToNextChange(int first, int last) const {
+    std::optional<qint64> soonest;
+    const auto until = [&soonest](qint64 ms) { soonest = std::min(soonest.value_or(ms), ms); };
+    if (m_next)
+        until(std::max<qint64>(1, m_now.msecsTo(m_next->tqtime)));
+    for (int row = std::max(first, 0); row <= std::min(last, rowCount() - 1); ++row) {
+        const std::optional<ListRow> shown = shownRow(row);
+        if (!shown || !shown->tqtime.isValid())
+            continue;
+        const qint64 left = m_now.msecsTo(shown->tqtime);
+        // The rounded minutes change when the time left passes a half minute; the text becomes
+        // "overdue" when it passes zero.
+        until(((left - 30000) % 60000 + 60000) % 60000 + 1);
+        if (left > 0)
+            until(left);
+    }
+    return soonest;
 }
 
 std::optional<int> ListModel::rowOf(qint64 id) const {
@@ -119,22 +135,33 @@ int ListModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(titles.size());
 }
 
+std::optional<ListRow> ListModel::shownRow(int row) const {
+    try {
+        return listRow(row);
+    } catch (const Error& error) {
+        // A view paints from here and cannot report; the next list operation will.
+        qCWarning(lcTendrilo).noquote() << error.message();
+        return std::nullopt;
+    }
+}
+
 QVariant ListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
     if (role == Qt::TextAlignmentRole && index.column() == 3)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    if (role != Qt::DisplayRole)
+    if (role != Qt::DisplayRole && role != RowStateRole)
         return {};
-    std::optional<ListRow> row;
-    try {
-        row = listRow(index.row());
-    } catch (const Error& error) {
-        // A view paints from here and cannot report; the next list operation will.
-        qCWarning(lcTendrilo).noquote() << error.message();
-    }
+    const std::optional<ListRow> row = shownRow(index.row());
     if (!row)
         return {};
+    if (role == RowStateRole) {
+        // Rows of one second ripen together: all of them are next.
+        if (m_next && row->tqtime == m_next->tqtime)
+            return int(RowState::Next);
+        const bool overdue = row->tqtime.isValid() && m_now.isValid() && row->tqtime <= m_now;
+        return int(overdue ? RowState::Overdue : RowState::Waiting);
+    }
     switch (index.column()) {
     case 0:
         return tagDisplayName(row->playerid);
@@ -143,7 +170,10 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
     case 2:
         return ripeningText(*row);
     default:
-        return row->alltime;
+        // A ripening that cannot be read has only the minutes it was stored with.
+        if (!row->tqtime.isValid() || !m_now.isValid())
+            return row->alltime;
+        return timeLeftText(row->tqtime, m_now);
     }
 }
 

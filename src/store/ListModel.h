@@ -14,19 +14,30 @@ namespace tendrilo {
 // the order of the view, and reads the rows a view asks for from the store, a page at a time,
 // keeping the last few pages. So its cost follows what is on screen, not the length of the list.
 // A row that vanished since the ids were read shows empty cells until the next show().
+// The last column shows the time left until each row ripens, as of the moment given to setNow(),
+// not the minutes stored: those are only as fresh as the last refresh.
 class ListModel final : public QAbstractTableModel {
 public:
+    // What RowStateRole gives for a row (as an int), for a view to draw it apart.
+    enum class RowState { Waiting, Next, Overdue };
+    static constexpr int RowStateRole = Qt::UserRole + 1;
+
     explicit ListModel(const StealList& list, QObject* parent = nullptr);
 
     ListOrder order() const { return m_order; }
+    // The moment the times left are measured from; finds the row that ripens next and tells the
+    // views that the last column changed (they repaint only the rows they show). Throws Error.
+    void setNow(const QDateTime& now);
+    // How long from the moment of setNow() until the text or state of one of the rows from
+    // `first` to `last` changes, or the next row ripens (which moves the mark); nullopt when
+    // none will.
+    std::optional<qint64> msecsToNextChange(int first, int last) const;
     // Reads the ids of the list in `order` (Closed: none) and resets. Throws Error.
     void show(ListOrder order);
     // The same with the ids at hand, read nothing.
     void show(ListOrder order, std::vector<qint64> ids);
-    // Takes out one row without reading anything, leaving the rest in store order as a delete
-    // does (store order is id order, so a sorted view needs only its ids sorted). Returns where
-    // the row that came after it in store order now is (the row count at the end).
-    int removeListRow(int row);
+    // Takes out one row without reading anything; the rest keep their order.
+    void removeListRow(int row);
 
     qint64 idAt(int row) const { return m_ids[size_t(row)]; }
     // The position of the row with `id`; nullopt when it is not shown.
@@ -47,7 +58,12 @@ private:
     const Page& page(int number) const;
     Page readPage(size_t first, size_t end) const;
 
+    std::optional<ListRow> shownRow(int row) const;
+
     const StealList& m_list;
+    QDateTime m_now;
+    // The row that ripens first after m_now, and when.
+    std::optional<ListRow> m_next;
     ListOrder m_order = ListOrder::Closed;
     std::vector<qint64> m_ids;
     // The pages read, the most recently used first.

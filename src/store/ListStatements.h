@@ -17,7 +17,19 @@ inline constexpr char selectForRebuild[] =
 inline constexpr char insertRebuiltRow[] =
     "insert into tqls (playerid,gsname,tqtime,alltime) values(?1,?2,?3,?4)";
 inline constexpr char deleteOldRows[] = "delete from tqls where id <= ?1";
+// How many rows a pruning would drop: those whose minutes left round to zero or less, which is
+// a ripening no more than half a minute after now (:limit is now plus 30 s, in ms).
+inline constexpr char countExpired[] =
+    "select count(*) from tqls where " TENDRILO_RIPENING "*1000 <= :limit";
 inline constexpr char emptyList[] = "delete from tqls";
+// Rows put back by an undo: under their old id, or a new one when :sid is NULL.
+inline constexpr char insertWithId[] =
+    "insert into tqls (id,playerid,gsname,tqtime,alltime) values(:sid,:wjbj,:gsmc,:cssj,:sysj)";
+// How many of the ids in the JSON array :ids are taken, and whether the row :witness is there.
+inline constexpr char countTakenIds[] =
+    "select (select count(*) from tqls where id in (select value from json_each(:ids))),"
+    "exists(select 1 from tqls where id = :witness)";
+inline constexpr char lowestId[] = "select min(id) from tqls";
 
 // The ripening as seconds since the epoch, read by SQLite as the rebuild reads it, NULL when it
 // cannot be read; last, the text as stored, to show such a ripening as it is.

@@ -7,6 +7,7 @@
 #include "store/SqliteStatement.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTimeZone>
 #include <QVariant>
 
@@ -84,17 +85,22 @@ ListRow listRow(const QSqlQuery& row, LocalTimes& local) {
     return result;
 }
 
-// Remaining minutes in integers, as (ripening - now) in ms / 60000 rounded to the nearest, an
-// exact half to the even neighbour: u is that difference plus half a minute (`origin` is now less
-// 30 s), so its floor quotient rounds halves up; an exact half (remainder 0) with an odd quotient
-// then steps down to the even one. C++'s / and % truncate towards zero, hence the correction for
-// a negative remainder. The result is clamped to alltime's 32 bits.
-int remainingMinutes(qint64 seconds, qint64 origin) {
-    const qint64 u = seconds * 1000 - origin;
+// `ms` in minutes, rounded to the nearest, an exact half to the even neighbour: u is `ms` plus
+// half a minute, so its floor quotient rounds halves up; an exact half (remainder 0) with an odd
+// quotient then steps down to the even one. C++'s / and % truncate towards zero, hence the
+// correction for a negative remainder.
+qint64 roundedMinutes(qint64 ms) {
+    const qint64 u = ms + 30000;
     const qint64 quotient = u / 60000;
     const qint64 remainder = u % 60000;
-    const qint64 minutes = quotient - (remainder < 0) - (remainder == 0 && quotient % 2 != 0);
-    return int(std::clamp<qint64>(minutes, std::numeric_limits<int>::min(),
+    return quotient - (remainder < 0) - (remainder == 0 && quotient % 2 != 0);
+}
+
+// The minutes a rebuild stores for a ripening `seconds` since the epoch, measured against
+// `nowMs`: clamped to alltime's 32 bits.
+int remainingMinutes(qint64 seconds, qint64 nowMs) {
+    return int(std::clamp<qint64>(roundedMinutes(seconds * 1000 - nowMs),
+                                  std::numeric_limits<int>::min(),
                                   std::numeric_limits<int>::max()));
 }
 
@@ -111,10 +117,11 @@ struct FreeValue {
 
 // A row between the rebuild's reading and writing.
 struct RebuiltRow {
-    qint64 id = 0;                                         // as read, then as written
-    std::array<StoredText, 3> texts;                       // playerid, gsname, tqtime
-    std::optional<qint64> seconds;                         // the ripening; nullopt: unreadable
-    int minutes = 0;                                       // fresh, for a readable ripening
+    qint64 id = 0;                   // as read, then as written
+    std::array<StoredText, 3> texts; // playerid, gsname, tqtime
+    std::optional<qint64> seconds;   // the ripening; nullopt: unreadable
+    // For a readable ripening: fresh, or as stored for a row a pruning drops.
+    int minutes = 0;
     std::unique_ptr<sqlite3_value, FreeValue> keptMinutes; // unreadable: alltime as stored
 };
 
@@ -135,6 +142,22 @@ private:
     int m_percent = 0;
 };
 
+// One row of a rebuild as the list's rows are read.
+ListRow listRow(const RebuiltRow& row, const QByteArray& texts, LocalTimes& local) {
+    const auto text = [&texts](const StoredText& stored) {
+        return QString::fromUtf8(texts.constData() + stored.offset, stored.size);
+    };
+    if (row.seconds)
+        return {row.id, text(row.texts[0]), text(row.texts[1]), local.at(*row.seconds),
+                row.minutes};
+    return {row.id,
+            text(row.texts[0]),
+            text(row.texts[1]),
+            QDateTime(),
+            sqlite3_value_int(row.keptMinutes.get()),
+            text(row.texts[2])};
+}
+
 // The rows written by a rebuild as a view, in the order given.
 ListView rebuiltView(ListOrder order, const std::vector<RebuiltRow*>& rows, const QByteArray& texts,
                      ViewRows viewRows) {
@@ -146,26 +169,59 @@ ListView rebuiltView(ListOrder order, const std::vector<RebuiltRow*>& rows, cons
         return result;
     }
     LocalTimes local;
-    const auto text = [&texts](const StoredText& stored) {
-        return QString::fromUtf8(texts.constData() + stored.offset, stored.size);
-    };
     result.rows.reserve(rows.size());
-    for (const RebuiltRow* row : rows) {
-        if (row->seconds)
-            result.rows.emplace_back(row->id, text(row->texts[0]), text(row->texts[1]),
-                                     local.at(*row->seconds), row->minutes);
-        else
-            result.rows.emplace_back(row->id, text(row->texts[0]), text(row->texts[1]), QDateTime(),
-                                     sqlite3_value_int(row->keptMinutes.get()),
-                                     text(row->texts[2]));
-    }
+    for (const RebuiltRow* row : rows)
+        result.rows.push_back(listRow(*row, texts, local));
     return result;
+}
+
+// The ids as a JSON array, for the statements that take a list of ids.
+QString idArray(const std::vector<qint64>& ids) {
+    QString array(QLatin1Char('['));
+    for (const qint64 id : ids) {
+        if (array.size() > 1)
+            array += QLatin1Char(',');
+        array += QString::number(id);
+    }
+    array += QLatin1Char(']');
+    return array;
+}
+
+// "1天3小时5分": the units that are not zero, largest first; nothing but minutes when under an
+// hour.
+QString durationText(qint64 minutes) {
+    const qint64 days = minutes / (24 * 60);
+    const qint64 hours = minutes / 60 % 24;
+    const qint64 rest = minutes % 60;
+    QStringList parts;
+    if (days > 0)
+        parts.append(QCoreApplication::translate("StealList", "%1天").arg(days));
+    if (hours > 0)
+        parts.append(QCoreApplication::translate("StealList", "%1小时").arg(hours));
+    if (rest > 0 || parts.isEmpty())
+        parts.append(QCoreApplication::translate("StealList", "%1分").arg(rest));
+    QString text = parts.takeFirst();
+    for (const QString& part : parts)
+        text = QCoreApplication::translate("StealList", "%1%2", "two units of a time left")
+                   .arg(text, part);
+    return text;
 }
 
 } // namespace
 
 QString ripeningText(const ListRow& row, const DateTimeFormatter& formatter) {
     return row.tqtime.isValid() ? formatter.text(row.tqtime) : row.storedText;
+}
+
+qint64 minutesLeft(const QDateTime& ripening, const QDateTime& now) {
+    return roundedMinutes(now.msecsTo(ripening));
+}
+
+QString timeLeftText(const QDateTime& ripening, const QDateTime& now) {
+    if (now < ripening)
+        return durationText(minutesLeft(ripening, now));
+    return QCoreApplication::translate("StealList", "已过 %1")
+        .arg(durationText(-minutesLeft(ripening, now)));
 }
 
 QString ripeningText(const ListRow& row) {
@@ -184,9 +240,10 @@ QString rowLine(const ListRow& row, const QString& time) {
         .arg(tagDisplayName(row.playerid), kindDisplayName(row.gsname), time);
 }
 
-StealList::StealList(const Database& database, ViewRows viewRows)
+StealList::StealList(const Database& database, ViewRows viewRows, RemovedRowsKept kept)
     : m_database(database)
-    , m_viewRows(viewRows) {}
+    , m_viewRows(viewRows)
+    , m_kept(kept) {}
 
 ListResult StealList::addFromForecast(const QString& kind,
                                       const std::vector<QDateTime>& harvests) const {
@@ -254,6 +311,8 @@ ListResult StealList::rebuild(const QDateTime& now, bool dropExpired,
     constexpr int readShare = 20;
     constexpr int writeShare = 60;
     ProgressSteps steps(progress);
+    // The rows a pruning drops are handed back as they were, for an undo.
+    const bool keepRemoved = dropExpired && m_kept == RemovedRowsKept::Yes;
     Transaction transaction(m_database);
     std::vector<RebuiltRow> rows;
     QByteArray texts;
@@ -273,6 +332,8 @@ ListResult StealList::rebuild(const QDateTime& now, bool dropExpired,
                     std::string_view(texts.constData() + tqtime.offset, std::size_t(tqtime.size)));
             if (!row.seconds)
                 row.keptMinutes.reset(select.copy(4));
+            else if (keepRemoved)
+                row.minutes = int(select.integer(4));
         }
     }
     steps.reach(readShare);
@@ -283,7 +344,7 @@ ListResult StealList::rebuild(const QDateTime& now, bool dropExpired,
         return result;
     }
     const qint64 last = rows.back().id;
-    const qint64 origin = now.toMSecsSinceEpoch() - 30000;
+    const qint64 nowMs = now.toMSecsSinceEpoch();
     // Readable rows first, each kind in id order.
     std::stable_partition(rows.begin(), rows.end(),
                           [](const RebuiltRow& row) { return row.seconds.has_value(); });
@@ -291,15 +352,20 @@ ListResult StealList::rebuild(const QDateTime& now, bool dropExpired,
     written.reserve(rows.size());
     int expired = 0;
     int unreadable = 0;
+    LocalTimes local;
     {
         SqliteStatement insert(m_database, statements::insertRebuiltRow);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             RebuiltRow& row = rows[i];
             if (row.seconds) {
-                row.minutes = remainingMinutes(*row.seconds, origin);
-                if (dropExpired && row.minutes <= 0)
+                const int minutes = remainingMinutes(*row.seconds, nowMs);
+                if (dropExpired && minutes <= 0) {
+                    if (keepRemoved)
+                        result.removed.rows.push_back(listRow(row, texts, local));
                     continue;
-                expired += row.minutes < 0;
+                }
+                row.minutes = minutes;
+                expired += minutes < 0;
                 insert.bind(4, qint64(row.minutes));
             } else {
                 ++unreadable;
@@ -323,6 +389,8 @@ ListResult StealList::rebuild(const QDateTime& now, bool dropExpired,
     SqliteStatement remove(m_database, statements::deleteOldRows);
     remove.bind(1, last);
     remove.step();
+    if (!result.removed.rows.empty())
+        result.removed.witness = lowestId();
     transaction.commit();
     steps.reach(100);
 
@@ -335,8 +403,12 @@ ListResult StealList::rebuild(const QDateTime& now, bool dropExpired,
         result.view =
             kept == 0 ? ListView{} : rebuiltView(ListOrder::Store, written, texts, m_viewRows);
     } else {
+        // None expired has a text of its own, the same in Chinese, for languages that say
+        // "no rows" differently from a count.
         result.status = withUnreadable(
-            QCoreApplication::translate("StealList", "已有%n条数据过期，请清理", nullptr, expired),
+            expired == 0 ? QCoreApplication::translate("StealList", "已有0条数据过期，请清理")
+                         : QCoreApplication::translate("StealList", "已有%n条数据过期，请清理",
+                                                       nullptr, expired),
             unreadable);
         // The sorted view: by the minutes left, the unreadable rows after the others; each
         // part in store order, which the written order is.
@@ -351,6 +423,16 @@ ListResult StealList::rebuild(const QDateTime& now, bool dropExpired,
     return result;
 }
 
+int StealList::expiredCount(const QDateTime& now) const {
+    QSqlQuery count = m_database.prepare(QLatin1String(statements::countExpired));
+    count.bindValue(QStringLiteral(":limit"), now.toMSecsSinceEpoch() + 30000);
+    return Database::rows(count, [](const QSqlQuery& row) { return row.value(0).toInt(); }).at(0);
+}
+
+QString StealList::pruneQuestion(int count) {
+    return QCoreApplication::translate("StealList", "确定删除 %n 条过期记录吗？", nullptr, count);
+}
+
 ListResult StealList::deleteRow(std::optional<qint64> id) const {
     ListResult result;
     if (!id) {
@@ -358,8 +440,19 @@ ListResult StealList::deleteRow(std::optional<qint64> id) const {
         result.refused = true;
         return result;
     }
-    if (!m_database.deleteById(KeyedTable::List, *id))
+    std::optional<ListRow> removed;
+    if (m_kept == RemovedRowsKept::Yes) {
+        Transaction transaction(m_database);
+        removed = find(*id);
+        if (removed && m_database.deleteById(KeyedTable::List, *id)) {
+            result.removed = {{std::move(*removed)}, lowestId()};
+            transaction.commit();
+        } else {
+            return missingRow();
+        }
+    } else if (!m_database.deleteById(KeyedTable::List, *id)) {
         return missingRow();
+    }
     result.status = messages::rowDeletedMessage();
     result.view = view(ListOrder::Store);
     return result;
@@ -388,11 +481,67 @@ QString StealList::deleteQuestion(const ListRow& row) {
 }
 
 ListResult StealList::clear() const {
-    m_database.run(QLatin1String(statements::emptyList));
     ListResult result;
+    Transaction transaction(m_database);
+    if (m_kept == RemovedRowsKept::Yes)
+        result.removed.rows = storeRows();
+    m_database.run(QLatin1String(statements::emptyList));
+    transaction.commit();
     result.status = messages::listClearedMessage();
     result.view = ListView{};
     return result;
+}
+
+ListResult StealList::restore(RemovedRows& removed, ListOrder order) const {
+    std::vector<qint64> ids;
+    ids.reserve(removed.rows.size());
+    for (const ListRow& row : removed.rows)
+        ids.push_back(row.id);
+    Transaction transaction(m_database);
+    QSqlQuery taken = m_database.prepare(QLatin1String(statements::countTakenIds));
+    taken.bindValue(QStringLiteral(":ids"), idArray(ids));
+    taken.bindValue(QStringLiteral(":witness"),
+                    removed.witness ? QVariant(*removed.witness) : QVariant());
+    const bool renumbered =
+        Database::rows(taken, [&removed](const QSqlQuery& row) {
+            return row.value(0).toInt() > 0 || (removed.witness && !row.value(1).toBool());
+        }).at(0);
+    QSqlQuery insert = m_database.prepare(QLatin1String(statements::insertWithId));
+    for (ListRow& row : removed.rows) {
+        insert.bindValue(QStringLiteral(":sid"), renumbered ? QVariant() : QVariant(row.id));
+        insert.bindValue(QStringLiteral(":wjbj"), boundText(row.playerid));
+        insert.bindValue(QStringLiteral(":gsmc"), boundText(row.gsname));
+        insert.bindValue(QStringLiteral(":cssj"),
+                         row.tqtime.isValid() ? storedTime(row.tqtime) : row.storedText);
+        insert.bindValue(QStringLiteral(":sysj"), row.alltime);
+        Database::exec(insert);
+        row.id = insert.lastInsertId().toLongLong();
+    }
+    insert.finish();
+    transaction.commit();
+    ListResult result;
+    result.status = messages::restoredMessage(qsizetype(removed.rows.size()), renumbered);
+    result.view = view(order == ListOrder::Closed ? ListOrder::Store : order);
+    return result;
+}
+
+ListResult StealList::removeAgain(RemovedRows& removed, ListOrder order) const {
+    Transaction transaction(m_database);
+    for (const ListRow& row : removed.rows)
+        m_database.deleteById(KeyedTable::List, row.id);
+    removed.witness = lowestId();
+    transaction.commit();
+    ListResult result;
+    result.view = order == ListOrder::Closed ? ListView{} : view(order);
+    return result;
+}
+
+std::optional<qint64> StealList::lowestId() const {
+    const QVariant lowest = m_database
+                                .rows(QLatin1String(statements::lowestId),
+                                      [](const QSqlQuery& row) { return row.value(0); })
+                                .at(0);
+    return lowest.isNull() ? std::nullopt : std::optional(lowest.toLongLong());
 }
 
 std::vector<ListRow> StealList::storeRows() const {
@@ -416,15 +565,8 @@ std::vector<qint64> StealList::viewIds(ListOrder order) const {
 }
 
 std::vector<ListRow> StealList::rowsWithIds(const std::vector<qint64>& ids) const {
-    QString array(QLatin1Char('['));
-    for (const qint64 id : ids) {
-        if (array.size() > 1)
-            array += QLatin1Char(',');
-        array += QString::number(id);
-    }
-    array += QLatin1Char(']');
     QSqlQuery query = m_database.prepare(QLatin1String(statements::selectByIds));
-    query.bindValue(QStringLiteral(":ids"), array);
+    query.bindValue(QStringLiteral(":ids"), idArray(ids));
     return read(query);
 }
 

@@ -63,12 +63,29 @@ struct ListView {
 
 inline constexpr int placeholderMinutes = 10000;
 
+// The minutes from `now` to `ripening`, rounded to the nearest, an exact half to the even
+// neighbour: what a refresh stores, negative once the row is overdue.
+qint64 minutesLeft(const QDateTime& ripening, const QDateTime& now);
+
+// The time from `now` to `ripening` as a player reads it: "2小时41分", "35分", "1天3小时",
+// "已过 12分" once the ripening has passed, in whole minutes rounded as minutesLeft().
+QString timeLeftText(const QDateTime& ripening, const QDateTime& now);
+
+// Rows one operation took out of the list, as they were, so that an undo can put them back.
+struct RemovedRows {
+    std::vector<ListRow> rows; // in store order
+    // A row that stayed (the lowest id left): when it has gone, the list was rebuilt since,
+    // and the old ids would put the rows back out of order.
+    std::optional<qint64> witness;
+};
+
 // The outcome of one list operation, for the list tab to apply.
 struct ListResult {
     QString status; // new text of the status line; empty: it stays
     QString notice; // text of a message box titled messages::noticeTitle(); empty: none
     std::optional<ListView> view; // what the grid shows now; nullopt: unchanged
     bool refused = false;         // nothing was changed; status or notice says why
+    RemovedRows removed;          // what a deletion took out, when the list keeps it
 };
 
 // Told how far a long operation has come, in percent, on the thread that runs it.
@@ -78,12 +95,16 @@ using Progress = std::function<void(int percent)>;
 // name only their order, for a window that reads the rows it shows (ListModel).
 enum class ViewRows { Read, Left };
 
+// Whether the deletions read the rows they take out (ListResult::removed), for an undo.
+enum class RemovedRowsKept { No, Yes };
+
 // The steal order list (`tqls`) and the operations of the list tab and the two "加入列表"
 // buttons. Every function throws Error on a database failure; rebuilds run in one
 // transaction, so a failure or a kill leaves `tqls` as it was.
 class StealList {
 public:
-    explicit StealList(const Database& database, ViewRows viewRows = ViewRows::Read);
+    explicit StealList(const Database& database, ViewRows viewRows = ViewRows::Read,
+                       RemovedRowsKept kept = RemovedRowsKept::No);
 
     // One row per due date-time, first harvest first, tag "自己", alltime 10000; an empty
     // list (nothing computed) adds nothing and gives the notice "还未计算时间！".
@@ -98,6 +119,10 @@ public:
     // Drops the rows with m <= 0 against `now`; the rest get fresh minutes, store order.
     // Both keep an unreadable row as it was, after the others, and count such rows.
     ListResult prune(const QDateTime& now, const Progress& progress = {}) const;
+    // How many rows prune(now) would drop.
+    int expiredCount(const QDateTime& now) const;
+    // What is asked before a pruning drops `count` rows.
+    static QString pruneQuestion(int count);
     // The row as stored now; nullopt when it no longer exists.
     std::optional<ListRow> find(qint64 id) const;
     // What is asked before `row` is deleted: the question, then its tag, kind and time.
@@ -108,6 +133,14 @@ public:
     // A row the user picked is gone: says so and shows the list as it is now.
     ListResult missingRow() const;
     ListResult clear() const;
+    // Puts rows a deletion took out back as they were, in one transaction: under their old ids,
+    // or under new ones (in their old order, after every row there is) when an id is taken or
+    // the list was rebuilt since; `removed` then holds the ids they have now. The view keeps
+    // `order` (Closed shows store order).
+    ListResult restore(RemovedRows& removed, ListOrder order) const;
+    // Takes the rows of `removed` out again (a redo), in one transaction; rows gone meanwhile
+    // are left alone. The status line stays.
+    ListResult removeAgain(RemovedRows& removed, ListOrder order) const;
 
     // Every row in store order (the command line's export reads this).
     std::vector<ListRow> storeRows() const;
@@ -140,9 +173,11 @@ private:
     std::vector<ListRow> select(const QString& statement) const;
     std::vector<ListRow> read(QSqlQuery& query) const;
     ListResult rebuild(const QDateTime& now, bool dropExpired, const Progress& progress) const;
+    std::optional<qint64> lowestId() const;
 
     const Database& m_database;
     ViewRows m_viewRows;
+    RemovedRowsKept m_kept;
 };
 
 } // namespace tendrilo

@@ -3,6 +3,7 @@
 #include "common/Clock.h"
 #include "common/Dialogs.h"
 #include "common/Guarded.h"
+#include "common/Log.h"
 #include "common/Messages.h"
 #include "growth/HarvestSchedule.h"
 #include "growth/KindNames.h"
@@ -13,12 +14,16 @@
 #include "widgets/Accessibility.h"
 #include "widgets/GridLook.h"
 #include "widgets/RowGrid.h"
+#include "widgets/UndoStep.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 
@@ -59,12 +64,34 @@ QString exportTitle() {
     return StealListTab::tr("提示");
 }
 
+// The row that ripens next in bold, overdue rows greyed.
+class RowStateLook final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        switch (ListModel::RowState(index.data(ListModel::RowStateRole).toInt())) {
+        case ListModel::RowState::Next:
+            option->font.setBold(true);
+            break;
+        case ListModel::RowState::Overdue:
+            option->palette.setColor(QPalette::Text,
+                                     option->palette.color(QPalette::Disabled, QPalette::Text));
+            break;
+        case ListModel::RowState::Waiting:
+            break;
+        }
+    }
+};
+
 } // namespace
 
 StealListTab::StealListTab(const Database& database, const Clock& clock, Dialogs& dialogs,
                            QWidget* parent)
     : QWidget(parent)
-    , m_list(database, ViewRows::Left)
+    , m_list(database, ViewRows::Left, RemovedRowsKept::Yes)
     , m_clock(clock)
     , m_dialogs(dialogs)
     , m_model(new ListModel(m_list, this))
@@ -89,6 +116,7 @@ StealListTab::StealListTab(const Database& database, const Clock& clock, Dialogs
     connect(m_progressDelay, &QTimer::timeout, this, &StealListTab::showProgress);
 
     m_grid->setModel(m_model);
+    m_grid->setItemDelegate(new RowStateLook(m_grid));
     applyGridLook(*m_grid);
     useAsRowPicker(*m_grid, [this] { deleteHighlighted(); });
     const std::array<int, 4> widths = columnWidths(*m_grid);
@@ -103,6 +131,18 @@ StealListTab::StealListTab(const Database& database, const Clock& clock, Dialogs
     connect(m_watcher, &ChangeWatcher::changedElsewhere, this, &StealListTab::followDatabase);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &StealListTab::rememberHighlightedRow);
+
+    m_undoActions = addUndoActions(*this, m_undoStack);
+    m_grid->addAction(m_undoActions.first);
+    m_grid->addAction(m_undoActions.second);
+    m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    // Woken when the first text of a row shown changes, so the time left is never stale.
+    m_timeMover.setSingleShot(true);
+    m_timeMover.setTimerType(Qt::PreciseTimer);
+    connect(&m_timeMover, &QTimer::timeout, this, &StealListTab::moveTimeOn);
+    connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &StealListTab::planTimeMove);
 }
 
 void StealListTab::showEvent(QShowEvent* event) {
@@ -110,6 +150,33 @@ void StealListTab::showEvent(QShowEvent* event) {
     // A restored minimised window shows its tabs again without anything having changed.
     if (!event->spontaneous())
         showList();
+    else
+        moveTimeOn();
+}
+
+void StealListTab::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    m_timeMover.stop();
+}
+
+void StealListTab::moveTimeOn() {
+    try {
+        m_model->setNow(m_clock.now());
+    } catch (const Error& error) {
+        // Nobody asked for this; the next list operation reports the failure.
+        qCWarning(lcTendrilo).noquote() << error.message();
+    }
+    planTimeMove();
+}
+
+// Within a minute at the latest, so a suspend or a change of the clock is caught.
+void StealListTab::planTimeMove() {
+    if (!isVisible())
+        return;
+    const int last = m_grid->rowAt(m_grid->viewport()->height() - 1);
+    const std::optional<qint64> wait = m_model->msecsToNextChange(
+        std::max(0, m_grid->rowAt(0)), last < 0 ? m_model->rowCount() - 1 : last);
+    m_timeMover.start(int(std::min<qint64>(wait.value_or(60000), 60000)));
 }
 
 void StealListTab::showList() {
@@ -127,11 +194,12 @@ void StealListTab::reload(ListOrder order) {
         highlightedRow(*m_grid) ? m_highlighted : std::nullopt;
     runGuarded(m_dialogs, [&] {
         m_model->show(order);
-        if (!highlighted)
-            return;
-        if (const std::optional<int> row = rowLike(*highlighted))
-            highlight(*row);
+        if (highlighted) {
+            if (const std::optional<int> row = rowLike(*highlighted))
+                highlight(*row);
+        }
     });
+    moveTimeOn();
 }
 
 std::optional<int> StealListTab::rowLike(const ListRow& row) const {
@@ -171,14 +239,45 @@ void StealListTab::apply(const ListResult& result) {
             m_model->show(result.view->order, result.view->ids);
         // A new view starts at its top, where a refresh puts the most overdue rows.
         m_grid->scrollToTop();
+        moveTimeOn();
     }
+}
+
+void StealListTab::keepForUndo(const ListResult& result, const QString& text,
+                               std::optional<ListOrder> redoneOrder) {
+    if (result.removed.rows.empty())
+        return;
+    // Shared by the two directions: each puts the ids the rows have now in it.
+    const auto removed = std::make_shared<RemovedRows>(result.removed);
+    const auto step = [this](auto&& work) {
+        bool done = false;
+        runGuarded(m_dialogs, [&] {
+            apply(work());
+            done = true;
+        });
+        return done;
+    };
+    m_undoStack.push(new UndoStep(
+        text,
+        [this, removed, step] {
+            return step([&] { return m_list.restore(*removed, m_model->order()); });
+        },
+        [this, removed, step, text, redoneOrder] {
+            return step([&] {
+                ListResult redone =
+                    m_list.removeAgain(*removed, redoneOrder.value_or(m_model->order()));
+                redone.status = messages::redoneMessage(text);
+                return redone;
+            });
+        }));
 }
 
 template <typename Operation> void StealListTab::run(Operation&& operation) {
     runGuarded(m_dialogs, [&] { apply(operation()); });
 }
 
-void StealListTab::startLongOperation(const QString& busyText, ListWorker::Job job) {
+void StealListTab::startLongOperation(const QString& busyText, ListWorker::Job job,
+                                      std::function<void(const ListResult&)> finished) {
     const std::optional<ListRow> highlighted =
         highlightedRow(*m_grid) ? m_highlighted : std::nullopt;
     auto highlightAfter = std::make_shared<std::optional<qint64>>();
@@ -197,10 +296,14 @@ void StealListTab::startLongOperation(const QString& busyText, ListWorker::Job j
     if (!started)
         return;
     m_highlightAfter = highlightAfter;
+    m_finished = std::move(finished);
     m_busyText = busyText;
     m_percent = 0;
     for (QWidget* button : m_conflicting)
         button->setEnabled(false);
+    // An undo writes on the window's connection, which would wait for the worker's.
+    m_undoActions.first->setEnabled(false);
+    m_undoActions.second->setEnabled(false);
     m_watcher->hold(true);
     m_progressDelay->start();
 }
@@ -214,6 +317,8 @@ void StealListTab::endLongOperation() {
     m_progressDelay->stop();
     for (QWidget* button : m_conflicting)
         button->setEnabled(true);
+    m_undoActions.first->setEnabled(m_undoStack.canUndo());
+    m_undoActions.second->setEnabled(m_undoStack.canRedo());
     // What the worker's own connection committed is no change made elsewhere.
     m_watcher->hold(false);
     m_watcher->acknowledge();
@@ -221,6 +326,8 @@ void StealListTab::endLongOperation() {
 
 void StealListTab::finishLongOperation(const ListResult& result) {
     endLongOperation();
+    if (m_finished)
+        std::exchange(m_finished, {})(result);
     runGuarded(m_dialogs, [&] {
         apply(result);
         if (*m_highlightAfter) {
@@ -232,6 +339,7 @@ void StealListTab::finishLongOperation(const ListResult& result) {
 
 void StealListTab::failLongOperation(const QString& message) {
     endLongOperation();
+    m_finished = {};
     m_dialogs.error(message);
 }
 
@@ -245,15 +353,29 @@ void StealListTab::refreshList() {
 void StealListTab::pruneExpired() {
     // The moment is the click, not the answer to the question.
     const QDateTime now = m_clock.now();
-    if (!m_dialogs.confirm(messages::deleteRowQuestion()))
-        return;
-    startLongOperation(tr("正在删除过期记录…"),
-                       [now](const StealList& list, const Progress& progress) {
-                           return list.prune(now, progress);
-                       });
+    runGuarded(m_dialogs, [&] {
+        // With nothing to delete, the pruning only writes fresh minutes: nothing to ask.
+        const int expired = m_list.expiredCount(now);
+        if (expired > 0 && !m_dialogs.confirm(tr("删除过期记录"), StealList::pruneQuestion(expired),
+                                              messages::deleteAction()))
+            return;
+        startLongOperation(
+            tr("正在删除过期记录…"),
+            [now](const StealList& list, const Progress& progress) {
+                return list.prune(now, progress);
+            },
+            [this](const ListResult& result) {
+                keepForUndo(result,
+                            tr("删除 %n 条过期记录", nullptr, int(result.removed.rows.size())),
+                            ListOrder::Store);
+            });
+    });
 }
 
 void StealListTab::deleteHighlighted() {
+    // The Delete key stays live while the worker writes; the window's delete would wait for it.
+    if (m_worker->busy())
+        return;
     // Another program may have renumbered the rows within the last second.
     m_watcher->check();
     const std::optional<int> row = highlightedRow(*m_grid);
@@ -262,42 +384,55 @@ void StealListTab::deleteHighlighted() {
         return;
     }
     const qint64 id = m_model->idAt(*row);
+    const ListOrder order = m_model->order();
     // The row is looked up before the question, so the question names what is stored and a
     // row that is gone is reported without asking.
     runGuarded(m_dialogs, [&] {
         const std::optional<ListRow> stored = m_list.find(id);
         if (!stored) {
-            apply(m_list.missingRow());
+            showAndAnnounce(m_status, m_list.missingRow().status);
+            reload(order);
             return;
         }
-        if (!m_dialogs.confirm(StealList::deleteQuestion(*stored)))
+        if (!m_dialogs.confirm(messages::deleteRowTitle(), StealList::deleteQuestion(*stored),
+                               messages::deleteAction()))
             return;
-        const ListResult result = m_list.deleteRow(id);
-        // The grid may have followed another program's change while the question was open.
-        const std::optional<int> shown = m_model->rowOf(id);
-        if (result.refused || !shown) {
-            apply(result);
-            return;
-        }
+        // Another program may have rebuilt the list while the question was open, giving the
+        // row a new id: it is the one with the same tag, kind and ripening.
+        const std::vector<qint64> like = m_list.idsOfRowsLike(*stored);
+        const qint64 target = like.empty() || std::find(like.begin(), like.end(), id) != like.end()
+                                  ? id
+                                  : like.front();
+        const ListResult result = m_list.deleteRow(target);
+        const std::optional<int> shown = m_model->rowOf(target);
         showAndAnnounce(m_status, result.status);
-        // One row less, and the highlight on its neighbour: the next row, or the one before
-        // at the end.
-        const int next = m_model->removeListRow(*shown);
-        if (m_model->rowCount() > 0)
-            highlight(std::min(next, m_model->rowCount() - 1));
+        if (result.refused || !shown) {
+            reload(order);
+        } else {
+            // One row less, and the highlight on its neighbour: the next row, or the one
+            // before at the end.
+            m_model->removeListRow(*shown);
+            if (m_model->rowCount() > 0)
+                highlight(std::min(*shown, m_model->rowCount() - 1));
+            moveTimeOn();
+        }
+        keepForUndo(result, tr("删除 %1").arg(rowLine(*stored, ripeningText(*stored))),
+                    std::nullopt);
     });
 }
 
 void StealListTab::clearList() {
-    if (!m_dialogs.confirm(messages::deleteAllQuestion()))
+    if (!m_dialogs.confirm(messages::deleteAllTitle(), messages::deleteAllQuestion(),
+                           messages::deleteAllTitle()))
         return;
-    startLongOperation(tr("正在清空…"),
-                       [](const StealList& list, const Progress&) { return list.clear(); });
+    startLongOperation(
+        tr("正在清空…"), [](const StealList& list, const Progress&) { return list.clear(); },
+        [this](const ListResult& result) {
+            keepForUndo(result, tr("清空列表"), ListOrder::Closed);
+        });
 }
 
 void StealListTab::exportToWorkbook() {
-    if (m_model->order() == ListOrder::Closed)
-        return;
     if (m_model->rowCount() == 0) {
         showAndAnnounce(m_status, nothingToExportText());
         return;
@@ -324,17 +459,17 @@ void StealListTab::exportToWorkbook() {
     const QString target = workbookFileName(
         chosen, selectedFilter == xlsxFilter ? WorkbookFormat::Xlsx : WorkbookFormat::Xls);
     if (target != chosen && QFileInfo::exists(target) &&
-        !m_dialogs.confirm(tr("%1 已存在。\n要替换它吗？").arg(QDir::toNativeSeparators(target))))
+        !m_dialogs.confirm(tr("替换文件"),
+                           tr("%1 已存在。\n要替换它吗？").arg(QDir::toNativeSeparators(target)),
+                           tr("替换")))
         return;
     runGuarded(m_dialogs, [&] {
+        // The highlight stays where the user left it, so the next "删除" names that row.
         if (const std::optional<QString> failure = exportList(target, m_model->listRows())) {
-            // Nothing was written: the highlight stays where the user left it.
             m_dialogs.error(exportTitle(), *failure);
             return;
         }
-        // A finished export leaves the last row highlighted, as it always has.
-        highlight(m_model->rowCount() - 1);
-        m_dialogs.information(exportTitle(), exportedMessage());
+        m_dialogs.information(exportTitle(), exportedMessage(m_model->rowCount()));
     });
 }
 

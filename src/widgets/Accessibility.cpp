@@ -3,17 +3,31 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QUrl>
 
 namespace tendrilo {
 
 namespace {
 
 const QString announcementName = QStringLiteral("Announcement");
+
+// The characters that stand where a frame, such as a table cell, starts and ends in a text
+// document; Qt's own names for them are private.
+constexpr char16_t frameStart = 0xfdd0;
+constexpr char16_t frameEnd = 0xfdd1;
 
 // A control that shows one line of text, read-only, for a screen reader: its value and its text
 // are what it shows.
@@ -141,15 +155,147 @@ private:
     }
 };
 
-// A date or time box reads as the date or time it shows. Qt's own interface offers a numeric
-// value that a date-time box does not have, so screen readers heard 0.
-class DateTimeAccessible final : public ShownTextAccessible {
+// Names a part of a date or time box for a screen reader: "年 2026".
+QString sectionName(QDateTimeEdit::Section section) {
+    switch (section) {
+    case QDateTimeEdit::YearSection:
+        return QCoreApplication::translate("DateTimeBox", "年");
+    case QDateTimeEdit::MonthSection:
+        return QCoreApplication::translate("DateTimeBox", "月");
+    case QDateTimeEdit::DaySection:
+        return QCoreApplication::translate("DateTimeBox", "日");
+    case QDateTimeEdit::HourSection:
+        return QCoreApplication::translate("DateTimeBox", "时");
+    case QDateTimeEdit::MinuteSection:
+        return QCoreApplication::translate("DateTimeBox", "分");
+    case QDateTimeEdit::SecondSection:
+        return QCoreApplication::translate("DateTimeBox", "秒");
+    default:
+        return {};
+    }
+}
+
+// Tells a screen reader what a date or time box does that Qt keeps to the line edit inside it:
+// a change of the shown text, and the part that Tab, the arrow keys or a click moved to, which
+// is also spoken with its name. Entering the box by Tab lands on its first part, which the
+// reader hears with the box itself; any other part is named.
+class SectionTeller final : public QObject {
+public:
+    explicit SectionTeller(QDateTimeEdit* box)
+        : QObject(box)
+        , m_box(box)
+        , m_edit(box->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+        , m_shown(box->text())
+        , m_section(box->sectionAt(0)) {
+        box->installEventFilter(this);
+        connect(box, &QDateTimeEdit::dateTimeChanged, this, &SectionTeller::tellText);
+        // Queued: entering the box moves the cursor through more than one part before it
+        // settles, and only where it settles is told.
+        connect(m_edit, &QLineEdit::selectionChanged, this, &SectionTeller::tellSection,
+                Qt::QueuedConnection);
+        connect(m_edit, &QLineEdit::cursorPositionChanged, this, &SectionTeller::tellSection,
+                Qt::QueuedConnection);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_box && event->type() == QEvent::FocusOut)
+            m_section = m_box->sectionAt(0);
+        return false;
+    }
+
+private:
+    void tellText() {
+        QAccessibleTextUpdateEvent event(m_box, 0, m_shown, m_box->text());
+        QAccessible::updateAccessibility(&event);
+        m_shown = m_box->text();
+    }
+
+    void tellSection() {
+        QAccessibleTextCursorEvent cursor(m_box, m_edit->cursorPosition());
+        QAccessible::updateAccessibility(&cursor);
+        if (!m_box->hasFocus() || m_box->currentSection() == m_section)
+            return;
+        m_section = m_box->currentSection();
+        QAccessibleTextSelectionEvent selection(m_box, m_edit->selectionStart(),
+                                                m_edit->selectionEnd());
+        QAccessible::updateAccessibility(&selection);
+        announce(m_box, QCoreApplication::translate("DateTimeBox", "%1 %2",
+                                                    "a part of a date or time: its name, its text")
+                            .arg(sectionName(m_section), m_box->sectionText(m_section)));
+    }
+
+    QDateTimeEdit* m_box;
+    QLineEdit* m_edit;
+    QString m_shown;
+    QDateTimeEdit::Section m_section;
+};
+
+// A date or time box reads as the date or time it shows, the date in words. Its number is the
+// moment shown, in seconds since 1970, so that every change is a change of value a screen reader
+// hears; Qt's own interface offers no number at all for a date-time box, and readers heard
+// nothing when it changed.
+class DateTimeAccessible final : public ShownTextAccessible, public QAccessibleValueInterface {
 public:
     explicit DateTimeAccessible(QDateTimeEdit* box)
-        : ShownTextAccessible(box, QAccessible::SpinBox) {}
+        : ShownTextAccessible(box, QAccessible::SpinBox) {
+        static const char told[] = "tendriloTold";
+        // Once per box: the teller outlives an interface that Qt rebuilds.
+        if (!box->property(told).toBool()) {
+            box->setProperty(told, true);
+            new SectionTeller(box);
+        }
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value &&
+            !(box()->displayedSections() & QDateTimeEdit::TimeSections_Mask))
+            return QLocale().toString(box()->date(), QLocale::LongFormat);
+        return ShownTextAccessible::text(kind);
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return ShownTextAccessible::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return secondsOf(box()->dateTime()); }
+    void setCurrentValue(const QVariant& value) override {
+        box()->setDateTime(QDateTime::fromSecsSinceEpoch(value.toLongLong()));
+    }
+    QVariant maximumValue() const override { return secondsOf(box()->maximumDateTime()); }
+    QVariant minimumValue() const override { return secondsOf(box()->minimumDateTime()); }
+    // The step of the box's smallest part.
+    QVariant minimumStepSize() const override {
+        const QDateTimeEdit::Sections sections = box()->displayedSections();
+        if (sections & QDateTimeEdit::SecondSection)
+            return 1.0;
+        if (sections & QDateTimeEdit::MinuteSection)
+            return 60.0;
+        if (sections & QDateTimeEdit::HourSection)
+            return 3600.0;
+        return 86400.0;
+    }
+
+    // The part being changed is selected, and the cursor is at its end.
+    void selection(int index, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (index == 0 && edit()->hasSelectedText()) {
+            *startOffset = edit()->selectionStart();
+            *endOffset = edit()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
 
 protected:
-    QString shownText() const override { return static_cast<QDateTimeEdit*>(widget())->text(); }
+    QString shownText() const override { return box()->text(); }
+
+private:
+    QDateTimeEdit* box() const { return static_cast<QDateTimeEdit*>(widget()); }
+    QLineEdit* edit() const {
+        return box()->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    static double secondsOf(const QDateTime& moment) { return double(moment.toSecsSinceEpoch()); }
 };
 
 // A label reads as the text it shows and nothing else: an empty one has no name and is out of
@@ -172,7 +318,7 @@ public:
         if (kind != QAccessible::Name)
             return QAccessibleWidget::text(kind);
         const QString name = widget()->accessibleName();
-        return name.isEmpty() ? label()->text() : name;
+        return name.isEmpty() ? shownText() : name;
     }
 
     QAccessible::State state() const override {
@@ -210,9 +356,234 @@ public:
 
 private:
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
+    // The text as it reads on screen: rich text without its markup, and a mnemonic without the
+    // "&" that marks it (Qt's file dialog was read as "File &name:").
+    QString shownText() const {
+        QString text = label()->text();
+        if (label()->textFormat() == Qt::RichText ||
+            (label()->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+            QTextDocument page;
+            page.setHtml(text);
+            text = page.toPlainText();
+        }
+        if (label()->buddy())
+            text.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+        return text;
+    }
     bool isEmpty() const { return text(QAccessible::Name).isEmpty() && label()->pixmap().isNull(); }
 
     std::function<void()> m_open;
+};
+
+// A page of text that a screen reader reads by character, word and line and that Tab moves
+// through link by link: the help and the About text. Qt calls a read-only text box static text,
+// which readers treat as a label and do not follow.
+class DocumentAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit DocumentAccessible(QTextEdit* page)
+        : QAccessibleWidget(page, QAccessible::Document) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.multiLine = true;
+        state.selectableText = true;
+        return state;
+    }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value)
+            return {};
+        return QAccessibleWidget::text(kind);
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(int startOffset, int endOffset) const override {
+        QTextCursor range = cursorAt(startOffset);
+        range.setPosition(qBound(0, endOffset, characterCount()), QTextCursor::KeepAnchor);
+        // As the page's plain text reads, offset for offset: a break between paragraphs, table
+        // cells or lines is a line break, a no-break space a space.
+        QString text = range.selectedText();
+        for (QChar& character : text) {
+            switch (character.unicode()) {
+            case frameStart:
+            case frameEnd:
+            case QChar::ParagraphSeparator:
+            case QChar::LineSeparator:
+                character = QLatin1Char('\n');
+                break;
+            case QChar::Nbsp:
+                character = QLatin1Char(' ');
+                break;
+            default:
+                break;
+            }
+        }
+        return text;
+    }
+    int characterCount() const override { return page()->document()->characterCount() - 1; }
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        const QTextCursor cursor = page()->textCursor();
+        const bool selected = selectionIndex == 0 && cursor.hasSelection();
+        *startOffset = selected ? cursor.selectionStart() : 0;
+        *endOffset = selected ? cursor.selectionEnd() : 0;
+    }
+    int selectionCount() const override { return page()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int) override {
+        QTextCursor cursor = page()->textCursor();
+        cursor.clearSelection();
+        page()->setTextCursor(cursor);
+    }
+    void setSelection(int, int startOffset, int endOffset) override {
+        QTextCursor range = cursorAt(startOffset);
+        range.setPosition(qBound(0, endOffset, characterCount()), QTextCursor::KeepAnchor);
+        page()->setTextCursor(range);
+    }
+    int cursorPosition() const override { return page()->textCursor().position(); }
+    void setCursorPosition(int position) override { page()->setTextCursor(cursorAt(position)); }
+
+    // Lines are the lines on screen, as the arrow keys move through them; the other units are
+    // Qt's, found in the text.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override {
+        if (boundaryType != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset,
+                                                          endOffset);
+        lineAt(offset, startOffset, endOffset);
+        return text(*startOffset, *endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                             int* startOffset, int* endOffset) const override {
+        if (boundaryType != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset,
+                                                              endOffset);
+        lineAt(offset, startOffset, endOffset);
+        if (*startOffset == 0) {
+            *endOffset = 0;
+            return {};
+        }
+        return textAtOffset(*startOffset - 1, boundaryType, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                            int* startOffset, int* endOffset) const override {
+        if (boundaryType != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset,
+                                                             endOffset);
+        int lineStart = 0;
+        int lineEnd = 0;
+        lineAt(offset, &lineStart, &lineEnd);
+        if (lineEnd >= characterCount()) {
+            *startOffset = *endOffset = characterCount();
+            return {};
+        }
+        return textAtOffset(lineEnd, boundaryType, startOffset, endOffset);
+    }
+
+    QRect characterRect(int offset) const override {
+        const QTextCursor cursor = cursorAt(offset);
+        QRect place = page()->cursorRect(cursor);
+        const QString character = text(offset, offset + 1);
+        place.setWidth(page()->fontMetrics().horizontalAdvance(character));
+        return QRect(page()->viewport()->mapToGlobal(place.topLeft()), place.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return page()->cursorForPosition(page()->viewport()->mapFromGlobal(point)).position();
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        setSelection(0, startIndex, endIndex);
+        page()->ensureCursorVisible();
+    }
+    // One run without attributes over the whole text: a reader that walks the runs (Orca, for
+    // the language of each) lost the last character of a line to an empty run.
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    QTextEdit* page() const { return static_cast<QTextEdit*>(widget()); }
+    QTextCursor cursorAt(int offset) const {
+        QTextCursor cursor(page()->document());
+        cursor.setPosition(qBound(0, offset, characterCount()));
+        return cursor;
+    }
+    // The line on screen that holds `offset`, with the line break after it, as screen readers
+    // take a line: up to where the next one starts.
+    void lineAt(int offset, int* startOffset, int* endOffset) const {
+        const QTextBlock block = page()->document()->findBlock(qBound(0, offset, characterCount()));
+        const QTextLine line = block.layout()->lineForTextPosition(offset - block.position());
+        const int blockEnd = block.position() + block.length();
+        if (!line.isValid()) {
+            *startOffset = block.position();
+            *endOffset = qMin(blockEnd, characterCount());
+            return;
+        }
+        *startOffset = block.position() + line.textStart();
+        const bool lastLine = line.lineNumber() == block.layout()->lineCount() - 1;
+        *endOffset = qMin(lastLine ? blockEnd : *startOffset + line.textLength(), characterCount());
+    }
+};
+
+// Tab in a page selects its next link without telling anyone, so a screen reader heard nothing:
+// the selection and the cursor are told, and the link is named.
+class LinkTeller final : public QObject {
+public:
+    explicit LinkTeller(QTextBrowser* page)
+        : QObject(page)
+        , m_page(page) {
+        page->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_page || event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Queued: the page moves to the link after this filter.
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            !(key->modifiers() & Qt::ControlModifier))
+            QMetaObject::invokeMethod(this, &LinkTeller::tellLink, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void tellLink() {
+        const QTextCursor selected = m_page->textCursor();
+        if (!m_page->hasFocus() || !selected.hasSelection())
+            return;
+        QTextCursor first(m_page->document());
+        first.setPosition(selected.selectionStart() + 1);
+        QTextCursor last(m_page->document());
+        last.setPosition(selected.selectionEnd());
+        const QString link = first.charFormat().anchorHref();
+        if (link.isEmpty() || last.charFormat().anchorHref() != link)
+            return;
+        QAccessibleTextCursorEvent cursor(m_page, selected.position());
+        QAccessible::updateAccessibility(&cursor);
+        QAccessibleTextSelectionEvent selection(m_page, selected.selectionStart(),
+                                                selected.selectionEnd());
+        QAccessible::updateAccessibility(&selection);
+        announce(
+            m_page,
+            QCoreApplication::translate("DocumentPage", "链接：%1").arg(selected.selectedText()));
+    }
+
+    QTextBrowser* m_page;
+};
+
+// Qt calls the pages of a tab widget a layered pane, which readers announce each time the focus
+// enters a tab; the tab itself already says which page this is.
+class TabPagesAccessible final : public QAccessibleWidget {
+public:
+    explicit TabPagesAccessible(QStackedWidget* pages)
+        : QAccessibleWidget(pages, QAccessible::Pane) {}
 };
 
 // Opens a link label's page on a left click, and on Return, Enter or Space while it has the
@@ -277,6 +648,9 @@ QAccessibleInterface* createInterface(const QString& /*className*/, QObject* obj
         return new DateTimeAccessible(box);
     if (auto* label = qobject_cast<QLabel*>(object))
         return new LabelAccessible(label, {});
+    if (auto* pages = qobject_cast<QStackedWidget*>(object);
+        pages && qobject_cast<QTabWidget*>(pages->parent()))
+        return new TabPagesAccessible(pages);
     return nullptr;
 }
 
@@ -290,6 +664,13 @@ void exposeAsLink(QLabel* label, const std::function<void()>& open) {
     label->setFocusPolicy(Qt::TabFocus);
     new LinkOpener(label, open);
     replaceInterface(new LabelAccessible(label, open));
+}
+
+void exposeAsDocument(QTextBrowser* page) {
+    page->setFocusPolicy(Qt::StrongFocus);
+    page->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    replaceInterface(new DocumentAccessible(page));
+    new LinkTeller(page);
 }
 
 void exposeWindow(QWidget* window, QAccessible::Role role, const QString& name,

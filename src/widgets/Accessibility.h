@@ -6,6 +6,7 @@
 
 class QLabel;
 class QString;
+class QTextBrowser;
 class QWidget;
 
 namespace tendrilo {
@@ -20,6 +21,10 @@ void installAccessibleInterfaces();
 // Tab has brought the focus to it; for screen readers it has the role link and a press action
 // that runs `open`.
 void exposeAsLink(QLabel* label, const std::function<void()>& open);
+
+// Makes `page` a read-only document that a screen reader reads by line as the arrow keys move
+// its cursor; Tab moves from link to link, naming each, and Return opens the link.
+void exposeAsDocument(QTextBrowser* page);
 
 // Tells a screen reader what the top-level `window` is: its role, a name in place of a window
 // title it never shows, and its text.

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace tendrilo {
 
@@ -20,10 +21,12 @@ void WidgetDialogs::error(const QString& title, const QString& text) {
     QMessageBox::critical(m_parent, title, text, QMessageBox::Ok);
 }
 
-bool WidgetDialogs::confirm(const QString& text) {
-    return QMessageBox::warning(m_parent, QStringLiteral("Warning"), text,
-                                QMessageBox::Ok | QMessageBox::Cancel,
-                                QMessageBox::Cancel) == QMessageBox::Ok;
+bool WidgetDialogs::confirm(const QString& title, const QString& text, const QString& action) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, m_parent);
+    const QPushButton* goAhead = box.addButton(action, QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+    box.exec();
+    return box.clickedButton() == goAhead;
 }
 
 QString WidgetDialogs::saveFileName(const QString& caption, const QString& directory,

@@ -18,7 +18,7 @@ public:
     void information(const QString& title, const QString& text) override;
     void error(const QString& text) override;
     void error(const QString& title, const QString& text) override;
-    bool confirm(const QString& text) override;
+    bool confirm(const QString& title, const QString& text, const QString& action) override;
     QString saveFileName(const QString& caption, const QString& directory, const QString& filter,
                          QString& selectedFilter) override;
     QString openFileName(const QString& caption, const QString& directory,

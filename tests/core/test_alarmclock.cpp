@@ -1,15 +1,18 @@
 #include "FakeClock.h"
+#include "FakeNotifier.h"
 #include "FakeSound.h"
 #include "ScopedTimeZone.h"
 #include "alarm/AlarmClock.h"
+#include "common/UserSettings.h"
 #include "store/Database.h"
 #include "store/StealList.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -19,34 +22,6 @@ using namespace tendrilo::test;
 namespace {
 
 const QString soundFile = QStringLiteral("/tmp/chime.ogg");
-
-// Records each message with its rows, as they stand last, and keeps the answer for the test
-// to give.
-struct Shown {
-    QStringList texts;
-    QList<QStringList> rows;
-    AlarmNotifier::Answered answered;
-};
-
-class FakeNotifier final : public AlarmNotifier {
-public:
-    explicit FakeNotifier(Shown& shown)
-        : m_shown(shown) {}
-    void showAlarm(const QString& text, const QStringList& rows, Answered answered) override {
-        m_shown.texts.append(text);
-        m_shown.rows.append(rows);
-        m_shown.answered = std::move(answered);
-    }
-    void updateRows(const QStringList& rows) override { m_shown.rows.last() = rows; }
-
-private:
-    Shown& m_shown;
-};
-
-QSettings userSettings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tendrilo"),
-                     QStringLiteral("Tendrilo"));
-}
 
 } // namespace
 
@@ -122,7 +97,7 @@ private slots:
         m_status.clear();
         m_stops.clear();
         m_missed.clear();
-        userSettings().clear();
+        UserSettings().clear();
         makeAlarm();
         m_alarm->setSoundFile(soundFile);
     }
@@ -151,9 +126,9 @@ private slots:
         QCOMPARE(rang.at(0).at(0).toString(),
                  QStringLiteral("0120秒钟后，有好友的果实要成熟了！\n阿青　草莓　09:20:30"));
 
-        // While the message is up, ticks show the count below zero and never ring again.
+        // While the message is up, the count stays at zero and it never rings again.
         tickFor(61);
-        QCOMPARE(m_status, QStringLiteral("下次提示将在 0 天 0 小时 -1 分 -1 秒后 "));
+        QCOMPARE(m_status, QStringLiteral("下次提示将在 0 天 0 小时 0 分 0 秒后 "));
         QCOMPARE(m_shown.texts.size(), 1);
 
         // Closed: arming again a second later, on the row after the announced one.
@@ -170,6 +145,15 @@ private slots:
         QCOMPARE(m_status, QStringLiteral("记录全部过期，无法开启闹钟"));
         tickFor(3);
         QCOMPARE(m_status, QStringLiteral("记录全部过期，无法开启闹钟"));
+        addRipening(400);
+        tickFor(1);
+        QCOMPARE(m_status, QStringLiteral("下次提示将在 0 天 0 小时 4 分 39 秒后 "));
+    }
+
+    // An empty list is not an expired one: the status says what to do.
+    void emptyListAsksForARow() {
+        armAndWait(QStringLiteral("120"));
+        QCOMPARE(m_status, QStringLiteral("偷取顺序表中没有记录，请先加入作物"));
         addRipening(400);
         tickFor(1);
         QCOMPARE(m_status, QStringLiteral("下次提示将在 0 天 0 小时 4 分 39 秒后 "));
@@ -195,7 +179,8 @@ private slots:
         QTest::addColumn<bool>("ringsAtJump");
         QTest::newRow("30 s forward, still before the instant")
             << qint64(30) << qint64(28) << false;
-        QTest::newRow("90 s forward, past the instant") << qint64(90) << qint64(-32) << true;
+        // The ring is up: the count stays at zero instead of going below.
+        QTest::newRow("90 s forward, past the instant") << qint64(90) << qint64(0) << true;
     }
     void clockJumpsBetweenTicks() {
         addRipening(181); // instant at +61 with W = 120
@@ -299,7 +284,7 @@ private slots:
         }
         m_alarm->update();
         if (ringsAfter < 0) {
-            QCOMPARE(m_status, QStringLiteral("记录全部过期，无法开启闹钟"));
+            QCOMPARE(m_status, QStringLiteral("偷取顺序表中没有记录，请先加入作物"));
             tickFor(1200);
             QCOMPARE(m_shown.texts.size(), 0);
             return;
@@ -456,7 +441,7 @@ private slots:
         QCOMPARE(m_stops.size(), 1);
         QVERIFY2(m_stops.at(0).contains(QStringLiteral("tqls")), qPrintable(m_stops.at(0)));
         QVERIFY(!m_alarm->isArmed());
-        QVERIFY(!userSettings().value(QStringLiteral("alarm/enabled")).toBool());
+        QVERIFY(!UserSettings().value(QStringLiteral("alarm/enabled")).toBool());
     }
 
     // The program ends (a quit, a logout, a kill: nothing is written at the end) with the
@@ -507,6 +492,157 @@ private slots:
         m_alarm->cancel();
         makeAlarm();
         QVERIFY(!m_alarm->wasLeftOn());
+    }
+
+    // Which rows were named is kept row by row: a row written after a ring whose warning
+    // seconds already covered its ripening still rings, once, in this run or after a restart;
+    // a row a ring named stays quiet after a restart.
+    void rowWrittenAfterACoveringRingRings_data() {
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("same run") << false;
+        QTest::newRow("after a restart") << true;
+    }
+    void rowWrittenAfterACoveringRingRings() {
+        QFETCH(bool, restart);
+        addRipening(300, QStringLiteral("小红")); // rings at +180, names up to +420
+        armAndWait(QStringLiteral("120"));
+        tickFor(179);
+        QCOMPARE(m_shown.texts.size(), 1);
+        answer(AlarmNotifier::Answer::Closed);
+        tickFor(5);
+        addRipening(300 - 185 + 89, QStringLiteral("阿青")); // 89 s after the one announced
+        if (restart) {
+            m_alarm.reset();
+            makeAlarm();
+            m_alarm->resume();
+        }
+        // Its alarm moment: 120 s before it, 84 s after it was written.
+        tickFor(83);
+        QCOMPARE(m_missed, QList<QStringList>());
+        QCOMPARE(m_shown.texts.size(), 1);
+        tickFor(1);
+        QCOMPARE(m_shown.texts.size(), 2);
+        QCOMPARE(m_shown.rows.at(1), QStringList{"阿青　草莓　09:21:59"});
+        answer(AlarmNotifier::Answer::Closed);
+
+        // Neither rings again, whatever the restarts.
+        m_alarm.reset();
+        makeAlarm();
+        m_alarm->resume();
+        tickFor(600);
+        QCOMPARE(m_shown.texts.size(), 2);
+        QCOMPARE(m_missed, QList<QStringList>());
+    }
+
+    // A snooze outlives the program: killed before its moment, the next start rings it at that
+    // moment; started after it, at once; either way with its rows.
+    void snoozeOutlivesTheProgram_data() {
+        QTest::addColumn<qint64>("downFor");
+        QTest::addColumn<qint64>("ringsAfter");
+        QTest::newRow("back before its moment") << qint64(60) << qint64(239);
+        QTest::newRow("back after its moment") << qint64(900) << qint64(0);
+    }
+    void snoozeOutlivesTheProgram() {
+        QFETCH(qint64, downFor);
+        QFETCH(qint64, ringsAfter);
+        addRipening(300, QStringLiteral("小红"));
+        addRipening(7200, QStringLiteral("阿青"));
+        armAndWait(QStringLiteral("120"));
+        tickFor(179);
+        answer(AlarmNotifier::Answer::Snoozed); // rings again at +480
+        m_alarm.reset();                        // killed: nothing written on the way out
+        m_clock.advanceSecs(downFor);
+        makeAlarm();
+        m_alarm->resume();
+        tickFor(1);
+        if (ringsAfter > 0) {
+            tickFor(ringsAfter - 1);
+            QCOMPARE(m_shown.texts.size(), 1);
+            tickFor(1);
+        }
+        QCOMPARE(m_shown.texts.size(), 2);
+        QCOMPARE(m_shown.rows.at(1), QStringList{"小红　草莓　09:20:30　已成熟"});
+        QCOMPARE(m_missed, QList<QStringList>());
+        answer(AlarmNotifier::Answer::Closed);
+        m_alarm.reset();
+        makeAlarm();
+        m_alarm->resume();
+        tickFor(600);
+        QCOMPARE(m_shown.texts.size(), 2);
+    }
+
+    // Between its moments the alarm sleeps: it wakes for the next one, at least once a minute
+    // to look at the clock, and every second only while its countdown is on screen or its
+    // message is up.
+    void wakesOnlyForItsMoments() {
+        auto* timer = m_alarm->findChild<QTimer*>();
+        QVERIFY(timer);
+        addRipening(3600);
+        armAndWait(QStringLiteral("120"));
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 60 * 1000);
+        m_alarm->setCountdownShown(true);
+        QCOMPARE(timer->interval(), 1000);
+        m_alarm->setCountdownShown(false);
+        QCOMPARE(timer->interval(), 60 * 1000);
+        m_clock.advanceSecs(3600 - 120 - 30 - 1);
+        m_alarm->update();
+        QCOMPARE(timer->interval(), 30 * 1000); // wakes on the alarm moment itself
+        m_clock.advanceSecs(30);
+        m_alarm->update();
+        QCOMPARE(m_shown.texts.size(), 1);
+        QCOMPARE(timer->interval(), 1000);
+        answer(AlarmNotifier::Answer::Closed);
+        m_alarm->cancel();
+        QVERIFY(!timer->isActive());
+    }
+
+    // A write to the database file, by this program or another, is looked at when it happens,
+    // not at the next wake.
+    void fileChangeWakesTheAlarm() {
+        addRipening(3600);
+        armAndWait(QStringLiteral("120"));
+        const QString before = m_status;
+        const Database other(path());
+        addRipening(600, QStringLiteral("小红"), &other);
+        QTRY_COMPARE_WITH_TIMEOUT(m_status, QStringLiteral("下次提示将在 0 天 0 小时 8 分 0 秒后 "),
+                                  5000);
+        QVERIFY(m_status != before);
+    }
+
+    // Hand-edited settings: a warning that is no use reads as 120, and the alarm is armed again.
+    void unusableWarningInTheSettings_data() {
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("negative") << "-30";
+        QTest::newRow("absurd") << "99999999999";
+        QTest::newRow("no number") << "soon";
+    }
+    void unusableWarningInTheSettings() {
+        QFETCH(QString, warning);
+        armAndWait(QStringLiteral("60"));
+        m_alarm.reset();
+        UserSettings().setValue(QStringLiteral("alarm/warningSeconds"), warning);
+        addRipening(600);
+        makeAlarm();
+        QCOMPARE(m_alarm->warningText(), QStringLiteral("120"));
+        m_alarm->resume();
+        tickFor(1);
+        QVERIFY(m_alarm->isArmed());
+        QCOMPARE(m_status, QStringLiteral("下次提示将在 0 天 0 小时 7 分 59 秒后 "));
+    }
+
+    // A settings file that cannot be written: turning the alarm on or off says so.
+    void unwritableSettingsAreReported() {
+        const QString file = UserSettings().fileName();
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(file)); // a folder where the file should be: even root cannot
+        QSignalSpy notSaved(m_alarm.get(), &AlarmClock::settingsNotSaved);
+        armAndWait(QStringLiteral("120"));
+        QCOMPARE(notSaved.size(), 1);
+        QCOMPARE(notSaved.at(0).at(0).toString(), file);
+        m_alarm->cancel();
+        QCOMPARE(notSaved.size(), 2);
+        QVERIFY(QDir(file).removeRecursively());
     }
 };
 

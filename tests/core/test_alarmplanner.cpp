@@ -132,10 +132,11 @@ private slots:
         QTest::newRow("59") << qint64(59)
                             << QStringLiteral("下次提示将在 0 天 0 小时 0 分 59 秒后 ");
         QTest::newRow("0") << qint64(0) << QStringLiteral("下次提示将在 0 天 0 小时 0 分 0 秒后 ");
+        // A late ring is still up: no part goes below zero.
         QTest::newRow("-1") << qint64(-1)
-                            << QStringLiteral("下次提示将在 0 天 0 小时 0 分 -1 秒后 ");
+                            << QStringLiteral("下次提示将在 0 天 0 小时 0 分 0 秒后 ");
         QTest::newRow("-61") << qint64(-61)
-                             << QStringLiteral("下次提示将在 0 天 0 小时 -1 分 -1 秒后 ");
+                             << QStringLiteral("下次提示将在 0 天 0 小时 0 分 0 秒后 ");
         QTest::newRow("beyond 32 bits")
             << qint64(3000000000) << QStringLiteral("下次提示将在 34722 天 5 小时 20 分 0 秒后 ");
     }
@@ -216,17 +217,22 @@ private slots:
     void english() {
         useLanguage(Language::English);
         const auto chinese = qScopeGuard([] { useLanguage(Language::Chinese); });
-        QCOMPARE(popupText(QStringLiteral("0120")),
-                 QStringLiteral(" A friend's crop ripens in 0120 s!  "));
-        QCOMPARE(countdownText(90061), QStringLiteral("Next alert in 1 d 1 h 1 min 1 s "));
+        QCOMPARE(popupText(QStringLiteral("0120")), QStringLiteral(" Ripening in 0120 s:  "));
+        // English leaves out the leading parts that are zero.
+        QCOMPARE(countdownText(90061), QStringLiteral("Next alert in 1 d 1 h 1 min 1 s"));
+        QCOMPARE(countdownText(86400), QStringLiteral("Next alert in 1 d 0 h 0 min 0 s"));
+        QCOMPARE(countdownText(3723), QStringLiteral("Next alert in 1 h 2 min 3 s"));
+        QCOMPARE(countdownText(3600), QStringLiteral("Next alert in 1 h 0 min 0 s"));
+        QCOMPARE(countdownText(123), QStringLiteral("Next alert in 2 min 3 s"));
+        QCOMPARE(countdownText(53), QStringLiteral("Next alert in 53 s"));
+        QCOMPARE(countdownText(-7), QStringLiteral("Next alert in 0 s"));
 
         std::vector<ListRow> rows{{1, QStringLiteral("自己"), QStringLiteral("草莓"), armedAt, 0}};
         for (int i = 1; i <= MaxRipeningLines; ++i)
             rows.push_back(
                 {i + 1, QStringLiteral("小红"), QStringLiteral("葡萄"), armedAt.addSecs(i), 0});
         const QDateTime ringAt = armedAt.addSecs(1);
-        QCOMPARE(alarmText(QStringLiteral("0"), rows, ringAt),
-                 QStringLiteral(" A friend's crop is ripe!  "));
+        QCOMPARE(alarmText(QStringLiteral("0"), rows, ringAt), QStringLiteral(" Ripe now:  "));
         const QStringList lines = alarmLines(rows, ringAt);
         QCOMPARE(lines.first(), QStringLiteral("Me, Strawberry, 09:15:30 (ripe)"));
         QCOMPARE(lines.at(1), QStringLiteral("小红, Grape, 09:15:31"));

@@ -64,6 +64,9 @@ private slots:
         QVERIFY(entryText().contains(
             QStringLiteral("\nExec=\"/opt/Tendrilo apps/tendrilo\" --database %1 --hidden\n")
                 .arg(word)));
+        // Read back as the desktop reads it: the entry starts this very file.
+        QCOMPARE(Autostart::startedDatabase(), database);
+        QVERIFY(autostart.isEnabled());
         QProcess validate;
         validate.start(QStringLiteral("desktop-file-validate"), {Autostart::entryPath()});
         QVERIFY2(validate.waitForFinished(), "desktop-file-validate (desktop-file-utils)");

@@ -168,13 +168,9 @@ private slots:
         QTest::newRow("kind near none")
             << QStringList{u"forecast"_s, u"--pasture"_s, u"恐龙"_s} << 2 << QString()
             << u"未知的种类：“恐龙”\ntendrilo kinds --pasture 列出全部动物。\n"_s << false;
-        QTest::newRow("steal without --hours")
-            << QStringList{u"--database"_s, u"DB"_s, u"steal"_s, u"葡萄"_s,
-                           u"--minutes"_s,  u"0"_s,  u"--add"_s}
-            << 2 << QString() << u"缺少 --hours\n用法：tendrilo steal KIND"_s << false;
-        QTest::newRow("steal without --minutes")
-            << QStringList{u"steal"_s, u"葡萄"_s, u"--hours"_s, u"1"_s} << 2 << QString()
-            << u"缺少 --minutes\n用法：tendrilo steal KIND"_s << false;
+        QTest::newRow("steal without --hours or --minutes")
+            << QStringList{u"--database"_s, u"DB"_s, u"steal"_s, u"葡萄"_s, u"--add"_s} << 2
+            << QString() << u"缺少 --hours 或 --minutes\n用法：tendrilo steal KIND"_s << false;
         QTest::newRow("empty --database")
             << QStringList{u"--database"_s, QString(), u"friends"_s, u"--add"_s, u"甲"_s} << 2
             << QString() << u"--database 的文件名不能为空\n用法：tendrilo"_s << false;
@@ -378,21 +374,43 @@ private slots:
         QTest::newRow("animal without --pasture")
             << QStringList{u"forecast"_s, u"chicken"_s} << 2
             << u"Chicken is a pasture animal: add --pasture"_s;
-        QTest::newRow("missing option")
-            << QStringList{u"steal"_s, u"Grape"_s, u"--minutes"_s, u"0"_s} << 2
-            << u"Missing --hours\nUsage: tendrilo steal"_s;
+        QTest::newRow("neither hours nor minutes")
+            << QStringList{u"steal"_s, u"Grape"_s, u"--tag"_s, u"Ann"_s} << 2
+            << u"Missing --hours or --minutes\nUsage: tendrilo steal"_s;
+        QTest::newRow("unquoted name of two words")
+            << QStringList{u"forecast"_s, u"Chinese"_s, u"cabbage"_s, u"--at"_s,
+                           u"2024-03-01 09:15:30"_s}
+            << 0 << u"Season 1:\t2024-03-01 23:15:30 Fri\n"_s;
+        QTest::newRow("words after a kind")
+            << QStringList{u"forecast"_s, u"White"_s, u"radish"_s, u"carrot"_s} << 2
+            << u"Extra argument: carrot\nUsage: tendrilo forecast"_s;
+        QTest::newRow("misspelt name of two words")
+            << QStringList{u"forecast"_s, u"Chinese"_s, u"cabage"_s} << 2
+            << u"Extra argument: cabage\nPut a name with spaces in quotes: \"Chinese cabage\"\n"_s;
+        QTest::newRow("stage by its English name, minutes alone")
+            << QStringList{u"steal"_s,     u"Grape"_s, u"--stage"_s, u"leafy"_s,
+                           u"--minutes"_s, u"5"_s,     u"--at"_s,    u"2024-03-01 09:15:30"_s}
+            << 0 << u"Ripens at 2024-03-02 05:20:30\n20 h 5 min from now\n"_s;
+        QTest::newRow("misspelt stage")
+            << QStringList{u"steal"_s, u"Grape"_s, u"--stage"_s, u"Leafi"_s, u"--hours"_s, u"1"_s}
+            << 2
+            << u"Unknown stage: “Leafi”\nDid you mean Leafy?\n"
+               u"Stages of Grape: 1 Sprout, 2 Leaflet, 3 Leafy, 4 Flower, 5 Ripe\n"_s;
+        QTest::newRow("a season too many")
+            << QStringList{u"steal"_s, u"Grape"_s, u"--season"_s, u"4"_s, u"--hours"_s, u"1"_s} << 2
+            << u"Grape has only 3 seasons\n"_s;
         QTest::newRow("two choices at once")
             << QStringList{u"kinds"_s, u"--steal"_s, u"--pasture"_s} << 2
             << u"--steal and --pasture cannot be used together"_s;
         QTest::newRow("forecast")
             << QStringList{u"forecast"_s, u"Strawberry"_s, u"--at"_s, u"2024-03-01 09:15:30"_s} << 0
-            << u"Season 2:\t2024-03-02 20:15:30 Sat\nSeason 3:\tTwo seasons only!\n"_s;
+            << u"Season 2:\t2024-03-02 20:15:30 Sat\nSeason 3:\t(2 seasons only)\n"_s;
         QTest::newRow("steal") << QStringList{u"steal"_s,     u"Grape"_s,
                                               u"--stage"_s,   u"3"_s,
                                               u"--hours"_s,   u"2"_s,
                                               u"--minutes"_s, u"5"_s,
                                               u"--at"_s,      u"2024-03-01 09:15:30"_s}
-                               << 0 << u"Ripe at 2024-03-02 07:20:30\n22 h 5 min from now\n"_s;
+                               << 0 << u"Ripens at 2024-03-02 07:20:30\n22 h 5 min from now\n"_s;
     }
     void english() {
         QFETCH(QStringList, arguments);
@@ -448,10 +466,13 @@ private slots:
 
         runIn(chineseLocale, QStringList{u"forecast"_s, u"Strawberry"_s} + at);
         QCOMPARE(m_exitCode, 2);
-        QCOMPARE(m_err, u"未知的种类：“Strawberry”\ntendrilo kinds 列出全部作物。\n"_s);
+        QCOMPARE(
+            m_err,
+            u"未知的种类：“Strawberry”\n您是不是要输入 草莓？\ntendrilo kinds 列出全部作物。\n"_s);
         runIn(chineseLocale, QStringList{u"--database"_s, u"DB"_s, u"steal"_s, u"Grape"_s} + steal);
         QCOMPARE(m_exitCode, 2);
-        QVERIFY2(m_err.startsWith(u"未知的种类：“Grape”\n"_s), qPrintable(m_err));
+        QVERIFY2(m_err.startsWith(u"未知的种类：“Grape”\n您是不是要输入 葡萄？\n"_s),
+                 qPrintable(m_err));
     }
 
     // The completion offers the names the program takes in the user's language: English ones

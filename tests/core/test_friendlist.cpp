@@ -123,6 +123,44 @@ private slots:
         QCOMPARE(vanished.status, QStringLiteral("该记录已不存在，请重新选择！"));
         QCOMPARE(friends().tags(), QStringList{"甲乙"});
     }
+
+    // Each change says what it changed, as it was, and restore() and removeRows() undo it:
+    // rows come back under their old ids while those are free, else under new ones.
+    void changesCanBeUndone() {
+        friends().add(QStringLiteral("甲"));
+        const FriendResult added = friends().add(QStringLiteral("乙"));
+        QCOMPARE(added.changed.size(), size_t(1));
+        QCOMPARE(added.changed[0].id, 2);
+        QCOMPARE(added.changed[0].player, QStringLiteral("乙"));
+        friends().add(QStringLiteral("丙"));
+        QCOMPARE(friends().rename(1, QStringLiteral("甲甲")).changed[0].player,
+                 QStringLiteral("甲"));
+
+        std::vector<Friend> removed = friends().remove(2).changed;
+        QCOMPARE(removed.size(), size_t(1));
+        QCOMPARE(removed[0].player, QStringLiteral("乙"));
+        const FriendResult restored = friends().restore(removed);
+        QCOMPARE(restored.status, QStringLiteral("已恢复 1 条记录"));
+        QCOMPARE(restored.count, QStringLiteral("记录玩家3名"));
+        QCOMPARE(removed[0].id, 2);
+        QCOMPARE(friends().tags(), QStringList({"甲甲", "乙", "丙"}));
+
+        std::vector<Friend> cleared = friends().removeAll().changed;
+        QCOMPARE(cleared.size(), size_t(3));
+        // Another program's row under one of the old ids.
+        m_database->run(QStringLiteral("insert into player (id,player) values(3,'外')"));
+        const FriendResult renumbered = friends().restore(cleared);
+        QCOMPARE(renumbered.status,
+                 QStringLiteral("已恢复 3 条记录（列表已有改动，记录用了新编号）"));
+        QCOMPARE(friends().tags(), QStringList({"外", "甲甲", "乙", "丙"}));
+        QCOMPARE(cleared[0].id, 4);
+        QCOMPARE(cleared[2].id, 6);
+
+        friends().removeRows(cleared);
+        QCOMPARE(friends().tags(), QStringList{"外"});
+        // Rows gone meanwhile are no failure.
+        QCOMPARE(friends().removeRows(cleared).count, QStringLiteral("记录玩家1名"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFriendList)

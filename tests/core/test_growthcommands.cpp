@@ -79,6 +79,24 @@ private slots:
             << QStringList{u"葡萄"_s, u"--season"_s,  u"2"_s,  u"--stage"_s, u"4"_s,   u"--hours"_s,
                            u"5"_s,    u"--minutes"_s, u"20"_s, u"--tag"_s,   u"小明"_s}
             << u"作物下次成熟将在2024/3/2 00:35:30\n距离现在还有15小时20分钟\n"_s;
+        QTest::newRow("--hours alone is no minutes")
+            << false << QStringList{u"葡萄"_s, u"--stage"_s, u"2"_s, u"--hours"_s, u"5"_s}
+            << u"作物下次成熟将在2024/3/2 19:15:30\n距离现在还有34小时0分钟\n"_s;
+        QTest::newRow("--minutes alone is no hours")
+            << false << QStringList{u"葡萄"_s, u"--stage"_s, u"2"_s, u"--minutes"_s, u"20"_s}
+            << u"作物下次成熟将在2024/3/2 14:35:30\n距离现在还有29小时20分钟\n"_s;
+        QTest::newRow("stage by the tab's name")
+            << false << QStringList{u"葡萄"_s, u"--stage"_s, u"小叶子"_s, u"--hours"_s, u"5"_s}
+            << u"作物下次成熟将在2024/3/2 19:15:30\n距离现在还有34小时0分钟\n"_s;
+        QTest::newRow("the peach flowers second")
+            << false << QStringList{u"桃子"_s, u"--stage"_s, u"开花"_s, u"--hours"_s, u"1"_s}
+            << u"作物下次成熟将在2024/3/2 12:15:30\n距离现在还有27小时0分钟\n"_s;
+        QTest::newRow("a flower's bud")
+            << false << QStringList{u"玫瑰"_s, u"--stage"_s, u"花蕾"_s, u"--minutes"_s, u"10"_s}
+            << u"作物下次成熟将在2024/3/1 14:25:30\n距离现在还有5小时10分钟\n"_s;
+        QTest::newRow("an animal's stage by name")
+            << false << QStringList{u"羊"_s, u"--stage"_s, u"成长期"_s, u"--hours"_s, u"2"_s}
+            << u"动物下次生产将在2024/3/1 11:15:30\n"_s;
         QTest::newRow("steal from an animal prints one line")
             << false << QStringList{u"羊"_s, u"--hours"_s, u"2"_s, u"--minutes"_s, u"0"_s}
             << u"动物下次生产将在2024/3/1 18:45:30\n"_s;
@@ -144,7 +162,37 @@ private slots:
             << false
             << QStringList{u"苹果"_s,    u"--season"_s, u"3"_s,         u"--stage"_s, u"4"_s,
                            u"--hours"_s, u"1"_s,        u"--minutes"_s, u"0"_s}
+            << u"苹果 只有 2 季"_s;
+        QTest::newRow("a later season of a crop of one")
+            << false << QStringList{u"白萝卜"_s, u"--season"_s, u"2"_s, u"--hours"_s, u"1"_s}
+            << u"白萝卜 只有 1 季"_s;
+        QTest::newRow("a stage the season lacks")
+            << false << QStringList{u"葡萄"_s, u"--season"_s, u"2"_s, u"--stage"_s,
+                                    u"发芽"_s, u"--hours"_s,  u"1"_s}
             << u"所选种类没有这个季别或阶段的生长数据！"_s;
+        QTest::newRow("neither hours nor minutes")
+            << false << QStringList{u"葡萄"_s}
+            << u"缺少 --hours 或 --minutes\n用法：tendrilo steal KIND [--season N] [--stage P] "
+               u"[--hours H] [--minutes M] [--tag TAG] [--add] [--at WHEN]\n"
+               u"tendrilo steal --help 显示说明。"_s;
+        QTest::newRow("misspelt stage")
+            << false << QStringList{u"葡萄"_s, u"--stage"_s, u"小页子"_s, u"--hours"_s, u"1"_s}
+            << u"未知的阶段：“小页子”\n您是不是要输入 小叶子？\n"
+               u"葡萄 的阶段：1 发芽、2 小叶子、3 大叶子、4 开花、5 成熟"_s;
+        QTest::newRow("a stage another kind has")
+            << false << QStringList{u"玫瑰"_s, u"--stage"_s, u"开花"_s, u"--hours"_s, u"1"_s}
+            << u"未知的阶段：“开花”\n玫瑰 的阶段：1 发芽、2 小叶子、3 大叶子、4 花蕾、5 盛开"_s;
+        QTest::newRow("English name in Chinese")
+            << true << QStringList{u"strawberry"_s}
+            << u"未知的种类：“strawberry”\n您是不是要输入 草莓？\ntendrilo kinds 列出全部作物。"_s;
+        QTest::newRow("English name of several words, unquoted, in Chinese")
+            << true << QStringList{u"Chinese"_s, u"cabbage"_s}
+            << u"未知的种类：“Chinese cabbage”\n您是不是要输入 大白菜？\n"
+               u"tendrilo kinds 列出全部作物。"_s;
+        QTest::newRow("two kinds") << true << QStringList{u"草莓"_s, u"西瓜"_s}
+                                   << u"多余的参数：西瓜\n名称中有空格时请加引号：\"草莓 西瓜\"\n"
+                                      u"用法：tendrilo forecast [--pasture] KIND [--at WHEN]\n"
+                                      u"tendrilo forecast --help 显示说明。"_s;
         QTest::newRow("steal at a bad moment") << false << QStringList{u"葡萄"_s,
                                                                        u"--hours"_s,
                                                                        u"1"_s,

@@ -150,7 +150,7 @@ private slots:
              {QStringLiteral("list"), QStringLiteral("again.XLS"), QStringLiteral("list.xlsx")}) {
             const Run run = runTendrilo({"--database", database, "export", dir.filePath(chosen)});
             QVERIFY2(run.exitCode == 0, qPrintable(run.error));
-            QCOMPARE(run.out, exportedMessage() + QLatin1Char('\n'));
+            QCOMPARE(run.out, exportedMessage(qsizetype(table.size())) + QLatin1Char('\n'));
             written.append(dir.filePath(workbookFileName(chosen)));
         }
         QCOMPARE(entries(dir.path()),
@@ -250,7 +250,7 @@ private slots:
         const Run run = runProgram(qEnvironmentVariable("TENDRILO_BINARY"),
                                    {"--database", database, "export", path}, english);
         QVERIFY2(run.exitCode == 0, qPrintable(run.error));
-        QCOMPARE(run.out, QStringLiteral("Data exported to the Excel file.\n"));
+        QCOMPARE(run.out, QStringLiteral("Saved 3 rows to the workbook.\n"));
         // The date-times in the list's English format too.
         const QString dateTime = QStringLiteral("date:%1|yyyy-mm-dd hh:mm:ss");
         QCOMPARE(readWorkbook(path),

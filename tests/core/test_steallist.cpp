@@ -14,6 +14,8 @@
 #include <QThread>
 #include <QTimeZone>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <memory>
 
@@ -411,6 +413,45 @@ private slots:
         if (!dropped)
             QCOMPARE(pruned.view->rows[0].alltime, minutes);
         QCOMPARE(count(QStringLiteral("linshi")), 0);
+        // The window's own arithmetic and the question before a pruning agree with SQLite's.
+        QCOMPARE(minutesLeft(noon, now), qint64(minutes));
+        add(QStringLiteral("乙"), noon);
+        QCOMPARE(list().expiredCount(now), dropped ? 1 : 0);
+    }
+
+    void timeLeftText_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<qint64>("offsetMs");
+        QTest::addColumn<QString>("text");
+        const auto both = [](const char* name, qint64 ms, const char* chinese,
+                             const char* english) {
+            QTest::addRow("%s", name) << false << ms << QString::fromUtf8(chinese);
+            QTest::addRow("%s, English", name) << true << ms << QString::fromUtf8(english);
+        };
+        both("35 min", 35 * 60000, "35分", "35 min");
+        both("2 h 41 min", (2 * 60 + 41) * 60000, "2小时41分", "2 h 41 min");
+        both("59 min 29 s", 59 * 60000 + 29000, "59分", "59 min");
+        both("59 min 30 s rounds to the hour", 59 * 60000 + 30000, "1小时", "1 h");
+        both("an hour and a minute", 61 * 60000, "1小时1分", "1 h 1 min");
+        both("a day, 3 hours", (27 * 60) * 60000, "1天3小时", "1 d 3 h");
+        both("a day and 5 minutes", (24 * 60 + 5) * 60000, "1天5分", "1 d 5 min");
+        both("the placeholder's 10000 minutes", 10000 * 60000LL, "6天22小时40分",
+             "6 d 22 h 40 min");
+        both("20 s ahead", 20000, "0分", "0 min");
+        both("exactly now", 0, "已过 0分", "0 min ago");
+        both("12 minutes ago", -12 * 60000, "已过 12分", "12 min ago");
+        both("half a minute ago", -30000, "已过 0分", "0 min ago");
+        both("2 h 5 min ago", -(2 * 60 + 5) * 60000, "已过 2小时5分", "2 h 5 min ago");
+        both("12 days ago", -18041 * 60000LL, "已过 12天12小时41分", "12 d 12 h 41 min ago");
+    }
+    void timeLeftText() {
+        QFETCH(bool, english);
+        QFETCH(qint64, offsetMs);
+        QFETCH(QString, text);
+        if (english)
+            useLanguage(Language::English);
+        const auto chinese = qScopeGuard([] { useLanguage(Language::Chinese); });
+        QCOMPARE(tendrilo::timeLeftText(noon, noon.addMSecs(-offsetMs)), text);
     }
 
     void refreshSortsAndPruningKeepsStoreOrder() {
@@ -448,22 +489,25 @@ private slots:
         QStringList shown;
         for (int column = 0; column < model.columnCount(); ++column)
             shown.append(model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
-        QCOMPARE(shown, QStringList({"Player", "Kind", "Ripens", "Minutes left"}));
+        QCOMPARE(shown, QStringList({"Player", "Kind", "Ripens", "Time left"}));
         QCOMPARE(model.data(model.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("Me"));
         QCOMPARE(model.data(model.index(0, 1), Qt::DisplayRole).toString(),
                  QStringLiteral("Strawberry"));
         QCOMPARE(StealList::deleteQuestion(*list().find(1)),
                  QStringLiteral("Delete this row?\n\nMe, Strawberry, 2024-03-01 11:59:00"));
 
-        QCOMPARE(list().refresh(noon).status, QStringLiteral("1 row has expired; please clean up"));
+        QCOMPARE(list().refresh(noon.addSecs(-3600)).status,
+                 QStringLiteral("No rows have expired."));
+        QCOMPARE(list().refresh(noon).status,
+                 QStringLiteral("1 row has expired. Use “Delete expired” to remove it."));
         add(QStringLiteral("阿青"), noon.addSecs(-120));
         m_database->run(QStringLiteral("insert into tqls (playerid,gsname,tqtime,alltime) "
                                        "values('x','鸡','garbage',0)"));
         QCOMPARE(list().refresh(noon).status,
-                 QStringLiteral("2 rows have expired; please clean up. "
-                                "The time of 1 row cannot be read"));
+                 QStringLiteral("2 rows have expired. Use “Delete expired” to remove them. "
+                                "1 row has a time that cannot be read."));
         QCOMPARE(list().prune(noon).status,
-                 QStringLiteral("Deleted 2 expired rows. The time of 1 row cannot be read"));
+                 QStringLiteral("Deleted 2 expired rows. 1 row has a time that cannot be read."));
     }
 
     void emptyListRebuilds() {
@@ -538,6 +582,110 @@ private slots:
         QVERIFY(!deleted.refused);
         QCOMPARE(deleted.view->order, ListOrder::Store);
         QCOMPARE(tags(deleted.view->rows), QStringList({"甲", "丙"}));
+    }
+
+    // Each deletion keeps what it took out; an undo puts it back as it was, under the old ids
+    // unless another program's change since would clash with them, and a redo takes it out
+    // again.
+    void undoOfEachDeletion_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<bool>("renumbered");
+        for (const char* operation : {"delete", "prune", "clear"}) {
+            QTest::addRow("%s", operation) << operation << "" << false;
+            // A row added meanwhile takes a new id: the old ones are free.
+            QTest::addRow("%s after an add elsewhere", operation) << operation << "add" << false;
+            QTest::addRow("%s after an id was taken elsewhere", operation)
+                << operation << "take" << true;
+        }
+        // A refresh gives every row that stayed a new id.
+        QTest::addRow("delete after a refresh elsewhere") << "delete"
+                                                          << "refresh" << true;
+        QTest::addRow("prune after a refresh elsewhere") << "prune"
+                                                         << "refresh" << true;
+    }
+    void undoOfEachDeletion() {
+        QFETCH(QString, operation);
+        QFETCH(QString, elsewhere);
+        QFETCH(bool, renumbered);
+        add(QStringLiteral("早"), noon.addSecs(-3600));
+        add(QStringLiteral("晚"), noon.addSecs(3600));
+        add(QStringLiteral("更早"), noon.addSecs(-7200));
+        m_database->run(QStringLiteral("update tqls set alltime=id*7"));
+        m_database->run(QStringLiteral(
+            "insert into tqls (playerid,gsname,tqtime,alltime) values('坏','鸡','garbage',-3)"));
+        const std::vector<ListRow> before = list().storeRows();
+
+        const StealList kept(*m_database, ViewRows::Read, RemovedRowsKept::Yes);
+        ListResult result = operation == QLatin1String("delete")  ? kept.deleteRow(2)
+                            : operation == QLatin1String("prune") ? kept.prune(noon)
+                                                                  : kept.clear();
+        RemovedRows removed = result.removed;
+        const QStringList removedTags = operation == QLatin1String("delete") ? QStringList{"晚"}
+                                        : operation == QLatin1String("prune")
+                                            ? QStringList{"早", "更早"}
+                                            : QStringList{"早", "晚", "更早", "坏"};
+        std::vector<ListRow> expected;
+        std::copy_if(before.begin(), before.end(), std::back_inserter(expected),
+                     [&](const ListRow& row) { return removedTags.contains(row.playerid); });
+        QCOMPARE(tags(removed.rows), removedTags);
+        const qsizetype left = count(QStringLiteral("tqls"));
+
+        const StealList other(*m_database);
+        if (elsewhere == QLatin1String("add"))
+            add(QStringLiteral("新"), noon);
+        else if (elsewhere == QLatin1String("refresh"))
+            other.refresh(noon);
+        else if (elsewhere == QLatin1String("take"))
+            m_database->run(QStringLiteral("insert into tqls (id,playerid,gsname,tqtime,alltime) "
+                                           "values(%1,'占','鸡','garbage',0)")
+                                .arg(expected.front().id));
+        const qsizetype beforeUndo = count(QStringLiteral("tqls"));
+
+        const ListResult restored = kept.restore(removed, ListOrder::Store);
+        QCOMPARE(restored.status,
+                 renumbered ? QStringLiteral("已恢复 %1 条记录（列表已有改动，记录用了新编号）")
+                                  .arg(expected.size())
+                            : QStringLiteral("已恢复 %1 条记录").arg(expected.size()));
+        QCOMPARE(restored.view->order, ListOrder::Store);
+        QCOMPARE(count(QStringLiteral("tqls")), beforeUndo + qsizetype(expected.size()));
+        QCOMPARE(removed.rows.size(), expected.size());
+        const qint64 highest = list().storeRows().back().id;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const std::optional<ListRow> back = list().find(removed.rows[i].id);
+            QVERIFY(back);
+            QCOMPARE(back->playerid, expected[i].playerid);
+            QCOMPARE(back->gsname, expected[i].gsname);
+            QCOMPARE(back->tqtime, expected[i].tqtime);
+            QCOMPARE(back->storedText, expected[i].storedText);
+            QCOMPARE(back->alltime, expected[i].alltime);
+            if (renumbered)
+                QVERIFY(back->id > expected.back().id && back->id <= highest);
+            else
+                QCOMPARE(back->id, expected[i].id);
+        }
+        // New ids keep the rows' old order among themselves.
+        QVERIFY(std::is_sorted(removed.rows.begin(), removed.rows.end(),
+                               [](const ListRow& a, const ListRow& b) { return a.id < b.id; }));
+
+        kept.removeAgain(removed, ListOrder::Store);
+        QCOMPARE(count(QStringLiteral("tqls")), beforeUndo);
+        QCOMPARE(count(QStringLiteral("tqls")) - left,
+                 elsewhere.isEmpty() || elsewhere == QLatin1String("refresh") ? 0 : 1);
+        // And back once more, the ids still free.
+        QCOMPARE(kept.restore(removed, ListOrder::Sorted).status,
+                 QStringLiteral("已恢复 %1 条记录").arg(expected.size()));
+        QCOMPARE(count(QStringLiteral("tqls")), beforeUndo + qsizetype(expected.size()));
+    }
+
+    // Without being asked to, a deletion reads nothing for an undo (the command line).
+    void deletionsKeepNothingUnlessAsked() {
+        add(QStringLiteral("甲"), noon.addSecs(-3600));
+        add(QStringLiteral("乙"), noon.addSecs(-3600));
+        add(QStringLiteral("丙"), noon.addSecs(-3600));
+        QVERIFY(list().deleteRow(1).removed.rows.empty());
+        QVERIFY(list().prune(noon).removed.rows.empty());
+        QCOMPARE(count(QStringLiteral("tqls")), 0);
     }
 
     void clearClosesTheView() {

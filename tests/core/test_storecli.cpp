@@ -2,6 +2,7 @@
 #include "store/FriendList.h"
 #include "store/StealList.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
@@ -90,6 +91,43 @@ private slots:
         const Database store(database);
         QCOMPARE(StealList(store).storeRows().at(0).playerid, tag);
         QCOMPARE(FriendList(store).open().rows->at(0).player, tag);
+    }
+
+    // Every field printed is escaped: a ripening another tool stored as text no program could
+    // read, and the bidirectional controls that would reorder the line.
+    void everyFieldPrintsEscaped() {
+        const QString database = m_dir.filePath(QStringLiteral("fields.db"));
+        run({"friends", "--add", QStringLiteral("a\u202eb\u2066c\u2069d\u202ae")}, database);
+        QCOMPARE(m_exitCode, 0);
+        QCOMPARE(m_out.section('\n', 0, 0), QStringLiteral("1\ta\\u202eb\\u2066c\\u2069d\\u202ae"));
+        {
+            const Database store(database);
+            store.run(QStringLiteral("insert into tqls (playerid,gsname,tqtime,alltime) "
+                                     "values('x\u202d','鸡',char(27)||'[2J'||char(10)||'y',5)"));
+        }
+        run({"list"}, database);
+        QCOMPARE(m_exitCode, 0);
+        QCOMPARE(m_out, QStringLiteral("1\tx\\u202d\t鸡\t\\x1b[2J\\ny\t5\n"));
+    }
+
+    // A folder is no workbook's name: refused before anything is written in or beside it.
+    void exportToAFolderIsRefused() {
+        const QString database = m_dir.filePath(QStringLiteral("folder.db"));
+        run({"steal", "草莓", "--hours", "1", "--minutes", "5", "--add"}, database);
+        QCOMPARE(m_exitCode, 0);
+        QTemporaryDir target;
+        const QString folder = target.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkdir(folder));
+        for (const QString& name :
+             {folder, folder + '/', target.filePath(QStringLiteral("new/"))}) {
+            run({"export", name}, database);
+            QCOMPARE(m_exitCode, 2);
+            QVERIFY2(m_err.contains(QStringLiteral("是文件夹")), qPrintable(m_err));
+        }
+        QCOMPARE(
+            QDir(target.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"out"});
+        QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
 
     // A failed statement is reported once, by the command, not a second time by the log.

@@ -2,6 +2,7 @@
 #include "WindowTestBase.h"
 #include "alarm/AlarmPopup.h"
 #include "alarm/AlarmTab.h"
+#include "app/HelpWindow.h"
 #include "app/NoticeWindow.h"
 #include "common/Links.h"
 #include "friends/FriendEditor.h"
@@ -14,10 +15,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QUrl>
 
 using namespace tendrilo;
@@ -53,17 +60,6 @@ QString nameOf(QObject* object) {
     return faceOf(object)->text(QAccessible::Name);
 }
 
-class SilentSound final : public SoundPlayer {
-public:
-    void play(const QString&) override {}
-};
-
-class NoPopup final : public AlarmNotifier {
-public:
-    void showAlarm(const QString&, const QStringList&, Answered) override {}
-    void updateRows(const QStringList&) override {}
-};
-
 } // namespace
 
 // What a screen reader finds in the windows and hears from them.
@@ -75,6 +71,11 @@ private:
 
     void showTab(int index) {
         child<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(index);
+    }
+    // A key as a person presses it: what it sets off later has happened before the next key.
+    static void press(QWidget* widget, Qt::Key key) {
+        QTest::keyClick(widget, key);
+        QCoreApplication::processEvents();
     }
     QString text(const char* label) { return child<QLabel>(QString::fromLatin1(label))->text(); }
     void prepareStealTime(const QString& tag) {
@@ -201,18 +202,92 @@ private slots:
         QCOMPARE(told(), QStringList({"草莓", "草莓", "草莓", name}));
     }
 
-    // The date and time boxes read as what they show, not as a number.
-    void dateAndTimeBoxesReadAsShown() {
-        for (const char* name : {"DateTimePicker1", "DateTimePicker2"}) {
-            auto* box = child<QAbstractSpinBox>(QString::fromLatin1(name));
+    // The date and time boxes read as what they show, the date in words; their number is the
+    // moment shown, so each change is one a screen reader hears.
+    void dateAndTimeBoxesTellTheirValue() {
+        auto* date = child<QDateEdit>(QStringLiteral("DateTimePicker1"));
+        auto* time = child<QTimeEdit>(QStringLiteral("DateTimePicker2"));
+        date->setDate(QDate(2026, 12, 15));
+        time->setTime(QTime(9, 15, 30));
+        for (QDateTimeEdit* box :
+             {static_cast<QDateTimeEdit*>(date), static_cast<QDateTimeEdit*>(time)}) {
             QAccessibleInterface* face = faceOf(box);
-            QVERIFY(!box->text().isEmpty());
-            QCOMPARE(face->text(QAccessible::Value), box->text());
+            QCOMPARE(face->role(), QAccessible::SpinBox);
+            QVERIFY(!nameOf(box).isEmpty());
             QCOMPARE(face->textInterface()->text(0, face->textInterface()->characterCount()),
                      box->text());
-            QVERIFY(!face->valueInterface());
-            QVERIFY(!nameOf(box).isEmpty());
+            QAccessibleValueInterface* value = face->valueInterface();
+            QVERIFY(value);
+            QCOMPARE(value->currentValue().toDouble(), double(box->dateTime().toSecsSinceEpoch()));
+            box->setFocus();
+            const double before = value->currentValue().toDouble();
+            QTest::keyClick(box, Qt::Key_Up);
+            QVERIFY(value->currentValue().toDouble() > before);
+            QVERIFY(value->minimumValue().toDouble() < before);
+            QVERIFY(value->maximumValue().toDouble() > value->currentValue().toDouble());
         }
+        // Up changed the first part of each: the year and the hour.
+        QCOMPARE(faceOf(date)->text(QAccessible::Value), QStringLiteral("2027年12月15日星期三"));
+        QCOMPARE(faceOf(time)->text(QAccessible::Value), QStringLiteral("10:15:30"));
+        QCOMPARE(faceOf(date)->valueInterface()->minimumStepSize().toDouble(), 86400.0);
+        QCOMPARE(faceOf(time)->valueInterface()->minimumStepSize().toDouble(), 1.0);
+    }
+
+    // Moving to another part of a date or time box names it with its text, and selects it; the
+    // first part, where Tab enters, is heard with the box itself.
+    void partsOfDateAndTimeAreNamed() {
+        auto* date = child<QDateEdit>(QStringLiteral("DateTimePicker1"));
+        auto* time = child<QTimeEdit>(QStringLiteral("DateTimePicker2"));
+        date->setDate(QDate(2026, 12, 15));
+        time->setTime(QTime(9, 15, 30));
+        QAccessibleInterface* dateFace = faceOf(date);
+        QAccessibleInterface* timeFace = faceOf(time);
+        date->setFocus();
+        press(date, Qt::Key_Tab);
+        press(date, Qt::Key_Tab);
+        QCOMPARE(heard, QStringList({"月 12", "日 15"}));
+        int start = 0;
+        int end = 0;
+        dateFace->textInterface()->selection(0, &start, &end);
+        QCOMPARE(date->text().mid(start, end - start), QStringLiteral("15"));
+        QCOMPARE(dateFace->textInterface()->cursorPosition(), end);
+
+        press(date, Qt::Key_Tab);
+        QVERIFY(time->hasFocus());
+        QCOMPARE(heard.size(), 2);
+        press(time, Qt::Key_Tab);
+        QCOMPARE(heard.last(), QStringLiteral("分 15"));
+        timeFace->textInterface()->selection(0, &start, &end);
+        QCOMPARE(time->text().mid(start, end - start), QStringLiteral("15"));
+        press(time, Qt::Key_Backtab);
+        QCOMPARE(heard.last(), QStringLiteral("时 09"));
+        // Back into the date box by Shift+Tab lands on its last part, which is named.
+        press(time, Qt::Key_Backtab);
+        QVERIFY(date->hasFocus());
+        QCOMPARE(heard, QStringList({"月 12", "日 15", "分 15", "时 09", "日 15"}));
+    }
+
+    // Each box of a number says its unit in its name, and no caption shared by two boxes, or
+    // without the unit, stands in for that name.
+    void numberBoxesNameTheirUnits_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("hours left") << 1 << "Edit7"
+                                    << "到达该阶段剩余小时数";
+        QTest::newRow("minutes left") << 1 << "Edit8"
+                                      << "到达该阶段剩余分钟数";
+        QTest::newRow("warning seconds") << 3 << "Edit10"
+                                         << "提前提示秒数";
+    }
+    void numberBoxesNameTheirUnits() {
+        QFETCH(int, tab);
+        QFETCH(QString, box);
+        QFETCH(QString, name);
+        showTab(tab);
+        QAccessibleInterface* face = faceOf(child<QLineEdit>(box));
+        QCOMPARE(face->text(QAccessible::Name), name);
+        QCOMPARE(face->relations(QAccessible::Label).size(), 0);
     }
 
     // A caption is the label of the control beside it, both ways round.
@@ -226,12 +301,8 @@ private slots:
                                        << "DateTimePicker1";
         QTest::newRow("friend's crop") << 1 << "Label21"
                                        << "ComboBox2";
-        QTest::newRow("time left") << 1 << "Label24"
-                                   << "Edit7";
         QTest::newRow("tag") << 1 << "Label28"
                              << "ComboBox3";
-        QTest::newRow("warning seconds") << 3 << "Label39"
-                                         << "Edit10";
         QTest::newRow("sound") << 3 << "Label41"
                                << "Edit11";
     }
@@ -298,8 +369,8 @@ private slots:
         const QDateTime ripening = m_clock.now().addSecs(126);
         StealList(*m_database)
             .addFromStealTime(QStringLiteral("小明"), QStringLiteral("草莓"), ripening);
-        AlarmTab tab(*m_database, m_clock, m_dialogs, std::make_unique<SilentSound>(),
-                     std::make_unique<NoPopup>());
+        m_window.reset(); // its own alarm tab would speak as well
+        AlarmTab tab(*m_alarm, *m_database, m_dialogs);
         tab.show();
         QVERIFY(QTest::qWaitForWindowActive(&tab));
         namedChild<QCheckBox>(&tab, QStringLiteral("CheckBox1"))->click();
@@ -369,6 +440,110 @@ private slots:
         }
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(pages.urls.size(), 2);
+    }
+
+    // The help is a document read by the line on screen as the cursor moves; Tab selects a
+    // link and names it, Return follows it and reading goes on from its target.
+    void helpIsReadLineByLine() {
+        QTest::keyClick(m_window.get(), Qt::Key_F1);
+        auto* help = m_window->findChild<HelpWindow*>(QStringLiteral("HelpWindow"));
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        auto* page = namedChild<QTextBrowser>(help, QStringLiteral("HelpBrowser"));
+        QTRY_VERIFY(page->hasFocus());
+        QAccessibleInterface* face = faceOf(page);
+        QCOMPARE(face->role(), QAccessible::Document);
+        QVERIFY(face->state().readOnly);
+        QAccessibleTextInterface* text = face->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), page->toPlainText());
+
+        const auto lineAtCursor = [&] {
+            int start = 0;
+            int end = 0;
+            return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start,
+                                      &end);
+        };
+        QCOMPARE(text->cursorPosition(), 0);
+        const QString first = lineAtCursor();
+        QVERIFY(!first.isEmpty());
+        QVERIFY(page->toPlainText().startsWith(first));
+        QTest::keyClick(page, Qt::Key_Down);
+        QVERIFY(text->cursorPosition() > 0);
+        const QString second = lineAtCursor();
+        QVERIFY(!second.isEmpty() && second != first);
+        int start = 0;
+        int end = 0;
+        QCOMPARE(
+            text->textBeforeOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+            first);
+        QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end), second);
+
+        press(page, Qt::Key_Tab);
+        QVERIFY(page->hasFocus());
+        const QString link = page->textCursor().selectedText();
+        QVERIFY(!link.isEmpty());
+        QCOMPARE(heard, QStringList{QStringLiteral("链接：") + link});
+        text->selection(0, &start, &end);
+        QCOMPARE(text->text(start, end), link);
+        const QString anchor = page->textCursor().charFormat().anchorHref();
+        QVERIFY2(anchor.startsWith(QLatin1Char('#')), qPrintable(anchor));
+        QTest::keyClick(page, Qt::Key_Return);
+        QVERIFY(!page->textCursor().hasSelection());
+        QTextCursor target(page->document());
+        target.setPosition(text->cursorPosition() + 1);
+        QVERIFY(target.charFormat().anchorNames().contains(anchor.mid(1)));
+        QVERIFY(text->cursorPosition() > end);
+    }
+
+    // The About text is a document too: the cursor moves through it by line.
+    void aboutTextIsADocument() {
+        showTab(4);
+        auto* about = child<QTextBrowser>(QStringLiteral("Memo2"));
+        QAccessibleInterface* face = faceOf(about);
+        QCOMPARE(face->role(), QAccessible::Document);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("程序说明"));
+        about->setFocus();
+        QCOMPARE(about->textCursor().position(), 0);
+        QTest::keyClick(about, Qt::Key_Down);
+        int start = 0;
+        int end = 0;
+        const QString line = face->textInterface()->textAtOffset(
+            face->textInterface()->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+        QVERIFY(start > 0);
+        QVERIFY(end > start);
+        QCOMPARE(line, about->toPlainText().mid(start, end - start));
+    }
+
+    // A caption read for its box reads as it shows: without the "&" of its mnemonic, without
+    // markup. The pages of the tabs are no layered pane that a screen reader names on entry.
+    void captionsReadAsShown() {
+        QLineEdit field;
+        QLabel mnemonic(QStringLiteral("File &name:"));
+        mnemonic.setBuddy(&field);
+        QCOMPARE(nameOf(&mnemonic), QStringLiteral("File name:"));
+        QLabel rich(QStringLiteral("<b>Q&amp;A</b>"));
+        QCOMPARE(nameOf(&rich), QStringLiteral("Q&A"));
+        QLabel plain(QStringLiteral("Tom & Jerry"));
+        QCOMPARE(nameOf(&plain), QStringLiteral("Tom & Jerry"));
+        auto* pages =
+            child<QTabWidget>(QStringLiteral("PageControl1"))->findChild<QStackedWidget*>();
+        QCOMPARE(faceOf(pages)->role(), QAccessible::Pane);
+    }
+
+    // With no browser to open a page, the status bar says so and so does the screen reader.
+    void missingBrowserIsTold() {
+        QObject noBrowser;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &noBrowser, "open");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("open")));
+        faceOf(child<QWidget>(QStringLiteral("Label32")))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        const QString message = m_window->statusBar()->currentMessage();
+        QVERIFY2(message.contains(QUrl(links::PersonalPageAddress).toDisplayString()),
+                 qPrintable(message));
+        QCOMPARE(heard, QStringList{message});
     }
 
     // On every tab, whatever is in view has a name of its own, and an empty label is out of view.

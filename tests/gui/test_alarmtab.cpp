@@ -1,10 +1,12 @@
 #include "FakeClock.h"
 #include "FakeDialogs.h"
+#include "FakeNotifier.h"
 #include "FakeSound.h"
 #include "GuiTestHelpers.h"
 #include "alarm/AlarmPlanner.h"
 #include "alarm/AlarmPopup.h"
 #include "alarm/AlarmTab.h"
+#include "common/UserSettings.h"
 #include "store/StealList.h"
 
 #include <QApplication>
@@ -14,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,20 +26,6 @@ namespace {
 
 const QString soundFile = QStringLiteral("/tmp/chime.wav");
 const QString countdownPrefix = QStringLiteral("下次提示将在 ");
-
-// Records each alarm with its rows; the test answers it.
-class FakeNotifier final : public AlarmNotifier {
-public:
-    explicit FakeNotifier(QList<QStringList>& rows)
-        : m_rows(rows) {}
-    void showAlarm(const QString&, const QStringList& rows, Answered) override {
-        m_rows.append(rows);
-    }
-    void updateRows(const QStringList& rows) override { m_rows.last() = rows; }
-
-private:
-    QList<QStringList>& m_rows;
-};
 
 } // namespace
 
@@ -51,13 +38,18 @@ private:
     FakeClock m_clock;
     FakeDialogs m_dialogs;
     QStringList m_played;
-    QList<QStringList> m_popupRows;
+    Shown m_shown;
+    std::unique_ptr<AlarmClock> m_alarm;
     std::unique_ptr<AlarmTab> m_tab;
 
-    std::unique_ptr<AlarmTab> makeTab(const Database& database) {
-        return std::make_unique<AlarmTab>(database, m_clock, m_dialogs,
-                                          std::make_unique<FakeSound>(m_played),
-                                          std::make_unique<FakeNotifier>(m_popupRows));
+    // The program starts: its alarm, armed again if it was left on, then the tab.
+    void start() {
+        m_tab.reset();
+        m_alarm = std::make_unique<AlarmClock>(*m_database, m_clock,
+                                               std::make_unique<FakeSound>(m_played),
+                                               std::make_unique<FakeNotifier>(m_shown));
+        m_alarm->resume();
+        m_tab = std::make_unique<AlarmTab>(*m_alarm, *m_database, m_dialogs);
     }
 
     template <typename T> T* control(const char* name) const {
@@ -109,15 +101,14 @@ private slots:
         m_clock.set(QDateTime(QDate(2024, 3, 1), QTime(9, 15, 30)));
         m_dialogs.clear();
         m_played.clear();
-        m_popupRows.clear();
-        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tendrilo"),
-                  QStringLiteral("Tendrilo"))
-            .clear();
-        m_tab = makeTab(*m_database);
+        m_shown = Shown();
+        UserSettings().clear();
+        start();
     }
     void cleanup() {
         QVERIFY(m_dialogs.allUsed());
         m_tab.reset();
+        m_alarm.reset();
         m_database.reset();
     }
 
@@ -192,7 +183,7 @@ private slots:
         QCOMPARE(label3(), QStringLiteral("下次提示将在 0 天 0 小时 2 分 59 秒后 "));
         m_clock.advanceSecs(179);
         m_tab->alarm().update();
-        QCOMPARE(m_popupRows, QList<QStringList>{{"阿青　草莓　09:20:30"}});
+        QCOMPARE(m_shown.rows, QList<QStringList>{{"阿青　草莓　09:20:30"}});
         QCOMPARE(m_played, QStringList{soundFile});
 
         control<QPushButton>("Button13")->click();
@@ -208,49 +199,107 @@ private slots:
         QCOMPARE(control<QLineEdit>("Edit11")->text(), soundFile);
     }
 
-    // The alarm stops by itself when the database file is deleted: one message, the settings
-    // unlocked for a new start.
-    void stopShowsTheReasonOnce() {
+    // The alarm stops by itself when the database file is deleted: the settings are unlocked
+    // for a new start (the window tells why).
+    void stopUnlocks() {
         addRipening(600);
         setUpAndFinish(QStringLiteral("120"));
         passArming();
         QVERIFY(QFile::remove(m_database->path()));
         passArming();
         passArming();
-        const QStringList errors = m_dialogs.texts(QStringLiteral("error"));
-        QCOMPARE(errors.size(), 1);
-        QVERIFY2(errors.at(0).startsWith(QStringLiteral("闹钟已停止：数据库文件")),
-                 qPrintable(errors.at(0)));
         QCOMPARE(label3(), QStringLiteral("闹钟已关闭..."));
         QCOMPARE(enabledControls(), (QStringList{"CheckBox1", "Edit10", "Edit11", "Button11",
                                                  "Button15", "Button12", "Button13"}));
     }
 
-    // The settings outlive the program; an alarm left on is armed again at the next start and
-    // lists once what ripened while the program was closed.
+    // The settings outlive the program; an alarm left on is armed again at the next start, and
+    // a tab built then shows it armed.
     void settingsAndRearmAtStart() {
         addRipening(900);
         setUpAndFinish(QStringLiteral("90"));
         passArming();
-        m_tab.reset(); // the program closes
 
         addRipening(200, QStringLiteral("小红"));
         m_clock.advanceSecs(600);
-        m_tab = makeTab(*m_database);
+        start();
         QCOMPARE(control<QLineEdit>("Edit10")->text(), QStringLiteral("90"));
         QCOMPARE(control<QLineEdit>("Edit11")->text(), soundFile);
         QVERIFY(control<QCheckBox>("CheckBox1")->isChecked());
         QCOMPARE(enabledControls(), QStringList{"Button13"});
         passArming();
-        QCOMPARE(m_dialogs.texts(QStringLiteral("information")),
-                 QStringList{"程序关闭期间已成熟：\n小红　草莓　2024/3/1 09:18:51"});
         QCOMPARE(label3(), QStringLiteral("下次提示将在 0 天 0 小时 3 分 28 秒后 "));
 
         control<QPushButton>("Button13")->click();
-        m_tab = makeTab(*m_database);
+        start();
         QVERIFY(!control<QCheckBox>("CheckBox1")->isChecked());
         QVERIFY(!m_tab->alarm().isArmed());
         QCOMPARE(control<QLineEdit>("Edit10")->text(), QStringLiteral("90"));
+    }
+
+    // The tab follows the alarm turned on and off elsewhere (the tray's menu).
+    void followsTheAlarmArmedElsewhere() {
+        m_alarm->armAgain();
+        QCOMPARE(enabledControls(), QStringList{"Button13"});
+        QVERIFY(control<QCheckBox>("CheckBox1")->isChecked());
+        m_alarm->cancel();
+        QCOMPARE(label3(), QStringLiteral("闹钟已关闭..."));
+        QCOMPARE(enabledControls(), (QStringList{"CheckBox1", "Edit10", "Edit11", "Button11",
+                                                 "Button15", "Button12", "Button13"}));
+    }
+
+    // Arming leaves the focus on "取消闹钟"; a Return then was meant for something else and
+    // never cancels. Once the user picks the button, Return cancels.
+    void returnCancelsOnlyOnceTheUserChoseTheButton() {
+        // As in the window: Return presses the focused button.
+        for (QPushButton* button : m_tab->findChildren<QPushButton*>())
+            button->setAutoDefault(true);
+        m_tab->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_tab.get()));
+        setUpAndFinish(QStringLiteral("120"));
+        auto* cancel = control<QPushButton>("Button13");
+        QCOMPARE(QApplication::focusWidget(), cancel);
+        QTest::keyClick(cancel, Qt::Key_Return);
+        QTest::keyClick(cancel, Qt::Key_Enter);
+        QVERIFY(m_alarm->isArmed());
+        // The window loses the keyboard to the pop-up and gets it back: still not chosen.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        other.close();
+        m_tab->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_tab.get()));
+        QTest::keyClick(cancel, Qt::Key_Return);
+        QVERIFY(m_alarm->isArmed());
+
+        control<QWidget>("Edit10")->setEnabled(true); // somewhere to Tab from
+        control<QWidget>("Edit10")->setFocus(Qt::OtherFocusReason);
+        cancel->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(cancel, Qt::Key_Return);
+        QVERIFY(!m_alarm->isArmed());
+    }
+
+    // The pop-up takes the keyboard when it appears: Return and Escape answer it with "关闭",
+    // and the desktop's copy is held until then.
+    void popupTakesTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void popupTakesTheKeyboard() {
+        QFETCH(int, key);
+        m_tab->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_tab.get()));
+        PopupNotifier notifier(QDBusConnection(QStringLiteral("no bus")));
+        std::optional<AlarmNotifier::Answer> answer;
+        notifier.showAlarm(popupText(QStringLiteral("120")), {},
+                           [&answer](AlarmNotifier::Answer given) { answer = given; });
+        AlarmPopup* popup = notifier.popup();
+        QVERIFY(QTest::qWaitForWindowActive(popup));
+        QCOMPARE(QApplication::focusWidget(), popup->findChild<QPushButton*>("Button1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(answer, AlarmNotifier::Answer::Closed);
     }
 
     void popupSitsInTheScreenCorner() {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QMenu>
 #include <QProcess>
@@ -148,14 +149,71 @@ private slots:
         stop(third);
     }
 
-    // With no tray to hide in, a hidden start leaves the window minimised; either way every
-    // tab is built, so a remembered alarm is armed.
+    // With no tray to hide in, a hidden start leaves the window minimised; either way it builds
+    // no tab it does not show, as the alarm runs without its tab.
     void startsHidden() {
-        openWindow();
+        m_window = std::make_unique<MainWindow>(
+            MainWindowServices{m_clock, m_dialogs, *m_database, *m_alarm});
         m_window->startHidden();
         QVERIFY(m_window->isMinimized());
-        QVERIFY(child<QWidget>(QStringLiteral("TabSheet4"))
-                    ->findChild<QCheckBox*>(QStringLiteral("CheckBox1")));
+        QVERIFY(!m_window->findChild<QCheckBox*>(QStringLiteral("CheckBox1")));
+    }
+
+    // A lock file that names no process (empty, garbage, a link to nowhere) is no running
+    // window: the next start takes its place instead of failing for good.
+    void leftOverLockIsStale_data() {
+        QTest::addColumn<QString>("left");
+        QTest::newRow("empty") << "empty";
+        QTest::newRow("garbage") << "garbage";
+        QTest::newRow("dangling link") << "link";
+    }
+    void leftOverLockIsStale() {
+        QFETCH(QString, left);
+        const QDir runtime(m_runtime.path());
+        for (const QString& name : runtime.entryList({QStringLiteral("tendrilo-*")}, QDir::System))
+            QFile::remove(runtime.filePath(name));
+        QString lockPath;
+        {
+            SingleInstance first(m_database->path());
+            QCOMPARE(first.claim(true), SingleInstance::Claim::First);
+            lockPath =
+                first.socketPath().replace(QStringLiteral(".socket"), QStringLiteral(".lock"));
+        }
+        QVERIFY(!QFile::exists(lockPath));
+        if (left == QStringLiteral("link")) {
+            QVERIFY(QFile::link(m_runtime.filePath(QStringLiteral("nowhere")), lockPath));
+        } else {
+            QFile lock(lockPath);
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            if (left == QStringLiteral("garbage"))
+                lock.write("\x01\x02 not a lock\n");
+        }
+        for (const bool quietly : {false, true}) {
+            SingleInstance next(m_database->path());
+            QCOMPARE(next.claim(quietly), SingleInstance::Claim::First);
+        }
+    }
+
+    // Callers that connect and say nothing hold up neither the window nor a later start.
+    void silentCallersDoNotBlock() {
+        SingleInstance first(m_database->path());
+        QCOMPARE(first.claim(false), SingleInstance::Claim::First);
+        QSignalSpy requests(&first, &SingleInstance::showRequested);
+        std::vector<std::unique_ptr<QLocalSocket>> silent;
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents(); // the window takes each call as it comes
+            silent.push_back(std::make_unique<QLocalSocket>());
+            silent.back()->connectToServer(first.socketPath());
+            QVERIFY(silent.back()->waitForConnected(1000));
+        }
+        QElapsedTimer clock;
+        clock.start();
+        QTest::qWait(50);
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(SingleInstance(m_database->path()).claim(false), SingleInstance::Claim::Forwarded);
+        QVERIFY(requests.wait(2000));
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(requests.size(), 1);
     }
 
     void autostartBox() {
@@ -191,6 +249,31 @@ private slots:
     }
 
     // F5 and Ctrl+E act on the list while it is showing, and nowhere else.
+    // One entry per user, which starts one database: a window over another database shows it
+    // off, says what ticking it changes, and never removes the other's entry.
+    void autostartBelongsToOneDatabase() {
+        const QString otherPath = m_folder.filePath(QStringLiteral("other.db"));
+        Autostart(QCoreApplication::applicationFilePath(), otherPath).enable();
+        openWindow();
+        auto* box = child<QCheckBox>(QStringLiteral("CheckBox2"));
+        QVERIFY(!box->isChecked());
+        QCOMPARE(Autostart::startedDatabase(), otherPath);
+        box->click();
+        QVERIFY(box->isChecked());
+        QCOMPARE(Autostart::startedDatabase(), m_database->path());
+        const QStringList told = m_dialogs.texts(QStringLiteral("information"));
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.at(0).contains(m_database->path()) && told.at(0).contains(otherPath),
+                 qPrintable(told.at(0)));
+
+        // Taken back by the other database's window; unticking here leaves its entry alone.
+        Autostart(QCoreApplication::applicationFilePath(), otherPath).enable();
+        box->click();
+        QVERIFY(!box->isChecked());
+        QCOMPARE(Autostart::startedDatabase(), otherPath);
+        m_dialogs.clear();
+    }
+
     void listShortcuts() {
         seedTwoRows();
         showActiveWindow();

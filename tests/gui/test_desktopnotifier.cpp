@@ -1,6 +1,8 @@
 #include "WindowTestBase.h"
 #include "alarm/AlarmPopup.h"
 #include "alarm/DesktopNotifier.h"
+#include "alarm/ResumeWatcher.h"
+#include "store/StealList.h"
 
 #include <QDBusConnectionInterface>
 #include <QProcess>
@@ -26,6 +28,7 @@ public:
         QString body;
         QStringList actions;
         QVariantMap hints;
+        int timeout = 0;
     };
     QList<Received> received;
     QList<uint> closed;
@@ -35,14 +38,22 @@ public slots:
     uint Notify(const QString& application, uint replaces, const QString& icon,
                 const QString& summary, const QString& body, const QStringList& actions,
                 const QVariantMap& hints, int timeout) {
-        Q_UNUSED(timeout);
-        received.append({application, replaces, icon, summary, body, actions, hints});
+        received.append({application, replaces, icon, summary, body, actions, hints, timeout});
         return replaces != 0 ? replaces : uint(100 + received.size());
     }
     void CloseNotification(uint id) { closed.append(id); }
 
 signals:
     void ActionInvoked(uint id, const QString& key);
+};
+
+// Stands in for logind on the system bus.
+class FakeLogin : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
+
+signals:
+    void PrepareForSleep(bool start);
 };
 
 // Messages reach the notification service on a private session bus; without the service or
@@ -60,8 +71,10 @@ private slots:
         QVERIFY(m_daemon.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(m_daemon.canReadLine(), 10000);
         const QString address = QString::fromLatin1(m_daemon.readLine().trimmed());
-        // The program's own session bus, first connected when a main window is made.
+        // The program's own session bus, first connected when a main window is made; the same
+        // bus stands in for the system bus.
         qputenv("DBUS_SESSION_BUS_ADDRESS", address.toLocal8Bit());
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", address.toLocal8Bit());
         m_serviceBus = QDBusConnection::connectToBus(address, QStringLiteral("service"));
         m_clientBus = QDBusConnection::connectToBus(address, QStringLiteral("client"));
         QVERIFY(m_serviceBus.isConnected());
@@ -69,6 +82,9 @@ private slots:
         QVERIFY(m_serviceBus.registerObject(
             QStringLiteral("/org/freedesktop/Notifications"), &m_service,
             QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+        QVERIFY(m_serviceBus.registerObject(QStringLiteral("/org/freedesktop/login1"), &m_login,
+                                            QDBusConnection::ExportAllSignals));
+        QVERIFY(m_serviceBus.registerService(QStringLiteral("org.freedesktop.login1")));
     }
 
     void cleanupTestCase() {
@@ -127,6 +143,9 @@ private slots:
                  QStringLiteral("0秒钟后，有好友的果实要成熟了！\n阿青　草莓　09:20:30"));
         QCOMPARE(m_service.received.at(0).actions,
                  (QStringList{"snooze", "5分钟后再提醒", "close", "关闭"}));
+        // Held on screen until answered: critical, with no expiry.
+        QCOMPARE(m_service.received.at(0).hints.value(QStringLiteral("urgency")).toInt(), 2);
+        QCOMPARE(m_service.received.at(0).timeout, 0);
         notifier.updateRows(
             {QStringLiteral("阿青　草莓　09:20:30"), QStringLiteral("小红　草莓　09:20:40")});
         QTRY_COMPARE(m_service.received.size(), 2);
@@ -142,6 +161,46 @@ private slots:
         QTRY_VERIFY(!notifier.popup());
         QTRY_COMPARE(m_service.closed, QList<uint>{101});
         QVERIFY(m_serviceBus.unregisterService(QStringLiteral("org.freedesktop.Notifications")));
+    }
+
+    // What ripened while the program was closed reaches the desktop, so a start hidden in the
+    // tray tells it; the window tells it again once it is opened.
+    void missedReachesTheDesktop() {
+        QVERIFY(m_serviceBus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+        m_service.received.clear();
+        openWindow();
+        emit m_alarm->missed({QStringLiteral("小红　草莓　2024/3/1 09:18:51")});
+        QTRY_COMPARE(m_service.received.size(), 1);
+        QCOMPARE(m_service.received.at(0).body,
+                 QStringLiteral("程序关闭期间已成熟：\n小红　草莓　2024/3/1 09:18:51"));
+        QCOMPARE(m_service.received.at(0).timeout, -1);
+        QVERIFY(m_dialogs.shown().isEmpty());
+        m_window->show();
+        QTRY_COMPARE(m_dialogs.texts(QStringLiteral("information")),
+                     QStringList{"程序关闭期间已成熟：\n小红　草莓　2024/3/1 09:18:51"});
+        m_window.reset();
+        QVERIFY(m_serviceBus.unregisterService(QStringLiteral("org.freedesktop.Notifications")));
+    }
+
+    // The system bus tells of a resume from suspend: an alarm whose moment passed meanwhile
+    // rings then, not at its next look at the clock.
+    void resumeFromSuspendRings() {
+        openWindow([](const Database& database) {
+            StealList(database).addFromStealTime(QStringLiteral("阿青"), QStringLiteral("草莓"),
+                                                 QDateTime(QDate(2024, 3, 1), QTime(9, 25, 30)));
+        });
+        new ResumeWatcher(*m_alarm);
+        QVERIFY(m_alarm->arm(QStringLiteral("120")));
+        m_clock.advanceSecs(1);
+        m_alarm->update();
+        m_clock.advanceSecs(3600); // asleep
+        emit m_login.PrepareForSleep(true);
+        QTest::qWait(100);
+        QCOMPARE(m_shown.texts.size(), 0);
+        emit m_login.PrepareForSleep(false);
+        QTRY_COMPARE_WITH_TIMEOUT(m_shown.texts.size(), 1, 2000);
+        m_window.reset();
+        m_alarm->cancel();
     }
 
     void quietWithoutServiceOrBus() {
@@ -162,6 +221,7 @@ private:
     QDBusConnection m_serviceBus{QString()};
     QDBusConnection m_clientBus{QString()};
     FakeNotifications m_service;
+    FakeLogin m_login;
 };
 
 QTEST_MAIN(TestDesktopNotifier)

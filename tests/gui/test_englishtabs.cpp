@@ -119,14 +119,14 @@ private slots:
                  QStringLiteral("2024-03-01"));
         forecast(QStringLiteral("Strawberry"));
         QCOMPARE(caption(QStringLiteral("Label12")), QStringLiteral("2024-03-02 09:15:30 Sat"));
-        QCOMPARE(caption(QStringLiteral("Label14")), QStringLiteral("Two seasons only!"));
+        QCOMPARE(caption(QStringLiteral("Label14")), QStringLiteral("(2 seasons only)"));
         calculateStealTime(QStringLiteral("Strawberry"), QStringLiteral("5"));
-        QCOMPARE(caption(QStringLiteral("Label22")), QStringLiteral("Ripe at 2024-03-02 06:20:30"));
+        QCOMPARE(caption(QStringLiteral("Label22")), QStringLiteral("Ripens at 2024-03-02 06:20:30"));
         QCOMPARE(caption(QStringLiteral("Label23")), QStringLiteral("21 h 5 min from now"));
 
         trigger(QStringLiteral("N2"));
         forecast(QStringLiteral("Rabbit"));
-        QCOMPARE(caption(QStringLiteral("Label18")), QStringLiteral("Only 5 yields"));
+        QCOMPARE(caption(QStringLiteral("Label18")), QStringLiteral("(5 yields only)"));
         calculateStealTime(QStringLiteral("Rabbit"), QStringLiteral("0"));
         QCOMPARE(caption(QStringLiteral("Label22")),
                  QStringLiteral("Next yield at 2024-03-01 15:15:30"));

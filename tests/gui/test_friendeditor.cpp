@@ -487,6 +487,88 @@ private:
         QCOMPARE(count(), QStringLiteral("记录玩家3名"));
         QCOMPARE(grid()->currentRow(), 1);
     }
+
+    // An edit in place survives another program's change; the list is read again once it ends.
+    // The entry follows a rename of the highlighted tag.
+    void anEditInProgressOutlivesAReload() {
+        addFriends({QStringLiteral("阿花"), QStringLiteral("Bob")});
+        openEditor();
+        clickRow(1);
+        QCOMPARE(entry()->text(), QStringLiteral("Bob"));
+        grid()->setFocus();
+        QTest::keyClick(grid(), Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor && editor != entry());
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("Bobby"));
+        Database other(m_dir->filePath(QStringLiteral("dbtou.db")));
+        FriendList(other).add(QStringLiteral("小明"));
+        QTest::qWait(1500);
+        QCOMPARE(shownTags().size(), 2);
+        QCOMPARE(QApplication::focusWidget(), editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(shownTags(), QStringList({QStringLiteral("阿花"), QStringLiteral("Bobby"),
+                                               QStringLiteral("小明")}));
+        QCOMPARE(FriendList(*m_database).tags(), shownTags());
+        QCOMPARE(entry()->text(), QStringLiteral("Bobby"));
+    }
+
+    // Add, rename, delete and clear can each be undone and redone, also in a later opening.
+    void undoAndRedo() {
+        FriendEdits edits;
+        const auto open = [&] {
+            m_editor = std::make_unique<FriendEditor>(*m_database, m_dialogs, nullptr, &edits);
+            m_editor->show();
+            m_editor->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(m_editor.get()));
+            grid()->setFocus();
+        };
+        const auto undo = [&] { QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier); };
+        const auto redo = [&] {
+            QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        };
+        const auto stored = [&] { return FriendList(*m_database).tags(); };
+        addFriends({QStringLiteral("甲")});
+        open();
+        entry()->setText(QStringLiteral("乙"));
+        click("Button1");
+        grid()->item(0, 0)->setText(QStringLiteral("甲甲"));
+        QTRY_COMPARE(stored(), QStringList({"甲甲", "乙"}));
+        clickRow(1);
+        m_dialogs.queueConfirm(true);
+        click("Button2");
+        QCOMPARE(stored(), QStringList{"甲甲"});
+        m_dialogs.queueConfirm(true);
+        click("Button4");
+        QVERIFY(stored().isEmpty());
+
+        m_editor.reset();
+        open();
+        grid()->setFocus();
+        undo();
+        QCOMPARE(stored(), QStringList{"甲甲"});
+        QCOMPARE(status(), QStringLiteral("已恢复 1 条记录"));
+        undo();
+        QCOMPARE(stored(), QStringList({"甲甲", "乙"}));
+        QCOMPARE(shownTags(), stored());
+        undo();
+        QCOMPARE(stored(), QStringList({"甲", "乙"}));
+        QCOMPARE(status(), QStringLiteral("已撤销：把 甲 改为 甲甲"));
+        undo();
+        QCOMPARE(stored(), QStringList{"甲"});
+        QCOMPARE(status(), QStringLiteral("已撤销：添加 乙"));
+        QCOMPARE(count(), QStringLiteral("记录玩家1名"));
+
+        redo();
+        redo();
+        QCOMPARE(stored(), QStringList({"甲甲", "乙"}));
+        QCOMPARE(status(), QStringLiteral("已重做：把 甲 改为 甲甲"));
+        redo();
+        redo();
+        QVERIFY(stored().isEmpty());
+        QVERIFY(shownTags().isEmpty());
+        QCOMPARE(status(), QStringLiteral("已重做：清空玩家记录"));
+    }
 };
 
 QTEST_MAIN(TestFriendEditor)

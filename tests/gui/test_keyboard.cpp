@@ -226,9 +226,9 @@ private slots:
         QTest::newRow("stages") << "GroupBox4"
                                 << "阶段选择";
         QTest::newRow("hours") << "Edit7"
-                               << "剩余小时数";
+                               << "到达该阶段剩余小时数";
         QTest::newRow("minutes") << "Edit8"
-                                 << "剩余分钟数";
+                                 << "到达该阶段剩余分钟数";
         QTest::newRow("tag") << "ComboBox3"
                              << "玩家标记";
         QTest::newRow("list grid") << "DBGrid1"

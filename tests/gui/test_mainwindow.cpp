@@ -10,7 +10,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -124,7 +126,9 @@ private slots:
     }
 
     void frame() {
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("TendriloVersion2.5"));
+        // The test's own database is not the usual one: the title names it.
+        QCOMPARE(m_window->windowTitle(),
+                 QStringLiteral("TendriloVersion2.5 - ") + m_database->path());
         QCOMPARE(m_window->pos(), QPoint(302, 134));
         QCOMPARE(m_window->centralWidget()->size(), QSize(621, 498));
         QVERIFY(m_window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -157,8 +161,8 @@ private slots:
 
     void laterTabs() {
         QFETCH(QString, cause);
-        m_window =
-            std::make_unique<MainWindow>(MainWindowServices{m_clock, m_dialogs, *m_database});
+        m_window = std::make_unique<MainWindow>(
+            MainWindowServices{m_clock, m_dialogs, *m_database, *m_alarm});
         QVERIFY(!m_window->findChild<QComboBox*>(QStringLiteral("ComboBox2")));
         QCOMPARE(tabs()->count(), 5);
         QCOMPARE(tabs()->widget(1)->objectName(), QStringLiteral("TabSheet2"));
@@ -200,7 +204,7 @@ private slots:
         QFETCH(QDate, today);
         QFETCH(QString, greeting);
         m_clock.set(QDateTime(today, QTime(23, 59, 59)));
-        MainWindow window({m_clock, m_dialogs, *m_database});
+        MainWindow window({m_clock, m_dialogs, *m_database, *m_alarm});
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("StatusPanel1"))->text(), greeting);
         QVERIFY(!window.findChild<QLabel*>(QStringLiteral("StatusPanel2"))->text().isEmpty());
     }
@@ -318,7 +322,8 @@ private slots:
     void minimisesWithoutATray() {
         if (QSystemTrayIcon::isSystemTrayAvailable())
             QSKIP("this platform has a system tray");
-        QCOMPARE(tray()->toolTip(), QStringLiteral("Tendrilov2.5"));
+        QCOMPARE(tray()->toolTip(),
+                 QStringLiteral("Tendrilov2.5 - %1\n闹钟已关闭").arg(m_database->path()));
         QVERIFY(!tray()->icon().isNull());
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -353,9 +358,11 @@ private slots:
         QMenu* menu = tray()->contextMenu();
         QCOMPARE(menu, child<QMenu>(QStringLiteral("TrayMenu")));
         QStringList texts;
-        for (const QAction* action : menu->actions())
-            texts.append(action->text());
-        QCOMPARE(texts, (QStringList{QStringLiteral("显示主窗口"), QStringLiteral("退出")}));
+        for (const QAction* action : menu->actions()) {
+            if (action->isVisible())
+                texts.append(action->text());
+        }
+        QCOMPARE(texts, (QStringList{"显示主窗口", "开启闹钟", "退出"}));
 
         m_window->hide();
         trigger(QStringLiteral("TrayRestore"));
@@ -364,6 +371,80 @@ private slots:
         // Quitting ends the program with the window hidden; a stuck loop ends with code 1.
         m_window->hide();
         QTimer::singleShot(0, child<QAction>(QStringLiteral("TrayQuit")), &QAction::trigger);
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        stuck.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+    }
+
+    // The tray and the status bar tell the alarm's state with the window hidden and the alarm
+    // tab never built; the tray's menu turns it on and off and snoozes a ring.
+    void alarmStateOutsideItsTab() {
+        openWindow([](const Database& database) {
+            StealList(database).addFromStealTime(QStringLiteral("阿青"), QStringLiteral("草莓"),
+                                                 QDateTime(QDate(2024, 3, 1), QTime(9, 20, 30)));
+        });
+        // As the program makes it: no tab built before it is shown.
+        m_window = std::make_unique<MainWindow>(
+            MainWindowServices{m_clock, m_dialogs, *m_database, *m_alarm});
+        m_window->startHidden();
+        QVERIFY(!m_window->findChild<QWidget*>(QStringLiteral("CheckBox1")));
+        const QString head = QStringLiteral("Tendrilov2.5 - %1\n").arg(m_database->path());
+        auto* panel = child<QLabel>(QStringLiteral("StatusPanel3"));
+        trigger(QStringLiteral("TrayAlarm"));
+        QVERIFY(m_alarm->isArmed());
+        QCOMPARE(child<QAction>(QStringLiteral("TrayAlarm"))->text(), QStringLiteral("关闭闹钟"));
+        m_clock.advanceSecs(1);
+        m_alarm->update();
+        QCOMPARE(
+            tray()->toolTip(),
+            head + QStringLiteral("闹钟已开启\n下次提醒 09:18:30：阿青　草莓　2024/3/1 09:20:30"));
+        QCOMPARE(panel->text(), QStringLiteral("下次提醒 09:18:30"));
+
+        QVERIFY(!child<QAction>(QStringLiteral("TraySnooze"))->isVisible());
+        m_clock.advanceSecs(179);
+        m_alarm->update();
+        QCOMPARE(m_shown.texts.size(), 1);
+        QVERIFY(child<QAction>(QStringLiteral("TraySnooze"))->isVisible());
+        trigger(QStringLiteral("TraySnooze"));
+        QVERIFY(!m_shown.answered);
+        QVERIFY(!child<QAction>(QStringLiteral("TraySnooze"))->isVisible());
+        m_clock.advanceSecs(1);
+        m_alarm->update();
+        QCOMPARE(tray()->toolTip(),
+                 head + QStringLiteral("闹钟已开启\n下次提醒 09:23:30：再次提醒"));
+
+        trigger(QStringLiteral("TrayAlarm"));
+        QVERIFY(!m_alarm->isArmed());
+        QCOMPARE(tray()->toolTip(), head + QStringLiteral("闹钟已关闭"));
+        QCOMPARE(panel->text(), QString());
+        QCOMPARE(child<QAction>(QStringLiteral("TrayAlarm"))->text(), QStringLiteral("开启闹钟"));
+        m_window->buildRemainingTabs();
+        QVERIFY(child<QCheckBox>(QStringLiteral("CheckBox1"))->isEnabled());
+    }
+
+    // The window tells what the alarm cannot tell itself: why it stopped, what it missed, that
+    // its settings could not be kept.
+    void alarmReportsReachTheUser() {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        emit m_alarm->missed({QStringLiteral("小红　草莓　2024/3/1 09:18:51")});
+        QCOMPARE(m_dialogs.texts(QStringLiteral("information")),
+                 QStringList{"程序关闭期间已成熟：\n小红　草莓　2024/3/1 09:18:51"});
+        emit m_alarm->settingsNotSaved(QStringLiteral("/x/Tendrilo.conf"));
+        emit m_alarm->stopped(QStringLiteral("数据库文件 x 已被删除"));
+        QCOMPARE(m_dialogs.texts(QStringLiteral("error")),
+                 (QStringList{"无法写入设置文件 /x/Tendrilo.conf，下次启动时闹钟的开关不会保留。",
+                              "闹钟已停止：数据库文件 x 已被删除"}));
+        m_dialogs.clear();
+    }
+
+    // Only the window's close button ends the program.
+    void closingTheWindowQuits() {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QTimer::singleShot(0, m_window.get(), &QWidget::close);
         QTimer stuck;
         stuck.setSingleShot(true);
         connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });

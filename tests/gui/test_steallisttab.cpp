@@ -3,10 +3,12 @@
 #include "GuiTestHelpers.h"
 #include "WorkbookReader.h"
 #include "common/DateTimeText.h"
+#include "store/ListModel.h"
 #include "store/StealList.h"
 #include "store/StealListTab.h"
 #include "widgets/RowGrid.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -63,6 +65,12 @@ private:
         }
         return rows;
     }
+    static QStringList tags(const std::vector<ListRow>& rows) {
+        QStringList result;
+        for (const ListRow& row : rows)
+            result.append(row.playerid);
+        return result;
+    }
     QStringList shownTags() const {
         QStringList tags;
         for (const QString& row : shownRows())
@@ -118,9 +126,8 @@ private slots:
             titles.append(model->headerData(column, Qt::Horizontal).toString());
             widths.append(grid()->columnWidth(column));
         }
-        QCOMPARE(titles,
-                 QStringList({QStringLiteral("玩家标记"), QStringLiteral("果实种类"),
-                              QStringLiteral("成熟时间"), QStringLiteral("剩余时间（分钟）")}));
+        QCOMPARE(titles, QStringList({QStringLiteral("玩家标记"), QStringLiteral("果实种类"),
+                                      QStringLiteral("成熟时间"), QStringLiteral("剩余时间")}));
         QCOMPARE(widths, QList<int>({100, 80, 150, 120}));
         QVERIFY(grid()->horizontalHeader()->font().bold());
         QCOMPARE(control<QLabel>("Label17")->text(), QStringLiteral("\"刷新\"键即自动排序"));
@@ -131,23 +138,25 @@ private slots:
         QCOMPARE(grid()->editTriggers(), QAbstractItemView::NoEditTriggers);
     }
 
-    // The list is read when the tab is shown, every time, in store order with the placeholder
-    // minutes; a midnight ripening is shown as its date alone.
+    // The list is read when the tab is shown, every time, in store order with each row's time
+    // left, never the placeholder minutes stored; a midnight ripening is shown as its date alone.
     void showingTheTabShowsTheList() {
         addThreeRows();
         QVERIFY(shownRows().isEmpty());
         showTab();
         QCOMPARE(shownTags(),
                  QStringList({QStringLiteral("晚"), QStringLiteral("过期"), QStringLiteral("早")}));
-        QCOMPARE(shownRows().first(),
-                 QStringLiteral("晚|草莓|%1|10000").arg(dateTimeText(m_clock.now().addSecs(6000))));
+        QCOMPARE(
+            shownRows().first(),
+            QStringLiteral("晚|草莓|%1|1小时40分").arg(dateTimeText(m_clock.now().addSecs(6000))));
 
         m_tab->hide();
         StealList(*m_database)
             .addFromStealTime(QStringLiteral("午夜"), QStringLiteral("鸡"),
                               QDateTime(QDate(2024, 3, 2), QTime(0, 0)));
         showTab();
-        QCOMPARE(shownRows().last(), QStringLiteral("午夜|鸡|2024/3/2|10000"));
+        // 14 h 44.5 min: an exact half goes to the even minute.
+        QCOMPARE(shownRows().last(), QStringLiteral("午夜|鸡|2024/3/2|14小时44分"));
         QVERIFY(status().isEmpty());
         QVERIFY(m_dialogs.shown().isEmpty());
     }
@@ -165,7 +174,7 @@ private slots:
         QTRY_VERIFY(control<QPushButton>("Button6")->isEnabled());
         QCOMPARE(shownTags(),
                  QStringList({QStringLiteral("过期"), QStringLiteral("早"), QStringLiteral("晚")}));
-        QCOMPARE(shownRows().first().section(u'|', 3), QStringLiteral("-10"));
+        QCOMPARE(shownRows().first().section(u'|', 3), QStringLiteral("已过 10分"));
         QCOMPARE(status(), QStringLiteral("已有1条数据过期，请清理"));
 
         // Showing the tab again goes back to store order, with the fresh minutes.
@@ -189,14 +198,14 @@ private slots:
         m_dialogs.queueConfirm(false);
         click("Button14");
         QCOMPARE(m_dialogs.texts(QStringLiteral("confirm")),
-                 QStringList{QStringLiteral("确定要删除该条记录吗？")});
+                 QStringList{QStringLiteral("确定删除 1 条过期记录吗？")});
         QCOMPARE(shownRows().size(), 3);
         QVERIFY(status().isEmpty());
 
         m_dialogs.queueConfirm(true);
         click("Button14");
         QCOMPARE(shownTags(), QStringList({QStringLiteral("晚"), QStringLiteral("早")}));
-        QCOMPARE(shownRows().first().section(u'|', 3), QStringLiteral("100"));
+        QCOMPARE(StealList(*m_database).storeRows().at(0).alltime, 100);
         QCOMPARE(status(), QStringLiteral("删除过期数据1条"));
     }
 
@@ -210,10 +219,15 @@ private slots:
         QVERIFY(shownRows().isEmpty());
         QCOMPARE(status(), QStringLiteral("删除过期数据2条"));
 
+        // With nothing to delete, nothing is asked; the pruning still runs.
+        click("Button14");
+        QCOMPARE(m_dialogs.texts(QStringLiteral("confirm")).size(), 1);
+        QCOMPARE(status(), QStringLiteral("无记录，请先添加"));
+
         m_dialogs.clear();
         click("Button9");
         QVERIFY(m_dialogs.shown().isEmpty());
-        QCOMPARE(status(), QStringLiteral("删除过期数据2条"));
+        QCOMPARE(status(), QStringLiteral("没有数据，无法导出"));
     }
 
     // Every way of moving the highlight, then "删除": the row deleted is the one highlighted,
@@ -236,9 +250,9 @@ private slots:
         QTest::newRow("click, then PageDown") << "click0 PgDown"
                                               << "早";
         QTest::newRow("click, then export") << "click0 export"
-                                            << "早";
+                                            << "晚";
         QTest::newRow("export alone") << "export"
-                                      << "早";
+                                      << "";
         QTest::newRow("Tab into the grid") << "tab"
                                            << "晚";
         QTest::newRow("nothing") << ""
@@ -298,8 +312,8 @@ private slots:
     }
 
     // Where the highlight is after an action: on the next row after a delete (the one before
-    // at the end), on the same row after a tab switch, where it was after a failed export, on
-    // the last row after a finished one. Three rows in store order: 晚, 过期, 早.
+    // at the end), on the same row after a tab switch and after an export, failed or not. Three
+    // rows in store order: 晚, 过期, 早.
     void highlightStaysWhereTheUserLeftIt_data() {
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("highlighted"); // empty: nothing is
@@ -311,9 +325,9 @@ private slots:
                                     << "过期";
         QTest::newRow("delete the only row left") << "click0 delete click0 delete click0 delete"
                                                   << "";
-        // The rest show in store order, as after every delete: 晚, 过期.
+        // The sorted list stays sorted: 过期, 晚.
         QTest::newRow("delete in the sorted list") << "refresh click1 delete"
-                                                   << "过期";
+                                                   << "晚";
         QTest::newRow("tab switch") << "click2 switch"
                                     << "早";
         QTest::newRow("tab switch from the sorted list") << "refresh click0 switch"
@@ -324,7 +338,7 @@ private slots:
         QTest::newRow("failed export") << "click1 badexport"
                                        << "过期";
         QTest::newRow("export") << "click0 export"
-                                << "早";
+                                << "晚";
     }
 
     void highlightStaysWhereTheUserLeftIt() {
@@ -384,7 +398,7 @@ private slots:
         QTRY_COMPARE(shownTags(), QStringList({QStringLiteral("晚"), QStringLiteral("早"),
                                                QStringLiteral("新")}));
         QCOMPARE(highlightedRow(*grid()), std::optional<int>(1));
-        QCOMPARE(shownRows().at(0).section(u'|', 3), QStringLiteral("100"));
+        QCOMPARE(shownRows().at(0).section(u'|', 3), QStringLiteral("1小时40分"));
 
         // Nothing is read while the tab is not on screen; showing it reads the list anyway.
         m_tab->hide();
@@ -393,6 +407,135 @@ private slots:
         QCOMPARE(shownTags().size(), 3);
         showTab();
         QVERIFY(shownTags().isEmpty());
+    }
+
+    // A rebuild by another program while the question is open gives the row a new id; the
+    // row deleted is still the one named.
+    void aRebuildWhileAskingDeletesTheSameRow() {
+        addThreeRows();
+        showTab();
+        clickRow(1);
+        Database other(path(QStringLiteral("dbtou.db")));
+        m_dialogs.whileAsking([&] { StealList(other).refresh(m_clock.now()); });
+        m_dialogs.queueConfirm(true);
+        click("Button10");
+        QCOMPARE(status(), QStringLiteral("删除记录成功！"));
+        QCOMPARE(tags(StealList(*m_database).storeRows()), QStringList({"晚", "早"}));
+    }
+
+    // The time left moves on with the clock while the tab is on screen, without a refresh; the
+    // row that ripens next is marked and overdue rows are greyed.
+    void timeLeftMovesOnByItself() {
+        m_clock.set(QDateTime(QDate(2024, 3, 1), QTime(9, 15, 29, 700)));
+        StealList(*m_database)
+            .addFromStealTime(QStringLiteral("甲"), QStringLiteral("草莓"),
+                              QDateTime(QDate(2024, 3, 1), QTime(9, 51)));
+        addRow(QStringLiteral("过期"), -90);
+        addRow(QStringLiteral("晚"), 7200);
+        showTab();
+        // 35 min 30.3 s rounds to 36; 0.3 s later it is 35.
+        QCOMPARE(shownRows().at(0).section(u'|', 3), QStringLiteral("36分"));
+        const auto state = [this](int row) {
+            return ListModel::RowState(
+                grid()->model()->index(row, 2).data(ListModel::RowStateRole).toInt());
+        };
+        QCOMPARE(state(0), ListModel::RowState::Next);
+        QCOMPARE(state(1), ListModel::RowState::Overdue);
+        QCOMPARE(state(2), ListModel::RowState::Waiting);
+        QCOMPARE(shownRows().at(1).section(u'|', 3), QStringLiteral("已过 2分"));
+        m_clock.advanceSecs(60);
+        QTRY_COMPARE_WITH_TIMEOUT(shownRows().at(0).section(u'|', 3), QStringLiteral("35分"), 3000);
+        QCOMPARE(shownRows().at(2).section(u'|', 3), QStringLiteral("1小时59分"));
+
+        // Once the first row has ripened, the mark moves on to the next.
+        m_clock.advanceSecs(35 * 60);
+        QTRY_COMPARE_WITH_TIMEOUT(state(0), ListModel::RowState::Overdue, 3000);
+        QCOMPARE(state(2), ListModel::RowState::Next);
+
+        // A row another program adds shows its time left at once.
+        Database other(path(QStringLiteral("dbtou.db")));
+        StealList(other).addFromStealTime(QStringLiteral("新"), QStringLiteral("鸡"),
+                                          m_clock.now().addSecs(600));
+        QTRY_COMPARE(shownRows().size(), 4);
+        QCOMPARE(shownRows().at(3).section(u'|', 3), QStringLiteral("10分"));
+        QCOMPARE(state(3), ListModel::RowState::Next);
+        QCOMPARE(StealList(*m_database).storeRows().at(3).alltime, 10000);
+    }
+
+    // Every deletion can be undone with Ctrl+Z (or from the grid's menu) and redone with
+    // Ctrl+Shift+Z; rows come back as they were, under new ids when another program rebuilt the
+    // list meanwhile.
+    void undoAndRedo_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("rebuiltElsewhere");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<bool>("renumbered");
+        for (const bool rebuilt : {false, true}) {
+            const char* suffix = rebuilt ? ", after a rebuild elsewhere" : "";
+            QTest::addRow("delete%s", suffix)
+                << "Button10" << rebuilt << QStringList{"晚", "早"} << rebuilt;
+            QTest::addRow("prune%s", suffix)
+                << "Button14" << rebuilt << QStringList{"晚", "早"} << rebuilt;
+            // The rebuild of an empty list changes no id.
+            QTest::addRow("clear%s", suffix) << "Button7" << rebuilt << QStringList{} << false;
+        }
+    }
+    void undoAndRedo() {
+        QFETCH(QString, operation);
+        QFETCH(bool, rebuiltElsewhere);
+        QFETCH(QStringList, left);
+        QFETCH(bool, renumbered);
+        addThreeRows();
+        m_database->run(QStringLiteral("update tqls set alltime=id*7"));
+        const std::vector<ListRow> before = StealList(*m_database).storeRows();
+        showTab();
+        clickRow(1);
+        m_dialogs.queueConfirm(true);
+        click(operation.toLatin1().constData());
+        QCOMPARE(tags(StealList(*m_database).storeRows()), left);
+        if (rebuiltElsewhere) {
+            Database other(path(QStringLiteral("dbtou.db")));
+            StealList(other).refresh(m_clock.now());
+        }
+
+        const QList<QAction*> actions = grid()->actions();
+        const auto undo = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+            return action->text().startsWith(QStringLiteral("撤销"));
+        });
+        QVERIFY(undo != actions.end());
+        QVERIFY((*undo)->isEnabled());
+        QCOMPARE(grid()->contextMenuPolicy(), Qt::ActionsContextMenu);
+        m_tab->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_tab.get()));
+        grid()->setFocus();
+        QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier);
+        const int restored = 3 - int(left.size());
+        QCOMPARE(
+            status(),
+            renumbered
+                ? QStringLiteral("已恢复 %1 条记录（列表已有改动，记录用了新编号）").arg(restored)
+                : QStringLiteral("已恢复 %1 条记录").arg(restored));
+        const std::vector<ListRow> after = StealList(*m_database).storeRows();
+        QCOMPARE(after.size(), before.size());
+        for (const ListRow& row : before) {
+            const auto back = std::find_if(after.begin(), after.end(), [&](const ListRow& r) {
+                return r.playerid == row.playerid;
+            });
+            QVERIFY(back != after.end());
+            QCOMPARE(back->tqtime, row.tqtime);
+            // The rows that stayed may have fresh minutes from a pruning or a refresh.
+            if (!left.contains(row.playerid))
+                QCOMPARE(back->alltime, row.alltime);
+            if (!renumbered && !left.contains(row.playerid))
+                QCOMPARE(back->id, row.id);
+        }
+        QCOMPARE(shownRows().size(), 3);
+        QVERIFY(!(*undo)->isEnabled());
+
+        QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(tags(StealList(*m_database).storeRows()), left);
+        QVERIFY2(status().startsWith(QStringLiteral("已重做：")), qPrintable(status()));
+        QCOMPARE(shownRows().size(), left.size());
     }
 
     // Cancel changes nothing; the Delete key asks the same question as "删除".
@@ -455,7 +598,10 @@ private slots:
         click("Button10");
         QCOMPARE(m_dialogs.texts(QStringLiteral("confirm")),
                  QStringList(QStringLiteral("确定要删除该条记录吗？\n\n外　鸡　garbage")));
-        QCOMPARE(shownTags(), QStringList({QStringLiteral("晚"), QStringLiteral("过期")}));
+        QCOMPARE(m_dialogs.shown().last().title, QStringLiteral("删除记录"));
+        QCOMPARE(m_dialogs.shown().last().action, QStringLiteral("删除"));
+        // Still in the order of the refresh.
+        QCOMPARE(shownTags(), QStringList({QStringLiteral("过期"), QStringLiteral("晚")}));
         QCOMPARE(status(), QStringLiteral("删除记录成功！"));
     }
 
@@ -480,6 +626,9 @@ private slots:
         QCOMPARE(m_dialogs.texts(QStringLiteral("confirm")),
                  QStringList{QStringLiteral("确定要删除所有记录吗？")});
         QCOMPARE(shownRows().size(), 3);
+        // The question is titled with what happens, and its button says it.
+        QCOMPARE(m_dialogs.shown().last().title, QStringLiteral("全部删除"));
+        QCOMPARE(m_dialogs.shown().last().action, QStringLiteral("全部删除"));
 
         m_dialogs.queueConfirm(true);
         click("Button7");
@@ -532,7 +681,8 @@ private slots:
         QVERIFY(status().isEmpty());
     }
 
-    // Right after "刷新" the sheet follows the sorted grid; the last row ends up highlighted.
+    // Right after "刷新" the sheet follows the sorted grid, with the minutes stored; the
+    // highlight stays.
     void exportWritesTheRowsAsShown() {
         addThreeRows();
         showTab();
@@ -562,7 +712,7 @@ private slots:
         }
         QCOMPARE(readWorkbook(path(QStringLiteral("顺序.xls"))), expected);
         QCOMPARE(expected.at(1).at(4), QStringLiteral("number:-10"));
-        QCOMPARE(grid()->currentIndex().row(), 2);
+        QCOMPARE(grid()->currentIndex().row(), 0);
     }
 
     // A name without an extension gets that of the format chosen in the dialog.

@@ -397,7 +397,7 @@ private slots:
         openWindow();
         for (int day = 0; day < 7; ++day) {
             m_clock.set(QDateTime(QDate(2024, 3, 4).addDays(day), QTime(9, 15, 30)));
-            MainWindow window({m_clock, m_dialogs, *m_database});
+            MainWindow window({m_clock, m_dialogs, *m_database, *m_alarm});
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             check(window.statusBar(), m_clock.now().toString(Qt::ISODate));

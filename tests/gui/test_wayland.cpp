@@ -1,5 +1,8 @@
 #include "FakeClock.h"
 #include "FakeDialogs.h"
+#include "FakeNotifier.h"
+#include "FakeSound.h"
+#include "alarm/AlarmClock.h"
 #include "alarm/AlarmPopup.h"
 #include "app/MainWindow.h"
 #include "app/NoticeWindow.h"
@@ -35,7 +38,10 @@ public:
         m_clock.set(QDateTime(QDate(2024, 3, 1), QTime(9, 15, 30)));
         m_database = std::make_unique<Database>(m_folder.filePath(QStringLiteral("list.db")));
         if (kind == QLatin1String("main")) {
-            auto* window = new MainWindow({m_clock, m_dialogs, *m_database});
+            m_alarm = std::make_unique<AlarmClock>(*m_database, m_clock,
+                                                   std::make_unique<test::FakeSound>(m_played),
+                                                   std::make_unique<test::FakeNotifier>(m_shown));
+            auto* window = new MainWindow({m_clock, m_dialogs, *m_database, *m_alarm});
             m_window.reset(window);
             m_content = window->centralWidget();
         } else if (kind == QLatin1String("friends")) {
@@ -99,6 +105,9 @@ private:
     test::FakeClock m_clock;
     test::FakeDialogs m_dialogs;
     std::unique_ptr<Database> m_database;
+    QStringList m_played;
+    test::Shown m_shown;
+    std::unique_ptr<AlarmClock> m_alarm;
     std::unique_ptr<QWidget> m_window;
     QWidget* m_content = nullptr;
 };

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package in the build tree, installs it with apt the way a user would, runs
-# the installed program headless and removes the package again. Installing needs root: anyone
+# Installs the Debian package that build-deb.sh made with apt, the way a user would, runs the
+# installed program headless and removes the package again. Installing needs root: anyone
 # else gets a skip (exit 77), and so does a machine where a tendrilo package is installed
 # already, which the test would otherwise replace and then remove. The package the test
 # installs never stays installed, whatever step fails.
@@ -12,7 +12,7 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "SKIP: installing a package with apt needs root"
   exit 77
 fi
-for tool in apt-get dpkg-deb dpkg-shlibdeps cpack desktop-file-validate; do
+for tool in apt-get dpkg-deb desktop-file-validate; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is missing"
     exit 77
@@ -54,13 +54,11 @@ case "$(dpkg-query -W -f='${db:Status-Status}' tendrilo 2>/dev/null || true)" in
     ;;
 esac
 
-# cpack builds the tree before it packs what the tree installs.
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log"; fail "cpack could not build the package"; }
-debs=("$work"/package/tendrilo_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single tendrilo_*.deb"
+debs=("$build"/deb/tendrilo_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] ||
+  fail "no single tendrilo_*.deb in $build/deb (built by package_build)"
 deb=${debs[0]}
-echo "built $(basename "$deb")"
+echo "installing $(basename "$deb")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
@@ -77,7 +75,7 @@ done
 
 installed=1
 # Recommends (fonts, Wayland) stay out: the test installs exactly what the package requires.
-(cd "$work/package" && "${apt_get[@]}" install --no-install-recommends "./$(basename "$deb")") ||
+"${apt_get[@]}" install --no-install-recommends "$deb" ||
   fail "apt could not install the package"
 is_installed || fail "dpkg does not list tendrilo as installed"
 

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds the Debian package in a folder of its own and checks it without installing it: lintian
-# reports neither errors nor warnings, the AppStream description validates, and the package holds
-# the documents and icons a desktop and a software centre look for.
+# Checks the packages that build-deb.sh made, without installing them: lintian reports neither
+# errors nor warnings on the source package nor on the .deb, every binary carries the hardening
+# of Debian's build flags, the AppStream description validates, and the package holds the
+# documents and icons a desktop and a software centre look for.
 set -euo pipefail
 
 build=$(cd "${1:?usage: lint-deb.sh BUILD_DIR}" && pwd)
-for tool in cpack dpkg-deb lintian appstreamcli desktop-file-validate; do
+for tool in dpkg-deb lintian hardening-check appstreamcli desktop-file-validate; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is missing"
     exit 77
@@ -20,24 +21,40 @@ fail() {
   exit 1
 }
 
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log"; fail "cpack could not build the package"; }
-debs=("$work"/package/tendrilo_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single tendrilo_*.deb"
+changes=("$build"/deb/tendrilo_*.changes)
+debs=("$build"/deb/tendrilo_*.deb)
+[ -f "${changes[0]}" ] && [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] ||
+  fail "no tendrilo_*.changes and single tendrilo_*.deb in $build/deb (built by package_build)"
 deb=${debs[0]}
 
-# Pedantic and informational tags are advice; errors and warnings are faults.
+# The .changes names the source package, the .deb and its debug symbols. Pedantic and
+# informational tags are advice; errors and warnings are faults.
 status=0
-lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || status=$?
-grep -v 'root privileges' "$work/lintian.log" || true
+lintian --fail-on error,warning --tag-display-limit 0 "${changes[0]}" >"$work/lintian.log" 2>&1 ||
+  status=$?
+cat "$work/lintian.log"
 [ "$status" -eq 0 ] || fail "lintian reports errors or warnings"
 echo "lintian: no errors, no warnings"
+
+dpkg-deb -x "$deb" "$work/root"
+# Executables and modules alike: position independent, stack protector, fortified functions,
+# read-only relocations, immediate binding.
+binaries=("$work/root/usr/bin/tendrilo" "$work"/root/usr/lib/*/tendrilo/*.so)
+[ ${#binaries[@]} -ge 3 ] && [ -f "${binaries[1]}" ] || fail "the package holds no modules"
+hardening-check "${binaries[@]}" >"$work/hardening.log" 2>&1 || {
+  cat "$work/hardening.log"
+  fail "hardening-check finds protections missing"
+}
+for binary in "${binaries[@]}"; do
+  grep -A5 "^${binary#"$work/root"}:" <(sed "s|$work/root||" "$work/hardening.log") |
+    grep -q 'Fortify Source functions: yes' || fail "${binary#"$work/root"} has no fortified functions"
+done
+echo "hardening-check: ${#binaries[@]} binaries protected"
 
 [ "$(dpkg-deb -f "$deb" Section)" = utils ] || fail "the section is not utils"
 grep -q '^ *Recommends:.*qt6-translations-l10n' <(dpkg-deb -I "$deb") ||
   fail "the package does not recommend Qt's translations"
 
-dpkg-deb -x "$deb" "$work/root"
 share=$work/root/usr/share
 for file in doc/tendrilo/copyright doc/tendrilo/changelog.gz \
   icons/hicolor/scalable/apps/tendrilo.svg applications/tendrilo.desktop; do
@@ -53,8 +70,12 @@ grep -q '^Categories=Utility;$' "$share/applications/tendrilo.desktop" ||
 
 metainfo=("$share"/metainfo/*.metainfo.xml)
 [ ${#metainfo[@]} -eq 1 ] && [ -f "${metainfo[0]}" ] || fail "the package holds no metainfo file"
-# The screenshots' addresses are not fetched: the check runs without a network.
-appstreamcli validate --no-net "${metainfo[0]}" || fail "appstreamcli rejects the metainfo"
+# Pedantic: no notes beyond the component ID's (kept as released: software centres know the
+# program by it).
+appstreamcli validate --no-net --pedantic "${metainfo[0]}" >"$work/appstream.log" 2>&1 ||
+  { cat "$work/appstream.log"; fail "appstreamcli rejects the metainfo"; }
+grep -E '^[EWIP]: ' "$work/appstream.log" | grep -v 'cid-maybe-not-rdns\|cid-contains-uppercase-letter' &&
+  fail "appstreamcli has notes on the metainfo"
 grep -q '<launchable type="desktop-id">tendrilo.desktop</launchable>' "${metainfo[0]}" ||
   fail "the metainfo does not launch tendrilo.desktop"
 echo "copyright, changelog, icons, menu entry and metainfo in place"

@@ -2,22 +2,26 @@
 
 #include <QTest>
 
+#include <utility>
+
 namespace tendrilo::test {
 
 void FakeDialogs::information(const QString& title, const QString& text) {
-    m_shown.append({QStringLiteral("information"), title, text});
+    m_shown.append({QStringLiteral("information"), title, text, QString()});
 }
 
 void FakeDialogs::error(const QString& text) {
-    m_shown.append({QStringLiteral("error"), QString(), text});
+    m_shown.append({QStringLiteral("error"), QString(), text, QString()});
 }
 
 void FakeDialogs::error(const QString& title, const QString& text) {
-    m_shown.append({QStringLiteral("error"), title, text});
+    m_shown.append({QStringLiteral("error"), title, text, QString()});
 }
 
-bool FakeDialogs::confirm(const QString& text) {
-    m_shown.append({QStringLiteral("confirm"), QStringLiteral("Warning"), text});
+bool FakeDialogs::confirm(const QString& title, const QString& text, const QString& action) {
+    m_shown.append({QStringLiteral("confirm"), title, text, action});
+    if (const std::function<void()> meanwhile = std::exchange(m_meanwhile, nullptr))
+        meanwhile();
     if (m_confirms.isEmpty()) {
         QTest::qFail("confirmation asked without a queued answer", __FILE__, __LINE__);
         return false;
@@ -40,7 +44,7 @@ QString FakeDialogs::openFileName(const QString& caption, const QString& directo
 
 QString FakeDialogs::nextFileName(const QString& kind, const QString& caption,
                                   const QString& directory, const QString& filter) {
-    m_shown.append({kind, caption, QString()});
+    m_shown.append({kind, caption, QString(), QString()});
     m_lastDirectory = directory;
     m_lastFilter = filter;
     if (m_fileNames.isEmpty()) {

@@ -6,6 +6,8 @@
 #include <QQueue>
 #include <QStringList>
 
+#include <functional>
+
 namespace tendrilo::test {
 
 // Records every box that would have been shown and answers from queued replies.
@@ -16,18 +18,21 @@ public:
         QString kind; // "information", "error", "confirm", "save", "open"
         QString title;
         QString text;
+        QString action; // the button that goes ahead, for "confirm"
     };
 
     void information(const QString& title, const QString& text) override;
     void error(const QString& text) override;
     void error(const QString& title, const QString& text) override;
-    bool confirm(const QString& text) override;
+    bool confirm(const QString& title, const QString& text, const QString& action) override;
     QString saveFileName(const QString& caption, const QString& directory, const QString& filter,
                          QString& selectedFilter) override;
     QString openFileName(const QString& caption, const QString& directory,
                          const QString& filter) override;
 
     void queueConfirm(bool answer) { m_confirms.enqueue(answer); }
+    // Runs `meanwhile` while the next question is open, as another program might, then answers.
+    void whileAsking(std::function<void()> meanwhile) { m_meanwhile = std::move(meanwhile); }
     // A name for a file dialog; for the save dialog with `selectedFilter` left selected (none:
     // the selection as it was at first).
     void queueFileName(const QString& name, const QString& selectedFilter = QString()) {
@@ -52,6 +57,7 @@ private:
 
     QList<Shown> m_shown;
     QQueue<bool> m_confirms;
+    std::function<void()> m_meanwhile;
     QQueue<QString> m_fileNames;
     QQueue<QString> m_selectedFilters; // one for each file name
     QString m_lastDirectory;

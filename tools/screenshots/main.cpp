@@ -7,8 +7,10 @@
 //
 // The language follows the environment, as the program's does.
 
+#include "alarm/AlarmClock.h"
 #include "alarm/AlarmPlanner.h"
 #include "alarm/AlarmPopup.h"
+#include "alarm/LazySoundPlayer.h"
 #include "app/MainWindow.h"
 #include "app/NoticeWindow.h"
 #include "app/ProgramFont.h"
@@ -53,7 +55,7 @@ public:
     }
     void error(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
     void error(const QString& title, const QString& text) override { information(title, text); }
-    bool confirm(const QString&) override { return true; }
+    bool confirm(const QString&, const QString&, const QString&) override { return true; }
     QString saveFileName(const QString&, const QString&, const QString&, QString&) override {
         return {};
     }
@@ -124,7 +126,10 @@ int main(int argc, char* argv[]) {
     const Database database(data.filePath(QStringLiteral("dbtou.db")));
     addSampleRows(database, clock);
 
-    MainWindow window({clock, dialogs, database});
+    // The alarm stays off: the pictures show its tab, never a ring.
+    AlarmClock alarm(database, clock, std::make_unique<LazySoundPlayer>(AlarmClock::shippedSound()),
+                     std::make_unique<PopupNotifier>());
+    MainWindow window({clock, dialogs, database, alarm});
     window.buildRemainingTabs();
     window.show();
     auto* tabs = named<QTabWidget>(&window, "PageControl1");

@@ -1,0 +1,14 @@
+#include "common/UserSettings.h"
+
+namespace tendrilo {
+
+UserSettings::UserSettings(QObject* parent)
+    : QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tendrilo"),
+                QStringLiteral("Tendrilo"), parent) {}
+
+bool UserSettings::save() {
+    sync();
+    return status() == QSettings::NoError;
+}
+
+} // namespace tendrilo
