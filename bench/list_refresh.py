@@ -1,15 +1,16 @@
 #!/usr/bin/python3
-"""`tendrilo list --refresh` beside Python's sqlite3 doing the same work, in alternated pairs.
+"""`tendrilo list --refresh` beside a plain C program doing the same work, in alternated pairs.
 
 Both start from copies of one database of ROWS rows (one minute apart around the moment given
-with --at, half of them ripened) and do the same thing: the one-pass rebuild (every row written
-anew with its fresh minutes in its old id order, the old rows deleted, the expired and
-unreadable rows counted, in one transaction), then print the sorted list as the program prints
-it (id, tag, kind, local ripening text, minutes) and the status line. The two outputs are
-compared after every pair, so the peer provably does the same work. The figure is the CPU time
+with --at, half of them ripened) and do the same thing: the rebuild (every row read once, its
+ripening read and its minutes computed once, the rows written anew in their old id order with a
+prepared insert, the old rows deleted, the expired and unreadable rows counted, in one
+transaction), then print the sorted list as the program prints it (id, tag, kind, local
+ripening text, minutes) and the status line. The peer is list_refresh_peer.c beside this file.
+The two outputs are compared after every pair, so the peer provably does the same work. The figure is the CPU time
 (user + system) of each whole process, from the kernel's accounting of the finished child; the
 ratio is taken pair by pair and its median printed beside the goal.
-Usage: list_refresh.py TENDRILO [ROWS [PAIRS]]
+Usage: list_refresh.py TENDRILO PEER [ROWS [PAIRS]]
 """
 import os
 import shutil
@@ -23,8 +24,6 @@ import time
 AT = "2024-03-01 12:00:00"
 ENV = dict(os.environ, TZ="Asia/Shanghai", LANG="zh_CN.UTF-8", LC_ALL="zh_CN.UTF-8",
            QT_QPA_PLATFORM="offscreen")
-
-PEER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "refresh_peer.py")
 
 
 def make_database(tendrilo, folder, rows):
@@ -58,9 +57,9 @@ def run(argv):
 
 
 def main():
-    tendrilo = sys.argv[1]
-    rows = int(sys.argv[2]) if len(sys.argv) > 2 else 100000
-    pairs = int(sys.argv[3]) if len(sys.argv) > 3 else 7
+    tendrilo, peer = sys.argv[1], sys.argv[2]
+    rows = int(sys.argv[3]) if len(sys.argv) > 3 else 100000
+    pairs = int(sys.argv[4]) if len(sys.argv) > 4 else 7
     folder = tempfile.mkdtemp()
     try:
         original, now = make_database(tendrilo, folder, rows)
@@ -73,7 +72,7 @@ def main():
         # One pair first, not counted, so both have their files and libraries in the cache.
         for pair in range(pairs + 1):
             a, out_a = run([tendrilo, "--database", program_db, "list", "--refresh", "--at", AT])
-            b, out_b = run(["/usr/bin/python3", PEER, peer_db, str(origin)])
+            b, out_b = run([peer, peer_db, str(origin)])
             if out_a != out_b:
                 sys.exit("the two outputs differ")
             if pair > 0:
@@ -82,9 +81,9 @@ def main():
                 ratios.append(a / b)
         print(f"list --refresh at {rows} rows, {pairs} alternated pairs, CPU time of the whole "
               f"process (median): tendrilo {statistics.median(program_cpu) * 1000:.0f} ms, "
-              f"python3 sqlite3 {statistics.median(peer_cpu) * 1000:.0f} ms; "
+              f"C peer {statistics.median(peer_cpu) * 1000:.0f} ms; "
               f"ratio {statistics.median(ratios):.2f}x (min {min(ratios):.2f}, "
-              f"max {max(ratios):.2f})   goal <= 1.0x")
+              f"max {max(ratios):.2f})   goal <= 1.5x")
     finally:
         shutil.rmtree(folder)
 

@@ -1,9 +1,10 @@
-// The list tab of the window at 10,000 and 100,000 rows on a real SQLite file: how long the main
-// thread is frozen by showing the tab, "刷新", "删除过期记录" and "删除" of one row (the handler
-// and the repaint that follows it, wall and CPU time, median of five), and the memory the window
-// takes per row (peak resident memory over everything above, less the resident memory once the
-// tab has drawn an empty list and the rows are stored, before the tab reads them). Each figure is
-// printed beside its goal.
+// The list tab of the window on a real SQLite file. First the longest freeze of the main thread
+// while "刷新" and "删除过期记录" run on the worker thread, at 1,000, 100,000 and 1,000,000 rows.
+// Then, at 10,000 and 100,000 rows, how long the main thread is frozen by showing the tab and
+// "删除" of one row (the handler and the repaint that follows it, wall and CPU time, median of
+// five), and the memory the window takes per row (peak resident memory over everything above,
+// less the resident memory once the tab has drawn an empty list and the rows are stored, before
+// the tab reads them). Each figure is printed beside its goal.
 #include "ListFixture.h"
 #include "common/Clock.h"
 #include "common/Dialogs.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -128,13 +130,9 @@ void measure(int rows) {
     const auto button = [tab](const char* name) {
         return tab->findChild<QPushButton*>(QString::fromLatin1(name));
     };
-    const auto nothing = [] {};
 
     print(rows, "show the tab",
           median([&] { window.setCurrentWidget(other); }, [&] { window.setCurrentWidget(tab); }));
-    print(rows, "刷新", median(nothing, [&] { button("Button6")->click(); }));
-    print(rows, "删除过期记录",
-          median([&] { fixture.fill(rows); }, [&] { button("Button14")->click(); }));
     print(rows, "删除 (one row)",
           median(
               [&] {
@@ -153,11 +151,61 @@ void measure(int rows) {
                 rows, (peakKiB - storedKiB) / rows, peakKiB, storedKiB);
 }
 
+// The longest time the window's thread is busy at a stretch from the click of `button` until
+// the operation it started on the worker thread has ended and its rows are shown: the longest
+// a click elsewhere waits for an answer.
+double longestFreezeMs(StealListTab& tab, const char* button) {
+    auto* refresh = tab.findChild<QPushButton*>(QStringLiteral("Button6"));
+    QElapsedTimer stretch;
+    stretch.start();
+    tab.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+    double longest = double(stretch.nsecsElapsed()) / 1e6;
+    while (!refresh->isEnabled()) {
+        QThread::msleep(1);
+        stretch.restart();
+        QApplication::processEvents();
+        longest = std::max(longest, double(stretch.nsecsElapsed()) / 1e6);
+    }
+    return longest;
+}
+
+// "刷新" and "删除过期记录" at 1,000, 100,000 and 1,000,000 rows, median of three.
+void freezes() {
+    BenchClock clock;
+    YesDialogs dialogs;
+    double base[2] = {0, 0};
+    for (const int rows : {1000, 100000, 1000000}) {
+        bench::ListFixture fixture;
+        fixture.fill(rows);
+        StealListTab tab(*fixture.database, clock, dialogs);
+        tab.resize(560, 480);
+        tab.show();
+        QApplication::processEvents();
+        const char* names[2] = {"刷新", "删除过期记录"};
+        const char* buttons[2] = {"Button6", "Button14"};
+        for (int which = 0; which < 2; ++which) {
+            std::vector<double> runs;
+            for (int run = 0; run < 3; ++run) {
+                if (which == 1 && run > 0)
+                    fixture.fill(rows);
+                runs.push_back(longestFreezeMs(tab, buttons[which]));
+            }
+            std::sort(runs.begin(), runs.end());
+            if (rows == 1000)
+                base[which] = runs[1];
+            std::printf("%7d rows %8.1f ms longest freeze of the window  %.1fx the freeze at "
+                        "1,000 rows (goal <= 2.5x)  %s\n",
+                        rows, runs[1], runs[1] / base[which], names[which]);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    freezes();
     for (const int rows : {10000, 100000})
         measure(rows);
     return 0;

@@ -1,11 +1,13 @@
-#include "app/GuiMain.h"
+#include "app/WindowModule.h"
 #include "cli/CommandLine.h"
 #include "common/Clock.h"
 #include "common/Language.h"
-#include "common/PlatformChoice.h"
+#include "common/Module.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QProcessEnvironment>
+
+#include <cstdio>
 
 namespace {
 
@@ -30,18 +32,19 @@ int main(int argc, char* argv[]) {
     using Action = tendrilo::cli::Start::Action;
     switch (start.action) {
     case Action::Window: {
-        const QString platform =
-            tendrilo::preferredPlatform(QProcessEnvironment::systemEnvironment(), arguments);
-        if (!platform.isEmpty())
-            qputenv("QT_QPA_PLATFORM", platform.toLatin1());
-        QApplication app(argc, argv);
-        // Programs the window opens (the browser) inherit the user's own choice, not ours.
-        if (!platform.isEmpty())
-            qunsetenv("QT_QPA_PLATFORM");
-        // Lets a Wayland desktop match the window to tendrilo.desktop and its icon.
-        QGuiApplication::setDesktopFileName(QStringLiteral("tendrilo"));
+        // The window's module makes its own application object, so it is found from the
+        // program's file before there is one.
+        QString failure;
+        if (const auto runWindowProgram =
+                reinterpret_cast<tendrilo::RunWindowProgram>(tendrilo::resolveModuleSymbol(
+                    QStringLiteral("tendrilo_window"), "tendrilo_runWindowProgram", failure)))
+            return runWindowProgram(argc, argv, start.options.databasePath, start.options.hidden);
+        QCoreApplication app(argc, argv);
         chooseLanguage();
-        return tendrilo::runWindow(start.options.databasePath, start.options.hidden);
+        std::fprintf(
+            stderr, "%s\n",
+            qUtf8Printable(QCoreApplication::translate("main", "无法打开窗口：%1").arg(failure)));
+        return 1;
     }
     case Action::Exit: {
         // Help and usage texts speak the user's language, which takes an application object:

@@ -452,6 +452,14 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
         <translation>Did you mean %1?</translation>
     </message>
     <message>
+        <source>正在刷新列表…</source>
+        <translation>Refreshing the list…</translation>
+    </message>
+    <message>
+        <source>正在删除过期记录…</source>
+        <translation>Deleting expired rows…</translation>
+    </message>
+    <message>
         <source>作物或动物的名称，有空格时请加引号；tendrilo kinds --steal 列出作物，tendrilo kinds --pasture 列出动物</source>
         <translation>The crop&apos;s or animal&apos;s name, in English or Chinese, in quotes if it has a space; tendrilo kinds --steal lists the crops, tendrilo kinds --pasture the animals</translation>
     </message>
@@ -1632,6 +1640,13 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message>
+        <source>无法打开窗口：%1</source>
+        <translation>Cannot open the window: %1</translation>
+    </message>
+</context>
+<context>
     <name>tendrilo::AlarmClock</name>
     <message>
         <source>记录全部过期，无法开启闹钟</source>
@@ -1919,6 +1934,18 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
 要替换它吗？</source>
         <translation>%1 already exists.
 Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>正在刷新…</source>
+        <translation>Refreshing…</translation>
+    </message>
+    <message>
+        <source>正在删除过期记录…</source>
+        <translation>Deleting expired rows…</translation>
+    </message>
+    <message>
+        <source>正在清空…</source>
+        <translation>Clearing…</translation>
     </message>
     <message>
         <source>删除过期记录</source>

@@ -1,6 +1,7 @@
 #include "cli/StoreCommands.h"
 
 #include "cli/CommandLineText.h"
+#include "cli/TerminalProgress.h"
 #include "growth/KindNames.h"
 #include "store/FriendList.h"
 #include "store/StealList.h"
@@ -62,10 +63,11 @@ int printList(Context& context, const ListResult& result) {
     if (result.refused)
         throw Error(result.status);
     if (result.view) {
+        const DateTimeFormatter formatter;
         for (const ListRow& row : result.view->rows)
             context.out << row.id << '\t' << printable(tagDisplayName(row.playerid)) << '\t'
                         << printable(kindDisplayName(row.gsname)) << '\t'
-                        << printable(ripeningText(row)) << '\t' << row.alltime << '\n';
+                        << printable(ripeningText(row, formatter)) << '\t' << row.alltime << '\n';
     }
     if (!result.status.isEmpty())
         context.out << result.status << '\n';
@@ -106,10 +108,18 @@ int runList(Context& context) {
 
     return withDatabase(context, [&](const Database& database) {
         const StealList list(database);
-        if (refresh)
-            return printList(context, list.refresh(now));
-        if (prune)
-            return printList(context, list.prune(now));
+        if (refresh || prune) {
+            std::optional<ListResult> result;
+            {
+                TerminalProgress progress(context.err,
+                                          refresh ? CommandLine::tr("正在刷新列表…")
+                                                  : CommandLine::tr("正在删除过期记录…"),
+                                          TerminalProgress::stderrIsTerminal());
+                const auto update = [&progress](int percent) { progress.update(percent); };
+                result = refresh ? list.refresh(now, update) : list.prune(now, update);
+            }
+            return printList(context, *result);
+        }
         if (clear)
             return printList(context, list.clear());
         if (id) {

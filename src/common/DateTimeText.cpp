@@ -27,14 +27,115 @@ QString dateFormat() {
     return locale.dateFormat(QLocale::ShortFormat);
 }
 
-QString dateTimeText(const QDateTime& moment) {
+QString timeFormat() {
     const QLocale locale;
-    const QString date = locale.toString(moment.date(), dateFormat());
-    if (moment.time() == QTime(0, 0))
-        return date;
-    const QString time = locale.language() == QLocale::English ? QStringLiteral("HH:mm:ss")
-                                                               : longTimeFormatWithoutZone(locale);
-    return date + QLatin1Char(' ') + locale.toString(moment.time(), time);
+    return locale.language() == QLocale::English ? QStringLiteral("HH:mm:ss")
+                                                 : longTimeFormatWithoutZone(locale);
+}
+
+QString dateTimeText(const QDateTime& moment) {
+    return DateTimeFormatter().text(moment);
+}
+
+DateTimeFormatter::DateTimeFormatter()
+    : m_dateFormat(dateFormat())
+    , m_timeFormat(timeFormat()) {
+    if (m_locale.zeroDigit() == QLatin1String("0")) {
+        m_datePieces = plainPieces(m_dateFormat);
+        m_timePieces = plainPieces(m_timeFormat);
+    }
+}
+
+// Runs of one letter are fields, as QLocale reads them; anything else between them is written
+// as it stands. A quote, or a field that is not a plain number (a month's or a day's name, AM/PM,
+// milliseconds), leaves the format to QLocale.
+std::optional<std::vector<DateTimeFormatter::Piece>>
+DateTimeFormatter::plainPieces(const QString& format) {
+    std::vector<Piece> pieces;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar character = format.at(i);
+        qsizetype end = i + 1;
+        if (character.isLetter() || character == QLatin1Char('\'')) {
+            while (end < format.size() && format.at(end) == character)
+                ++end;
+            const int width = int(end - i);
+            const char16_t letter = character.unicode();
+            const bool plain = letter == u'y' ? width == 2 || width == 4
+                               : letter == u'M' || letter == u'd' || letter == u'H' ||
+                                       letter == u'm' || letter == u's'
+                                   ? width <= 2
+                                   : false;
+            if (!plain)
+                return std::nullopt;
+            pieces.push_back({letter, width, {}});
+        } else {
+            while (end < format.size() && !format.at(end).isLetter() &&
+                   format.at(end) != QLatin1Char('\''))
+                ++end;
+            pieces.push_back({0, 0, format.mid(i, end - i)});
+        }
+        i = end;
+    }
+    return pieces;
+}
+
+void DateTimeFormatter::append(QString& text, const std::vector<Piece>& pieces, const QDate& date,
+                               const QTime& time) {
+    for (const Piece& piece : pieces) {
+        int value = 0;
+        switch (piece.field) {
+        case 0:
+            text += piece.literal;
+            continue;
+        case u'y':
+            value = piece.width == 2 ? date.year() % 100 : date.year();
+            break;
+        case u'M':
+            value = date.month();
+            break;
+        case u'd':
+            value = date.day();
+            break;
+        case u'H':
+            value = time.hour();
+            break;
+        case u'm':
+            value = time.minute();
+            break;
+        default:
+            value = time.second();
+            break;
+        }
+        char16_t digits[4];
+        int count = 0;
+        do {
+            digits[count++] = char16_t(u'0' + value % 10);
+            value /= 10;
+        } while (value > 0);
+        for (int pad = count; pad < piece.width; ++pad)
+            text += QLatin1Char('0');
+        while (count > 0)
+            text += QChar(digits[--count]);
+    }
+}
+
+QString DateTimeFormatter::text(const QDateTime& moment) const {
+    const QDate date = moment.date();
+    const QTime time = moment.time();
+    const bool midnight = time == QTime(0, 0);
+    // Years of four digits at most; QLocale writes the others (and their signs) its own way.
+    if (!m_datePieces || !m_timePieces || date.year() < 1 || date.year() > 9999) {
+        const QString day = m_locale.toString(date, m_dateFormat);
+        return midnight ? day : day + QLatin1Char(' ') + m_locale.toString(time, m_timeFormat);
+    }
+    QString text;
+    text.reserve(24);
+    append(text, *m_datePieces, date, time);
+    if (!midnight) {
+        text += QLatin1Char(' ');
+        append(text, *m_timePieces, date, time);
+    }
+    return text;
 }
 
 QString weekdayText(const QDateTime& moment) {

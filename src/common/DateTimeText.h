@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace tendrilo {
 
@@ -11,10 +13,39 @@ namespace tendrilo {
 // "yyyy-MM-dd". Date pickers show dates in it too.
 QString dateFormat();
 
-// The date, a blank and the locale's long time without its time-zone part (English:
-// "2024-03-01 09:15:30"); at local midnight the date alone. Uses QLocale(), so the program and
-// tests choose the locale with QLocale::setDefault.
+// The format of a time of day as the program writes it: the locale's long one without its
+// time-zone part, in English "HH:mm:ss".
+QString timeFormat();
+
+// The date, a blank and the time (English: "2024-03-01 09:15:30"); at local midnight the date
+// alone. Uses QLocale(), so the program and tests choose the locale with QLocale::setDefault.
 QString dateTimeText(const QDateTime& moment);
+
+// Writes dateTimeText() of many moments: the locale and its formats are read once, and formats
+// made of numeric fields only, in a locale with ASCII digits (Chinese and English among them),
+// are written field by field, without QLocale's work for each text.
+class DateTimeFormatter {
+public:
+    DateTimeFormatter();
+    QString text(const QDateTime& moment) const;
+
+private:
+    // One field ('y', 'M', 'd', 'H', 'm', 's' with its number of letters) or a literal text.
+    struct Piece {
+        char16_t field = 0;
+        int width = 0;
+        QString literal;
+    };
+    static std::optional<std::vector<Piece>> plainPieces(const QString& format);
+    static void append(QString& text, const std::vector<Piece>& pieces, const QDate& date,
+                       const QTime& time);
+
+    QLocale m_locale;
+    QString m_dateFormat;
+    QString m_timeFormat;
+    std::optional<std::vector<Piece>> m_datePieces;
+    std::optional<std::vector<Piece>> m_timePieces;
+};
 
 // The locale's short day name of the moment's date (zh_CN: 周六).
 QString weekdayText(const QDateTime& moment);

@@ -24,6 +24,8 @@ bool ChangeWatcher::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ChangeWatcher::check() {
+    if (m_held)
+        return;
     const std::optional<qint64> version = dataVersion();
     if (!version || version == m_seen)
         return;
@@ -31,6 +33,10 @@ void ChangeWatcher::check() {
     m_seen = version;
     if (known)
         emit changedElsewhere();
+}
+
+void ChangeWatcher::acknowledge() {
+    m_seen = dataVersion();
 }
 
 // A database that cannot be read now shows no change; the window's next operation tells why.

@@ -23,6 +23,12 @@ public:
 
     // Asks at once, before the window acts on a row it shows.
     void check();
+    // Takes the database as it is now for seen: the window has shown what its own worker
+    // thread, through a connection of its own, just committed.
+    void acknowledge();
+    // While held, asks nothing: the window's worker thread is writing a long list, and once
+    // SQLite has to write part of it to the file before the end, every read waits for it.
+    void hold(bool held) { m_held = held; }
 
 signals:
     void changedElsewhere();
@@ -36,6 +42,7 @@ private:
     const Database& m_database;
     QTimer m_timer;
     std::optional<qint64> m_seen;
+    bool m_held = false;
 };
 
 } // namespace tendrilo

@@ -171,8 +171,10 @@ void Database::open() const {
     if (!connection.isValid())
         throw Error(QCoreApplication::translate("Database", "缺少 SQLite 驱动"));
     connection.setDatabaseName(m_path);
-    // A second running copy waits for the other's transaction instead of failing at once.
-    connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    // A second running copy waits for the other's transaction instead of failing at once, and
+    // long enough for the longest one: a rebuild of a million rows under load, some seconds.
+    // Only a copy that holds the file far longer (stopped in a debugger) makes a write fail.
+    connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=60000"));
     if (!connection.open())
         throw failure(connection.lastError(), QString());
     m_fileId = fileIdentity(m_path);
@@ -262,6 +264,11 @@ void Database::exec(QSqlQuery& query) {
         throw failure(query.lastError(), query.lastQuery());
 }
 
+Error Database::sqliteFailure(int code, const QString& message, const QString& statement) {
+    return failure(QSqlError(QString(), message, QSqlError::StatementError, QString::number(code)),
+                   statement);
+}
+
 QSqlQuery Database::run(const QString& statement) const {
     QSqlQuery query = prepare(statement);
     exec(query);
@@ -312,6 +319,43 @@ QString boundText(const QString& text) {
 
 QString storedTime(const QDateTime& moment) {
     return toWholeSeconds(moment).toUTC().toString(Qt::ISODate);
+}
+
+std::optional<qint64> storedSeconds(std::string_view text) {
+    static constexpr std::string_view shape = "dddd-dd-ddTdd:dd:ddZ";
+    if (text.size() != shape.size())
+        return std::nullopt;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        if (shape[i] == 'd' ? text[i] < '0' || text[i] > '9' : text[i] != shape[i])
+            return std::nullopt;
+    }
+    const auto number = [text](std::size_t at, std::size_t digits) {
+        int value = 0;
+        for (std::size_t i = at; i < at + digits; ++i)
+            value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    const int year = number(0, 4);
+    const int month = number(5, 2);
+    const int day = number(8, 2);
+    const int hour = number(11, 2);
+    const int minute = number(14, 2);
+    const int second = number(17, 2);
+    // The fields' own ranges, as SQLite's reading of the text checks them; a day past the end
+    // of its month (February 30) or the hour 24 is read as the moment that many days or hours
+    // after the month's start or the day's, as SQLite reads it.
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 24 || minute > 59 || second > 59)
+        return std::nullopt;
+    // Days since 1970-01-01 in the proleptic Gregorian calendar, with March as the first month
+    // of the year so that February's leap day comes last; linear in the day, so a day past the
+    // end of its month runs on into the next.
+    const int shiftedYear = month <= 2 ? year - 1 : year;
+    const int era = (shiftedYear >= 0 ? shiftedYear : shiftedYear - 399) / 400;
+    const int yearOfEra = shiftedYear - era * 400;
+    const int dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    const qint64 days = qint64(era) * 146097 + dayOfEra - 719468;
+    return days * 86400 + hour * 3600 + minute * 60 + second;
 }
 
 } // namespace tendrilo

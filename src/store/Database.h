@@ -10,6 +10,7 @@
 #include <QTimeZone>
 
 #include <optional>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -53,6 +54,9 @@ public:
     // replaced while open, a damaged file), SQLite's own text after it; the statement goes to
     // the log only.
     static void exec(QSqlQuery& query);
+    // The same Error for a statement run through SQLite's own interface: its extended result
+    // code and message.
+    static Error sqliteFailure(int code, const QString& message, const QString& statement);
     // prepare() and exec() of a statement without parameters.
     QSqlQuery run(const QString& statement) const;
     // Deletes the row of `table` whose id is `id`; false when there is no such row (another
@@ -123,5 +127,11 @@ QString boundText(const QString& text);
 
 // `tqtime` as stored: ISO 8601 in UTC, whole seconds ("2024-03-02T01:15:30Z").
 QString storedTime(const QDateTime& moment);
+
+// The moment a stored `tqtime` text names, in seconds since the epoch, read exactly as the
+// list's statements read it: only text in the form storedTime() writes, its fields in their
+// ranges; nullopt otherwise. Like SQLite, it takes "2024-02-30T00:00:00Z" for March 1 and an
+// hour 24 for the next day.
+std::optional<qint64> storedSeconds(std::string_view text);
 
 } // namespace tendrilo

@@ -30,7 +30,10 @@ ListModel::ListModel(const StealList& list, QObject* parent)
     , m_list(list) {}
 
 void ListModel::show(ListOrder order) {
-    std::vector<qint64> ids = m_list.viewIds(order);
+    show(order, m_list.viewIds(order));
+}
+
+void ListModel::show(ListOrder order, std::vector<qint64> ids) {
     beginResetModel();
     m_order = order;
     m_ids = std::move(ids);

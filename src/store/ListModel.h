@@ -34,6 +34,8 @@ public:
     std::optional<qint64> msecsToNextChange(int first, int last) const;
     // Reads the ids of the list in `order` (Closed: none) and resets. Throws Error.
     void show(ListOrder order);
+    // The same with the ids at hand, read nothing.
+    void show(ListOrder order, std::vector<qint64> ids);
     // Takes out one row without reading anything; the rest keep their order.
     void removeListRow(int row);
 

@@ -1,52 +1,26 @@
 #pragma once
 
-// The statements of a list rebuild and of the list's two views, in one place so that the store
-// benchmark runs exactly these through SQLite directly, beside the program's own run.
+// The statements of a list rebuild and of the list's views and the alarm's queries.
 namespace tendrilo::statements {
 
 // The ripening in seconds since the epoch; NULL unless `tqtime` is text in the form this program
-// stores ("2024-03-02T01:15:30Z") naming a real moment. SQLite on its own would read a number, or
-// a text of digits, as a Julian day, and accept a day such as February 30.
+// stores ("2024-03-02T01:15:30Z"). SQLite on its own would read a number, or a text of digits, as
+// a Julian day. (strftime writes back the fields as read, so a day such as February 30 passes
+// and is read as March 1.) storedSeconds() is the same reading in C++, for the rebuild.
 #define TENDRILO_RIPENING                                                                          \
     "(case when strftime('%Y-%m-%dT%H:%M:%SZ',tqtime) = tqtime then unixepoch(tqtime) end)"
 
-// The rebuild in one pass. Every row of the list as it stood (ids up to :last) is written anew
-// with its fresh minutes, in its old id order, so the new ids keep that order; the old rows are
-// then deleted by id.
-// Remaining minutes in integers, as (tqtime - now) in ms / 60000 rounded to the nearest, an
-// exact half to the even neighbour: u is that difference plus half a minute (:origin is now
-// less 30 s), so its floor quotient rounds halves up; an exact half (remainder 0) with an odd
-// quotient then steps down to the even one. SQLite's / and % truncate towards zero, hence the
-// correction for a negative remainder. The result is clamped to alltime's 32 bits. A ripening
-// SQLite cannot read (written by another tool) gives a NULL u: that row keeps its minutes and
-// goes after the readable ones, so one such row does not stop the rebuild of the others.
-// Unless :keepExpired, a readable row with m <= 0 is not written again (pruning).
-#define TENDRILO_ROWS_WITH_MINUTES                                                                 \
-    "(select id,playerid,gsname,tqtime,alltime,u,"                                                 \
-    "coalesce(max(-2147483648,min(2147483647,"                                                     \
-    "u/60000 - (u%60000 < 0) - (u%60000 = 0 and (u/60000)%2 <> 0))),alltime) as m "                \
-    "from (select id,playerid,gsname,tqtime,alltime," TENDRILO_RIPENING "*1000 - :origin as u "    \
-    "from tqls where id <= :last))"
-inline constexpr char renumberWithMinutes[] =
-    "insert into tqls (playerid,gsname,tqtime,alltime) "
-    "select playerid,gsname,tqtime,m from " TENDRILO_ROWS_WITH_MINUTES " "
-    "where :keepExpired or u is null or m > 0 "
-    "order by u is null,id";
-// The rows a pruning drops, as they were, read before it (columns as selectStoreOrder's).
-inline constexpr char selectExpired[] =
-    "select id,playerid,gsname,(u + :origin)/1000,alltime,tqtime from " TENDRILO_ROWS_WITH_MINUTES
-    " where u is not null and m <= 0 order by id";
-// How many rows a pruning would drop (:last: the highest id there can be).
+// The rebuild (see StealList::rebuild): every row of the list as it stands, read once; each row
+// written anew; then the old rows, those up to the last id read, deleted.
+inline constexpr char selectForRebuild[] =
+    "select id,playerid,gsname,tqtime,alltime from tqls order by id";
+inline constexpr char insertRebuiltRow[] =
+    "insert into tqls (playerid,gsname,tqtime,alltime) values(?1,?2,?3,?4)";
+inline constexpr char deleteOldRows[] = "delete from tqls where id <= ?1";
+// How many rows a pruning would drop: those whose minutes left round to zero or less, which is
+// a ripening no more than half a minute after now (:limit is now plus 30 s, in ms).
 inline constexpr char countExpired[] =
-    "select count(*) from " TENDRILO_ROWS_WITH_MINUTES " where u is not null and m <= 0";
-#undef TENDRILO_ROWS_WITH_MINUTES
-inline constexpr char lastId[] = "select max(id) from tqls";
-inline constexpr char deleteOldRows[] = "delete from tqls where id <= :last";
-// A refresh counts a row with m < 0 as expired; the minutes an unreadable row kept say nothing
-// about now. Both counts in one pass over the rows.
-inline constexpr char countExpiredAndUnreadable[] =
-    "select coalesce(sum(alltime < 0 and " TENDRILO_RIPENING " is not null),0),"
-    "coalesce(sum(" TENDRILO_RIPENING " is null),0) from tqls";
+    "select count(*) from tqls where " TENDRILO_RIPENING "*1000 <= :limit";
 inline constexpr char emptyList[] = "delete from tqls";
 // Rows put back by an undo: under their old id, or a new one when :sid is NULL.
 inline constexpr char insertWithId[] =

@@ -4,13 +4,19 @@
 #include "common/Messages.h"
 #include "growth/KindNames.h"
 #include "store/ListStatements.h"
+#include "store/SqliteStatement.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTimeZone>
 #include <QVariant>
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
 #include <limits>
+#include <memory>
 
 namespace tendrilo {
 
@@ -80,6 +86,96 @@ ListRow listRow(const QSqlQuery& row, LocalTimes& local) {
     return result;
 }
 
+// `ms` in minutes, rounded to the nearest, an exact half to the even neighbour: u is `ms` plus
+// half a minute, so its floor quotient rounds halves up; an exact half (remainder 0) with an odd
+// quotient then steps down to the even one. C++'s / and % truncate towards zero, hence the
+// correction for a negative remainder.
+qint64 roundedMinutes(qint64 ms) {
+    const qint64 u = ms + 30000;
+    const qint64 quotient = u / 60000;
+    const qint64 remainder = u % 60000;
+    return quotient - (remainder < 0) - (remainder == 0 && quotient % 2 != 0);
+}
+
+// The minutes a rebuild stores for a ripening `seconds` since the epoch, measured against
+// `nowMs`: clamped to alltime's 32 bits.
+int remainingMinutes(qint64 seconds, qint64 nowMs) {
+    return int(std::clamp<qint64>(roundedMinutes(seconds * 1000 - nowMs),
+                                  std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max()));
+}
+
+// Where one text of a row read by the rebuild lies among the texts read.
+struct StoredText {
+    qsizetype offset = 0;
+    qsizetype size = 0;
+    bool blob = false;
+};
+
+struct FreeValue {
+    void operator()(sqlite3_value* value) const { sqlite3_value_free(value); }
+};
+
+// A row between the rebuild's reading and writing.
+struct RebuiltRow {
+    qint64 id = 0;                   // as read, then as written
+    std::array<StoredText, 3> texts; // playerid, gsname, tqtime
+    std::optional<qint64> seconds;   // the ripening; nullopt: unreadable
+    // For a readable ripening: fresh, or as stored for a row a pruning drops.
+    int minutes = 0;
+    std::unique_ptr<sqlite3_value, FreeValue> keptMinutes; // unreadable: alltime as stored
+};
+
+// Tells `progress` of each new percentage, once.
+class ProgressSteps {
+public:
+    explicit ProgressSteps(const Progress& progress)
+        : m_progress(progress) {}
+    void reach(int percent) {
+        if (m_progress && percent != m_percent) {
+            m_percent = percent;
+            m_progress(percent);
+        }
+    }
+
+private:
+    const Progress& m_progress;
+    int m_percent = 0;
+};
+
+// One row of a rebuild as the list's rows are read.
+ListRow listRow(const RebuiltRow& row, const QByteArray& texts, LocalTimes& local) {
+    const auto text = [&texts](const StoredText& stored) {
+        return QString::fromUtf8(texts.constData() + stored.offset, stored.size);
+    };
+    if (row.seconds)
+        return {row.id, text(row.texts[0]), text(row.texts[1]), local.at(*row.seconds),
+                row.minutes};
+    return {row.id,
+            text(row.texts[0]),
+            text(row.texts[1]),
+            QDateTime(),
+            sqlite3_value_int(row.keptMinutes.get()),
+            text(row.texts[2])};
+}
+
+// The rows written by a rebuild as a view, in the order given.
+ListView rebuiltView(ListOrder order, const std::vector<RebuiltRow*>& rows, const QByteArray& texts,
+                     ViewRows viewRows) {
+    ListView result{order, {}, {}};
+    if (viewRows == ViewRows::Left) {
+        result.ids.reserve(rows.size());
+        for (const RebuiltRow* row : rows)
+            result.ids.push_back(row->id);
+        return result;
+    }
+    LocalTimes local;
+    result.rows.reserve(rows.size());
+    for (const RebuiltRow* row : rows)
+        result.rows.push_back(listRow(*row, texts, local));
+    return result;
+}
+
 // The ids as a JSON array, for the statements that take a list of ids.
 QString idArray(const std::vector<qint64>& ids) {
     QString array(QLatin1Char('['));
@@ -114,14 +210,12 @@ QString durationText(qint64 minutes) {
 
 } // namespace
 
+QString ripeningText(const ListRow& row, const DateTimeFormatter& formatter) {
+    return row.tqtime.isValid() ? formatter.text(row.tqtime) : row.storedText;
+}
+
 qint64 minutesLeft(const QDateTime& ripening, const QDateTime& now) {
-    const qint64 ms = now.msecsTo(ripening);
-    // Floor division of ms + 30 s rounds halves up; an exact half then steps to the even side.
-    const qint64 shifted = ms + 30000;
-    qint64 minutes = shifted / 60000 - (shifted % 60000 < 0 ? 1 : 0);
-    if (shifted % 60000 == 0 && minutes % 2 != 0)
-        --minutes;
-    return minutes;
+    return roundedMinutes(now.msecsTo(ripening));
 }
 
 QString timeLeftText(const QDateTime& ripening, const QDateTime& now) {
@@ -132,7 +226,7 @@ QString timeLeftText(const QDateTime& ripening, const QDateTime& now) {
 }
 
 QString ripeningText(const ListRow& row) {
-    return row.tqtime.isValid() ? dateTimeText(row.tqtime) : row.storedText;
+    return ripeningText(row, DateTimeFormatter());
 }
 
 QString tagDisplayName(const QString& playerid) {
@@ -196,65 +290,119 @@ ListResult StealList::show() const {
     return result;
 }
 
-ListResult StealList::refresh(const QDateTime& now) const {
-    return rebuild(now, false);
+ListResult StealList::refresh(const QDateTime& now, const Progress& progress) const {
+    return rebuild(now, false, progress);
 }
 
-ListResult StealList::prune(const QDateTime& now) const {
-    return rebuild(now, true);
+ListResult StealList::prune(const QDateTime& now, const Progress& progress) const {
+    return rebuild(now, true, progress);
 }
 
-// One insert writes every row anew with its fresh minutes (so every row gets a new id, in the
-// old order) and one delete removes the old ones, in one transaction: a failure or a kill at
-// any point leaves the list as it was. The minutes are computed by SQLite, so no row passes
-// through the program.
-ListResult StealList::rebuild(const QDateTime& now, bool dropExpired) const {
-    ListResult result;
+// Each row is read once and its ripening parsed once; the rows are written anew in their old id
+// order (so the new ids keep that order), and the old ones deleted by id, in one transaction: a
+// failure or a kill at any point leaves the list as it was. A ripening that cannot be read
+// (written by another tool) leaves its row's minutes as they were and puts the row after the
+// readable ones, so one such row does not stop the rebuild of the others. A pruning does not
+// write a readable row again whose minutes are not positive. The counts and the sorted view come
+// from the rows in hand, not from more statements.
+ListResult StealList::rebuild(const QDateTime& now, bool dropExpired,
+                              const Progress& progress) const {
+    // Reading the rows is about a fifth of the work, writing them the most of it, the final
+    // delete the rest.
+    constexpr int readShare = 20;
+    constexpr int writeShare = 60;
+    ProgressSteps steps(progress);
+    // The rows a pruning drops are handed back as they were, for an undo.
+    const bool keepRemoved = dropExpired && m_kept == RemovedRowsKept::Yes;
     Transaction transaction(m_database);
-    const QVariant last = m_database
-                              .rows(QLatin1String(statements::lastId),
-                                    [](const QSqlQuery& row) { return row.value(0); })
-                              .at(0);
-    if (last.isNull()) {
+    std::vector<RebuiltRow> rows;
+    QByteArray texts;
+    {
+        SqliteStatement select(m_database, statements::selectForRebuild);
+        while (select.step()) {
+            RebuiltRow& row = rows.emplace_back();
+            row.id = select.integer(0);
+            for (int column = 1; column <= 3; ++column) {
+                const qsizetype size = select.size(column);
+                row.texts[column - 1] = {texts.size(), size, select.type(column) == SQLITE_BLOB};
+                texts.append(select.bytes(column), size);
+            }
+            const StoredText& tqtime = row.texts[2];
+            if (!tqtime.blob)
+                row.seconds = storedSeconds(
+                    std::string_view(texts.constData() + tqtime.offset, std::size_t(tqtime.size)));
+            if (!row.seconds)
+                row.keptMinutes.reset(select.copy(4));
+            else if (keepRemoved)
+                row.minutes = int(select.integer(4));
+        }
+    }
+    steps.reach(readShare);
+    ListResult result;
+    if (rows.empty()) {
         result.status = noRowsText();
-        result.view = view(ListOrder::Store);
+        result.view = ListView{ListOrder::Store, {}, {}};
         return result;
     }
-    const qint64 origin = now.toMSecsSinceEpoch() - 30000;
-    if (dropExpired && m_kept == RemovedRowsKept::Yes) {
-        QSqlQuery expired = m_database.prepare(QLatin1String(statements::selectExpired));
-        expired.bindValue(QStringLiteral(":origin"), origin);
-        expired.bindValue(QStringLiteral(":last"), last);
-        result.removed.rows = read(expired);
+    const qint64 last = rows.back().id;
+    const qint64 nowMs = now.toMSecsSinceEpoch();
+    // Readable rows first, each kind in id order.
+    std::stable_partition(rows.begin(), rows.end(),
+                          [](const RebuiltRow& row) { return row.seconds.has_value(); });
+    std::vector<RebuiltRow*> written;
+    written.reserve(rows.size());
+    int expired = 0;
+    int unreadable = 0;
+    LocalTimes local;
+    {
+        SqliteStatement insert(m_database, statements::insertRebuiltRow);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            RebuiltRow& row = rows[i];
+            if (row.seconds) {
+                const int minutes = remainingMinutes(*row.seconds, nowMs);
+                if (dropExpired && minutes <= 0) {
+                    if (keepRemoved)
+                        result.removed.rows.push_back(listRow(row, texts, local));
+                    continue;
+                }
+                row.minutes = minutes;
+                expired += minutes < 0;
+                insert.bind(4, qint64(row.minutes));
+            } else {
+                ++unreadable;
+                insert.bind(4, row.keptMinutes.get());
+            }
+            for (int column = 0; column < 3; ++column) {
+                const StoredText& text = row.texts[std::size_t(column)];
+                const char* bytes = texts.constData() + text.offset;
+                if (text.blob)
+                    insert.bindBlob(column + 1, bytes, text.size);
+                else
+                    insert.bindText(column + 1, bytes, text.size);
+            }
+            insert.step();
+            insert.reset();
+            row.id = insert.lastInsertId();
+            written.push_back(&row);
+            steps.reach(readShare + int(qint64(writeShare) * qint64(i + 1) / qint64(rows.size())));
+        }
     }
-    QSqlQuery renumber = m_database.prepare(QLatin1String(statements::renumberWithMinutes));
-    renumber.bindValue(QStringLiteral(":origin"), origin);
-    renumber.bindValue(QStringLiteral(":last"), last);
-    renumber.bindValue(QStringLiteral(":keepExpired"), !dropExpired);
-    Database::exec(renumber);
-    const int kept = renumber.numRowsAffected();
-    renumber.finish();
-    QSqlQuery remove = m_database.prepare(QLatin1String(statements::deleteOldRows));
-    remove.bindValue(QStringLiteral(":last"), last);
-    Database::exec(remove);
-    const int rows = remove.numRowsAffected();
-    remove.finish();
-    const auto [expired, unreadable] =
-        m_database
-            .rows(QLatin1String(statements::countExpiredAndUnreadable),
-                  [](const QSqlQuery& row) {
-                      return std::pair(row.value(0).toInt(), row.value(1).toInt());
-                  })
-            .at(0);
+    SqliteStatement remove(m_database, statements::deleteOldRows);
+    remove.bind(1, last);
+    remove.step();
     if (!result.removed.rows.empty())
         result.removed.witness = lowestId();
     transaction.commit();
+    steps.reach(100);
 
+    const int kept = int(written.size());
     if (dropExpired) {
-        result.status = withUnreadable(
-            QCoreApplication::translate("StealList", "删除过期数据%n条", nullptr, rows - kept),
-            unreadable);
-        result.view = kept == 0 ? ListView{} : view(ListOrder::Store);
+        result.status =
+            withUnreadable(QCoreApplication::translate("StealList", "删除过期数据%n条", nullptr,
+                                                       int(rows.size()) - kept),
+                           unreadable);
+        result.view =
+            kept == 0 ? ListView{} : rebuiltView(ListOrder::Store, written, texts, m_viewRows);
     } else {
         // None expired has a text of its own, the same in Chinese, for languages that say
         // "no rows" differently from a count.
@@ -263,15 +411,22 @@ ListResult StealList::rebuild(const QDateTime& now, bool dropExpired) const {
                          : QCoreApplication::translate("StealList", "已有%n条数据过期，请清理",
                                                        nullptr, expired),
             unreadable);
-        result.view = view(ListOrder::Sorted);
+        // The sorted view: by the minutes left, the unreadable rows after the others; each
+        // part in store order, which the written order is.
+        std::stable_sort(written.begin(), written.end(),
+                         [](const RebuiltRow* a, const RebuiltRow* b) {
+                             if (a->seconds.has_value() != b->seconds.has_value())
+                                 return a->seconds.has_value();
+                             return a->seconds && a->minutes < b->minutes;
+                         });
+        result.view = rebuiltView(ListOrder::Sorted, written, texts, m_viewRows);
     }
     return result;
 }
 
 int StealList::expiredCount(const QDateTime& now) const {
     QSqlQuery count = m_database.prepare(QLatin1String(statements::countExpired));
-    count.bindValue(QStringLiteral(":origin"), now.toMSecsSinceEpoch() - 30000);
-    count.bindValue(QStringLiteral(":last"), std::numeric_limits<qint64>::max());
+    count.bindValue(QStringLiteral(":limit"), now.toMSecsSinceEpoch() + 30000);
     return Database::rows(count, [](const QSqlQuery& row) { return row.value(0).toInt(); }).at(0);
 }
 
@@ -395,7 +550,7 @@ std::vector<ListRow> StealList::storeRows() const {
 }
 
 ListView StealList::view(ListOrder order) const {
-    ListView result{order, {}};
+    ListView result{order, {}, {}};
     if (m_viewRows == ViewRows::Read && order != ListOrder::Closed)
         result.rows = select(QLatin1String(
             order == ListOrder::Sorted ? statements::selectSorted : statements::selectStoreOrder));

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "common/DateTimeText.h"
 #include "store/Database.h"
 
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -36,6 +38,8 @@ struct ListRow {
 
 // The row's ripening as the user sees it: the date-time, or the text as stored.
 QString ripeningText(const ListRow& row);
+// The same for many rows, with one formatter for them all.
+QString ripeningText(const ListRow& row, const DateTimeFormatter& formatter);
 
 // The tag as the user sees it: the tag the forecast's rows are stored with ("自己") in the
 // current language; any other tag is the user's own and shown as typed.
@@ -52,6 +56,9 @@ enum class ListOrder { Closed, Store, Sorted };
 struct ListView {
     ListOrder order = ListOrder::Closed;
     std::vector<ListRow> rows;
+    // Rows left unread (ViewRows::Left): their ids in the view's order, when the operation has
+    // them at hand (a rebuild); empty: to be read.
+    std::vector<qint64> ids;
 };
 
 inline constexpr int placeholderMinutes = 10000;
@@ -81,6 +88,9 @@ struct ListResult {
     RemovedRows removed;          // what a deletion took out, when the list keeps it
 };
 
+// Told how far a long operation has come, in percent, on the thread that runs it.
+using Progress = std::function<void(int percent)>;
+
 // Whether the views the operations give hold their rows (the command line, the export) or
 // name only their order, for a window that reads the rows it shows (ListModel).
 enum class ViewRows { Read, Left };
@@ -105,10 +115,10 @@ public:
     // Every row in store order; the status line keeps its text.
     ListResult show() const;
     // Remaining minutes of every row measured against `now`; sorted view; counts m < 0.
-    ListResult refresh(const QDateTime& now) const;
+    ListResult refresh(const QDateTime& now, const Progress& progress = {}) const;
     // Drops the rows with m <= 0 against `now`; the rest get fresh minutes, store order.
     // Both keep an unreadable row as it was, after the others, and count such rows.
-    ListResult prune(const QDateTime& now) const;
+    ListResult prune(const QDateTime& now, const Progress& progress = {}) const;
     // How many rows prune(now) would drop.
     int expiredCount(const QDateTime& now) const;
     // What is asked before a pruning drops `count` rows.
@@ -162,7 +172,7 @@ private:
     ListView view(ListOrder order) const;
     std::vector<ListRow> select(const QString& statement) const;
     std::vector<ListRow> read(QSqlQuery& query) const;
-    ListResult rebuild(const QDateTime& now, bool dropExpired) const;
+    ListResult rebuild(const QDateTime& now, bool dropExpired, const Progress& progress) const;
     std::optional<qint64> lowestId() const;
 
     const Database& m_database;

@@ -25,6 +25,7 @@
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -94,11 +95,25 @@ StealListTab::StealListTab(const Database& database, const Clock& clock, Dialogs
     , m_clock(clock)
     , m_dialogs(dialogs)
     , m_model(new ListModel(m_list, this))
-    , m_watcher(new ChangeWatcher(database, *this)) {
+    , m_watcher(new ChangeWatcher(database, *this))
+    , m_worker(new ListWorker(database.path(),
+                              {[this](int percent) {
+                                   m_percent = percent;
+                                   if (!m_progressDelay->isActive())
+                                       showProgress();
+                               },
+                               [this](const ListResult& result) { finishLongOperation(result); },
+                               [this](const QString& message) { failLongOperation(message); }},
+                              this))
+    , m_progressDelay(new QTimer(this)) {
     Ui::StealListTab ui;
     ui.setupUi(this);
     m_grid = ui.DBGrid1;
     m_status = ui.Label29;
+    m_conflicting = {ui.Button6, ui.Button14, ui.Button10, ui.Button7, ui.Button9};
+    m_progressDelay->setSingleShot(true);
+    m_progressDelay->setInterval(500);
+    connect(m_progressDelay, &QTimer::timeout, this, &StealListTab::showProgress);
 
     m_grid->setModel(m_model);
     m_grid->setItemDelegate(new RowStateLook(m_grid));
@@ -117,9 +132,9 @@ StealListTab::StealListTab(const Database& database, const Clock& clock, Dialogs
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &StealListTab::rememberHighlightedRow);
 
-    const auto [undo, redo] = addUndoActions(*this, m_undoStack);
-    m_grid->addAction(undo);
-    m_grid->addAction(redo);
+    m_undoActions = addUndoActions(*this, m_undoStack);
+    m_grid->addAction(m_undoActions.first);
+    m_grid->addAction(m_undoActions.second);
     m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     // Woken when the first text of a row shown changes, so the time left is never stale.
@@ -218,7 +233,10 @@ void StealListTab::apply(const ListResult& result) {
     if (!result.status.isEmpty())
         showAndAnnounce(m_status, result.status);
     if (result.view) {
-        m_model->show(result.view->order);
+        if (result.view->ids.empty())
+            m_model->show(result.view->order);
+        else
+            m_model->show(result.view->order, result.view->ids);
         // A new view starts at its top, where a refresh puts the most overdue rows.
         m_grid->scrollToTop();
         moveTimeOn();
@@ -258,9 +276,78 @@ template <typename Operation> void StealListTab::run(Operation&& operation) {
     runGuarded(m_dialogs, [&] { apply(operation()); });
 }
 
+void StealListTab::startLongOperation(const QString& busyText, ListWorker::Job job,
+                                      std::function<void(const ListResult&)> finished) {
+    const std::optional<ListRow> highlighted =
+        highlightedRow(*m_grid) ? m_highlighted : std::nullopt;
+    auto highlightAfter = std::make_shared<std::optional<qint64>>();
+    const bool started = m_worker->start([job = std::move(job), highlighted, highlightAfter](
+                                             const StealList& list, const Progress& progress) {
+        ListResult result = job(list, progress);
+        // The rebuild gave every row a new id: the highlighted one is found again by what
+        // it holds, here, where reading the list keeps no one waiting.
+        if (highlighted) {
+            const std::vector<qint64> ids = list.idsOfRowsLike(*highlighted);
+            if (!ids.empty())
+                *highlightAfter = ids.front();
+        }
+        return result;
+    });
+    if (!started)
+        return;
+    m_highlightAfter = highlightAfter;
+    m_finished = std::move(finished);
+    m_busyText = busyText;
+    m_percent = 0;
+    for (QWidget* button : m_conflicting)
+        button->setEnabled(false);
+    // An undo writes on the window's connection, which would wait for the worker's.
+    m_undoActions.first->setEnabled(false);
+    m_undoActions.second->setEnabled(false);
+    m_watcher->hold(true);
+    m_progressDelay->start();
+}
+
+void StealListTab::showProgress() {
+    if (m_worker->busy())
+        m_status->setText(QStringLiteral("%1 %2%").arg(m_busyText).arg(m_percent));
+}
+
+void StealListTab::endLongOperation() {
+    m_progressDelay->stop();
+    for (QWidget* button : m_conflicting)
+        button->setEnabled(true);
+    m_undoActions.first->setEnabled(m_undoStack.canUndo());
+    m_undoActions.second->setEnabled(m_undoStack.canRedo());
+    // What the worker's own connection committed is no change made elsewhere.
+    m_watcher->hold(false);
+    m_watcher->acknowledge();
+}
+
+void StealListTab::finishLongOperation(const ListResult& result) {
+    endLongOperation();
+    if (m_finished)
+        std::exchange(m_finished, {})(result);
+    runGuarded(m_dialogs, [&] {
+        apply(result);
+        if (*m_highlightAfter) {
+            if (const std::optional<int> row = m_model->rowOf(**m_highlightAfter))
+                highlight(*row);
+        }
+    });
+}
+
+void StealListTab::failLongOperation(const QString& message) {
+    endLongOperation();
+    m_finished = {};
+    m_dialogs.error(message);
+}
+
 void StealListTab::refreshList() {
     const QDateTime now = m_clock.now();
-    run([&] { return m_list.refresh(now); });
+    startLongOperation(tr("正在刷新…"), [now](const StealList& list, const Progress& progress) {
+        return list.refresh(now, progress);
+    });
 }
 
 void StealListTab::pruneExpired() {
@@ -272,14 +359,23 @@ void StealListTab::pruneExpired() {
         if (expired > 0 && !m_dialogs.confirm(tr("删除过期记录"), StealList::pruneQuestion(expired),
                                               messages::deleteAction()))
             return;
-        const ListResult result = m_list.prune(now);
-        keepForUndo(result, tr("删除 %n 条过期记录", nullptr, int(result.removed.rows.size())),
-                    ListOrder::Store);
-        apply(result);
+        startLongOperation(
+            tr("正在删除过期记录…"),
+            [now](const StealList& list, const Progress& progress) {
+                return list.prune(now, progress);
+            },
+            [this](const ListResult& result) {
+                keepForUndo(result,
+                            tr("删除 %n 条过期记录", nullptr, int(result.removed.rows.size())),
+                            ListOrder::Store);
+            });
     });
 }
 
 void StealListTab::deleteHighlighted() {
+    // The Delete key stays live while the worker writes; the window's delete would wait for it.
+    if (m_worker->busy())
+        return;
     // Another program may have renumbered the rows within the last second.
     m_watcher->check();
     const std::optional<int> row = highlightedRow(*m_grid);
@@ -329,11 +425,11 @@ void StealListTab::clearList() {
     if (!m_dialogs.confirm(messages::deleteAllTitle(), messages::deleteAllQuestion(),
                            messages::deleteAllTitle()))
         return;
-    runGuarded(m_dialogs, [this] {
-        const ListResult result = m_list.clear();
-        keepForUndo(result, tr("清空列表"), ListOrder::Closed);
-        apply(result);
-    });
+    startLongOperation(
+        tr("正在清空…"), [](const StealList& list, const Progress&) { return list.clear(); },
+        [this](const ListResult& result) {
+            keepForUndo(result, tr("清空列表"), ListOrder::Closed);
+        });
 }
 
 void StealListTab::exportToWorkbook() {

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "store/ListWorker.h"
 #include "store/StealList.h"
 
 #include <QTimer>
 #include <QUndoStack>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
+class QAction;
 class QLabel;
 class QTableView;
 
@@ -23,9 +28,10 @@ class ListModel;
 // last operation left (nothing, store order, or sorted after "刷新"); showing the tab loads
 // the list again, and a change another program makes is loaded while the tab is on screen, so
 // the grid shows the list as it is whenever the user looks. The grid reads only the rows it
-// shows, so its cost follows the screen, not the length of the list. While the tab is on screen
-// the time left of the rows shown moves on with the clock. Deletions can be undone for as long
-// as the program runs.
+// shows, so its cost follows the screen, not the length of the list. The rebuilds and the
+// clearing run on a worker thread: the grid shows the rows committed before until the new ones
+// are, and the window answers meanwhile. While the tab is on screen the time left of the rows
+// shown moves on with the clock. Deletions can be undone for as long as the program runs.
 class StealListTab : public QWidget {
     Q_OBJECT
 
@@ -58,6 +64,16 @@ private:
     void reload(ListOrder order);
     std::optional<int> rowLike(const ListRow& row) const;
     void highlight(int row);
+    // Runs `job` on the worker thread, the buttons and the undo that would conflict disabled
+    // meanwhile and `busyText` with the progress on the status line once it lasts half a
+    // second; `finished` then sees the result before the grid shows it. Nothing happens while
+    // another one runs.
+    void startLongOperation(const QString& busyText, ListWorker::Job job,
+                            std::function<void(const ListResult&)> finished = {});
+    void finishLongOperation(const ListResult& result);
+    void failLongOperation(const QString& message);
+    void endLongOperation();
+    void showProgress();
     // Makes the deletion of `result` undoable under `text`; `redoneOrder` is the view a redo
     // leaves (nullopt: the one shown then).
     void keepForUndo(const ListResult& result, const QString& text,
@@ -69,12 +85,22 @@ private:
     ListModel* m_model;
     ChangeWatcher* m_watcher;
     QUndoStack m_undoStack;
+    std::pair<QAction*, QAction*> m_undoActions;
     QTimer m_timeMover;
     QTableView* m_grid = nullptr;
     QLabel* m_status = nullptr;
     // The highlighted row as read when it was highlighted: another program's rebuild gives it a
     // new id, and it is found again by what it holds.
     std::optional<ListRow> m_highlighted;
+    ListWorker* m_worker;
+    std::vector<QWidget*> m_conflicting;
+    QTimer* m_progressDelay;
+    QString m_busyText;
+    int m_percent = 0;
+    // The id the highlighted row has after the long operation, written by the worker before
+    // it reports the end.
+    std::shared_ptr<std::optional<qint64>> m_highlightAfter;
+    std::function<void(const ListResult&)> m_finished;
 };
 
 } // namespace tendrilo

@@ -31,6 +31,8 @@ private:
     QString m_err;
     // The locale the program runs in, LANG alone choosing its language; empty: the test's own.
     QString m_lang;
+    // More variables for the program's environment.
+    QHash<QString, QString> m_environment;
 
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
@@ -49,6 +51,8 @@ private:
                 environment.remove(name);
             environment.insert(u"LANG"_s, m_lang);
         }
+        for (auto variable = m_environment.cbegin(); variable != m_environment.cend(); ++variable)
+            environment.insert(variable.key(), variable.value());
         process.setProcessEnvironment(environment);
         if (!stdoutFile.isEmpty())
             process.setStandardOutputFile(stdoutFile);
@@ -88,6 +92,37 @@ private slots:
     void cleanup() {
         QFile::remove(path(u"dbtou.db"_s));
         m_lang.clear();
+        m_environment.clear();
+    }
+
+    // A command starts as a console program: the dynamic loader, asked to name every library it
+    // loads, names no GUI library. Those that need no list leave the database alone, not even
+    // making its folder.
+    void commandsLoadNoGuiLibrary_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("usesDatabase");
+        QTest::newRow("--version") << QStringList{u"--version"_s} << false;
+        QTest::newRow("help") << QStringList{u"help"_s} << false;
+        QTest::newRow("forecast") << QStringList{u"forecast"_s, u"草莓"_s} << false;
+        QTest::newRow("steal") << QStringList{u"steal"_s, u"草莓"_s,      u"--hours"_s,
+                                              u"1"_s,     u"--minutes"_s, u"5"_s}
+                               << false;
+        QTest::newRow("usage error") << QStringList{u"forecast"_s, u"--nonsense"_s} << false;
+        QTest::newRow("list") << QStringList{u"list"_s} << true;
+    }
+    void commandsLoadNoGuiLibrary() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, usesDatabase);
+        const QString folder = path(u"missing"_s);
+        m_environment.insert(u"LD_DEBUG"_s, u"files"_s);
+        run(QStringList{u"--database"_s, usesDatabase ? u"DB"_s : folder + u"/dbtou.db"_s} +
+            arguments);
+        QVERIFY2(m_err.contains(u"libQt6Core.so"_s), "the loader named no library");
+        static const QRegularExpression gui(
+            u"lib(Qt6(Gui|Widgets|Svg|OpenGL|XcbQpa)|X11|xcb|GL|EGL|fontconfig|freetype)[^/ ]*\\.so"_s);
+        QCOMPARE(gui.match(m_err).captured(), QString());
+        QCOMPARE(QFile::exists(path(u"dbtou.db"_s)), usesDatabase);
+        QVERIFY(!QFile::exists(folder));
     }
 
     void lines_data() {

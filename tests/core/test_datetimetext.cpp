@@ -2,6 +2,7 @@
 #include "common/DateTimeText.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace tendrilo;
@@ -29,6 +30,37 @@ private slots:
         QFETCH(QDateTime, moment);
         QFETCH(QString, expected);
         QCOMPARE(dateTimeText(moment), expected);
+    }
+
+    // The formatter writes the formats of a locale itself when it can; what it writes must be
+    // what QLocale writes, in every locale, and QLocale's own in those it leaves to it (names
+    // of months, other digits).
+    void formatterWritesAsTheLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        for (const char* name :
+             {"zh_CN", "zh_TW", "en_US", "en_GB", "de_DE", "fr_FR", "ja_JP", "ko_KR", "ru_RU",
+              "fi_FI", "hu_HU", "ar_EG", "fa_IR", "hi_IN", "bn_BD", "th_TH", "my_MM"})
+            QTest::newRow(name) << QLocale(QString::fromLatin1(name));
+    }
+    void formatterWritesAsTheLocale() {
+        QFETCH(QLocale, locale);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        const DateTimeFormatter formatter;
+        for (const QDateTime& moment :
+             {QDateTime(QDate(2024, 3, 2), QTime(9, 5, 7)),
+              QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59, 999)),
+              QDateTime(QDate(2024, 3, 3), QTime(0, 0)), QDateTime(QDate(7, 1, 9), QTime(0, 0, 1)),
+              QDateTime(QDate(9999, 11, 20), QTime(12, 30))}) {
+            const QString date = locale.toString(moment.date(), dateFormat());
+            const QString expected =
+                moment.time() == QTime(0, 0)
+                    ? date
+                    : date + QLatin1Char(' ') + locale.toString(moment.time(), timeFormat());
+            QCOMPARE(formatter.text(moment), expected);
+            QCOMPARE(dateTimeText(moment), expected);
+        }
     }
 
     void weekday() {

@@ -261,6 +261,85 @@ private slots:
         QCOMPARE(tags(refreshed.view->rows), QStringList({"甲", "乙"}));
     }
 
+    // An add while another program rebuilds a long list waits for it, however long past the
+    // few seconds a short write takes: nothing is refused.
+    void writerWaitsForALongRebuild() {
+        QSemaphore locked;
+        std::unique_ptr<QThread> other(QThread::create([&] {
+            {
+                QSqlDatabase connection =
+                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+                connection.setDatabaseName(path());
+                connection.open();
+                QSqlQuery query(connection);
+                query.exec(QStringLiteral("begin immediate"));
+                locked.release();
+                QThread::msleep(6500);
+                query.exec(QStringLiteral("commit"));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        }));
+        other->start();
+        locked.acquire();
+        add(QStringLiteral("甲"), noon);
+        other->wait();
+        QCOMPARE(tags(list().storeRows()), QStringList{"甲"});
+    }
+
+    // The rebuild reads each ripening in C++, the views and the alarm in SQL: both must take
+    // exactly the same texts for moments, and the same moments.
+    void storedSecondsReadAsTheStatementsRead_data() {
+        QTest::addColumn<QString>("stored");
+        for (const char* text : {"2024-03-02T01:15:30Z",
+                                 "1970-01-01T00:00:00Z",
+                                 "1969-12-31T23:59:59Z",
+                                 "0000-01-01T00:00:00Z",
+                                 "0001-01-01T00:00:00Z",
+                                 "9999-12-31T23:59:59Z",
+                                 "2024-02-29T12:00:00Z",
+                                 "2023-02-29T12:00:00Z",
+                                 "2000-02-29T00:00:00Z",
+                                 "1900-02-29T00:00:00Z",
+                                 "2024-02-30T00:00:00Z",
+                                 "2024-04-31T00:00:00Z",
+                                 "2024-13-01T00:00:00Z",
+                                 "2024-00-10T00:00:00Z",
+                                 "2024-01-00T00:00:00Z",
+                                 "2024-03-01T24:00:00Z",
+                                 "2024-03-01T23:60:00Z",
+                                 "2024-03-01T23:59:60Z",
+                                 "2024-03-01t01:00:00Z",
+                                 "2024-03-01T01:00:00z",
+                                 "2024-03-01T01:00:00",
+                                 "2024-03-01 01:00:00Z",
+                                 "2024-03-01T01:00:00.000Z",
+                                 "2024-03-01T01:00:00+08:00",
+                                 " 2024-03-01T01:00:00Z",
+                                 "2024-03-01T01:00:00Z ",
+                                 "+024-03-01T01:00:00Z",
+                                 "2024-3-01T01:00:00Z",
+                                 "2460000",
+                                 "12345",
+                                 "",
+                                 "garbage"})
+            QTest::newRow(text) << QString::fromLatin1(text);
+    }
+    void storedSecondsReadAsTheStatementsRead() {
+        QFETCH(QString, stored);
+        QSqlQuery query = m_database->prepare(QStringLiteral(
+            "select case when strftime('%Y-%m-%dT%H:%M:%SZ',?) = ? then unixepoch(?) end"));
+        for (int i = 0; i < 3; ++i)
+            query.addBindValue(stored);
+        const QVariant expected =
+            Database::rows(query, [](const QSqlQuery& row) { return row.value(0); }).at(0);
+        const QByteArray bytes = stored.toLatin1();
+        const std::optional<qint64> seconds =
+            storedSeconds(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        QCOMPARE(seconds.has_value(), !expected.isNull());
+        if (seconds)
+            QCOMPARE(*seconds, expected.toLongLong());
+    }
+
     void ripeningStoredAsUtcToTheSecond() {
         add(QStringLiteral("甲"), QDateTime(QDate(2024, 3, 2), QTime(9, 15, 30, 700)));
         QSqlQuery query = m_database->run(QStringLiteral("select tqtime from tqls"));

@@ -358,7 +358,8 @@ private slots:
     void listStatusIsAnnounced() {
         showTab(2);
         child<QPushButton>(QStringLiteral("Button6"))->click();
-        QVERIFY(!text("Label29").isEmpty());
+        // The refresh runs on the list's worker thread.
+        QTRY_VERIFY(!text("Label29").isEmpty());
         QCOMPARE(heard, QStringList{text("Label29")});
     }
 

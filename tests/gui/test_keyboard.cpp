@@ -118,7 +118,8 @@ private slots:
     void returnPressesTheFocusedButton() {
         showTab(2);
         pressEnterIn(QStringLiteral("Button6"), Qt::Key_Return);
-        QCOMPARE(text("Label29"), QStringLiteral("无记录，请先添加"));
+        // The refresh runs on the list's worker thread.
+        QTRY_COMPARE(text("Label29"), QStringLiteral("无记录，请先添加"));
         showTab(3);
         child<QCheckBox>(QStringLiteral("CheckBox1"))->click();
         m_dialogs.queueFileName(QString());

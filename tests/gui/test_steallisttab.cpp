@@ -47,8 +47,10 @@ private:
     }
     QTableView* grid() const { return control<QTableView>("DBGrid1"); }
     QString status() const { return control<QLabel>("Label29")->text(); }
+    // Clicks, and waits for an operation the click started on the list's worker thread.
     void click(const char* button) {
         QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+        QTRY_VERIFY(control<QPushButton>("Button6")->isEnabled());
     }
 
     // Rows as "tag|kind|time|minutes", as the grid shows them.
@@ -162,7 +164,14 @@ private slots:
     void refreshSortsAndCountsExpired() {
         addThreeRows();
         showTab();
-        click("Button6");
+        // The refresh runs on the worker thread; meanwhile the grid shows the rows as they
+        // were, and the buttons that would conflict are disabled.
+        QTest::mouseClick(control<QPushButton>("Button6"), Qt::LeftButton);
+        for (const char* button : {"Button6", "Button14", "Button10", "Button7", "Button9"})
+            QVERIFY(!control<QPushButton>(button)->isEnabled());
+        QCOMPARE(shownTags(),
+                 QStringList({QStringLiteral("晚"), QStringLiteral("过期"), QStringLiteral("早")}));
+        QTRY_VERIFY(control<QPushButton>("Button6")->isEnabled());
         QCOMPARE(shownTags(),
                  QStringList({QStringLiteral("过期"), QStringLiteral("早"), QStringLiteral("晚")}));
         QCOMPARE(shownRows().first().section(u'|', 3), QStringLiteral("已过 10分"));
@@ -250,8 +259,8 @@ private slots:
                                  << "";
         QTest::newRow("click, then tab switch") << "click1 switch"
                                                 << "过期";
-        QTest::newRow("click, then refresh") << "click1 refresh"
-                                             << "";
+        QTest::newRow("click, then refresh") << "click0 refresh"
+                                             << "晚";
         QTest::newRow("click, then Ctrl+click") << "click1 ctrlclick1"
                                                 << "";
     }
@@ -323,6 +332,9 @@ private slots:
                                     << "早";
         QTest::newRow("tab switch from the sorted list") << "refresh click0 switch"
                                                          << "过期";
+        // The rebuild gave the row a new id: it is found again by what it holds.
+        QTest::newRow("refresh") << "click2 refresh"
+                                 << "早";
         QTest::newRow("failed export") << "click1 badexport"
                                        << "过期";
         QTest::newRow("export") << "click0 export"

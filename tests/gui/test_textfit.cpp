@@ -347,6 +347,8 @@ private slots:
                          QStringLiteral("farm steal time"));
         tabs->setCurrentIndex(2);
         child<QPushButton>(QStringLiteral("Button6"))->click();
+        // The refresh runs on the list's worker thread.
+        QTRY_VERIFY(child<QPushButton>(QStringLiteral("Button6"))->isEnabled());
         check(m_window.get(), QStringLiteral("list"));
         tabs->setCurrentIndex(3);
         check(m_window.get(), QStringLiteral("alarm off"));

@@ -1,0 +1,27 @@
+#include "app/WindowModule.h"
+
+#include "app/GuiMain.h"
+#include "common/Language.h"
+#include "common/PlatformChoice.h"
+
+#include <QApplication>
+#include <QProcessEnvironment>
+
+extern "C" Q_DECL_EXPORT int tendrilo_runWindowProgram(int& argc, char** argv,
+                                                       const QString& databasePath, bool hidden) {
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const QString platform = tendrilo::preferredPlatform(environment, arguments);
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform.toLatin1());
+    QApplication app(argc, argv);
+    // Programs the window opens (the browser) inherit the user's own choice, not ours.
+    if (!platform.isEmpty())
+        qunsetenv("QT_QPA_PLATFORM");
+    // Lets a Wayland desktop match the window to tendrilo.desktop and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tendrilo"));
+    tendrilo::useLanguage(tendrilo::languageFromEnvironment(environment));
+    return tendrilo::runWindow(databasePath, hidden);
+}
