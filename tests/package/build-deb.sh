@@ -23,7 +23,7 @@ git -C "$source" ls-files -z --cached --others --exclude-standard |
   done | tar --null --no-recursion -T - -cf -) | tar -xf - -C "$out/tendrilo"
 
 cd "$out/tendrilo"
-export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-} parallel=$(nproc)"
+export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$(nproc)"
 if ! dpkg-buildpackage -us -uc >"$out/build.log" 2>&1; then
   tail -n 60 "$out/build.log"
   echo "FAIL: dpkg-buildpackage could not build the package (whole log: $out/build.log)"

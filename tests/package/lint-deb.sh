@@ -37,18 +37,26 @@ cat "$work/lintian.log"
 echo "lintian: no errors, no warnings"
 
 dpkg-deb -x "$deb" "$work/root"
-# Executables and modules alike: position independent, stack protector, fortified functions,
-# read-only relocations, immediate binding.
+# Executables and modules alike: position independent, stack protector, read-only relocations,
+# immediate binding. Control flow protection is not among Debian 12's build flags (dpkg adds it
+# from 1.22 on), so it is not asked for.
 binaries=("$work/root/usr/bin/tendrilo" "$work"/root/usr/lib/*/tendrilo/*.so)
-[ ${#binaries[@]} -ge 3 ] && [ -f "${binaries[1]}" ] || fail "the package holds no modules"
-hardening-check "${binaries[@]}" >"$work/hardening.log" 2>&1 || {
-  cat "$work/hardening.log"
+[ ${#binaries[@]} -ge 2 ] && [ -f "${binaries[1]}" ] || fail "the package holds no modules"
+hardening-check --nocfprotection "${binaries[@]}" | sed "s|$work/root||" >"$work/hardening.log" || true
+cat "$work/hardening.log"
+hardening-check --nocfprotection --nofortify "${binaries[@]}" >/dev/null ||
   fail "hardening-check finds protections missing"
-}
-for binary in "${binaries[@]}"; do
-  grep -A5 "^${binary#"$work/root"}:" <(sed "s|$work/root||" "$work/hardening.log") |
-    grep -q 'Fortify Source functions: yes' || fail "${binary#"$work/root"} has no fortified functions"
-done
+# Fortified functions: hardening-check sees only the calls that stayed unchecked, and a binary
+# whose every copy goes to a buffer of a size the compiler cannot know (Qt's containers, the
+# sound library's callbacks) keeps none checked although it was built with fortification. So
+# every compile of the build must have had it, and the program, which prints through the
+# checked printf, must show it.
+compiles=$(grep -E -- ' -c [^ ]+\.(c|cc|cpp)$' "$build/deb/build.log") ||
+  fail "the build log shows no compiler calls"
+unfortified=$(grep -v -- '-D_FORTIFY_SOURCE=[23]' <<<"$compiles" | grep -oE '[^ ]+$') &&
+  fail "compiled without fortification: $unfortified"
+grep -A3 '^/usr/bin/tendrilo:' "$work/hardening.log" | grep -q 'Fortify Source functions: yes' ||
+  fail "/usr/bin/tendrilo has no fortified functions"
 echo "hardening-check: ${#binaries[@]} binaries protected"
 
 [ "$(dpkg-deb -f "$deb" Section)" = utils ] || fail "the section is not utils"
