@@ -49,9 +49,10 @@ static int parse(const char* text, int size, int64_t* seconds) {
     for (int i = 0; i < 20; ++i)
         if (shape[i] == 'd' ? text[i] < '0' || text[i] > '9' : text[i] != shape[i])
             return 0;
-#define N(at, n) (n == 4 ? (text[at] - '0') * 1000 + (text[at + 1] - '0') * 100 + \
-                               (text[at + 2] - '0') * 10 + text[at + 3] - '0'    \
-                         : (text[at] - '0') * 10 + text[at + 1] - '0')
+#define N(at, n)                                                                                   \
+    (n == 4 ? (text[at] - '0') * 1000 + (text[at + 1] - '0') * 100 + (text[at + 2] - '0') * 10 +   \
+                  text[at + 3] - '0'                                                               \
+            : (text[at] - '0') * 10 + text[at + 1] - '0')
     int y = N(0, 4), m = N(5, 2), d = N(8, 2), h = N(11, 2), mi = N(14, 2), s = N(17, 2);
 #undef N
     if (m < 1 || m > 12 || d < 1 || d > 31 || h > 24 || mi > 59 || s > 59)
@@ -93,7 +94,8 @@ int main(int argc, char** argv) {
 
     size_t count = 0, capacity = 1024;
     struct row* rows = malloc(capacity * sizeof *rows);
-    sqlite3_stmt* select = prepare("select id,playerid,gsname,tqtime,alltime from tqls order by id");
+    sqlite3_stmt* select =
+        prepare("select id,playerid,gsname,tqtime,alltime from tqls order by id");
     while (sqlite3_step(select) == SQLITE_ROW) {
         if (count == capacity)
             rows = realloc(rows, (capacity *= 2) * sizeof *rows);
@@ -106,8 +108,8 @@ int main(int argc, char** argv) {
             memcpy(row->texts[c], text, (size_t)row->sizes[c] + 1);
         }
         row->readable = parse(row->texts[2], row->sizes[2], &row->seconds);
-        row->minutes = row->readable ? minutes(row->seconds, origin)
-                                     : sqlite3_column_int64(select, 4);
+        row->minutes =
+            row->readable ? minutes(row->seconds, origin) : sqlite3_column_int64(select, 4);
     }
     sqlite3_finalize(select);
     if (count == 0) {
