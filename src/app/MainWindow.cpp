@@ -27,7 +27,6 @@
 #include "widgets/WebPage.h"
 #include "widgets/WindowPlacement.h"
 
-#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -76,14 +75,6 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     , m_database(services.database)
     , m_alarm(services.alarm) {
     initResources();
-    // The font comes before any child, and every tab is made inside the tab widget: a widget
-    // made with another font would measure its texts twice, loading font sizes it never shows.
-    // Chinese text needs no shaping; skipping it spares loading the CJK fonts' large layout
-    // tables.
-    QFont base = font();
-    base.setPixelSize(11);
-    base.setStyleStrategy(QFont::PreferNoShaping);
-    setFont(base);
     Ui::MainWindow ui;
     ui.setupUi(this);
     // Two windows over two databases are told apart by their file.
@@ -93,9 +84,10 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     setWindowTitle(tr("TendriloVersion%1").arg(QLatin1String(shortVersion)) + m_databaseNote);
     m_tabs = ui.PageControl1;
     m_link = ui.Label32;
+    // The list grows with the window, so the window may be maximised too.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QStringLiteral(":/icons/tendrilo.svg")));
 
     m_forecast = new ForecastTab(services.clock, services.dialogs, m_tabs);
@@ -136,10 +128,6 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     connect(ui.HelpContents, &QAction::triggered, this, &MainWindow::showHelp);
     connect(ui.HelpAbout, &QAction::triggered, this, &MainWindow::showAbout);
 
-    // The tabs are laid out at fixed positions, so the window keeps one size where it can.
-    keepDesignSize(centralWidget(), QSize(621, 498));
-    layout()->setSizeConstraint(compositorSetsWindowSize() ? QLayout::SetMinimumSize
-                                                           : QLayout::SetFixedSize);
     fitOnScreen();
 }
 
@@ -167,8 +155,6 @@ void MainWindow::fitOnScreen() {
         scroller->setWidgetResizable(true);
         scroller->setWidget(takeCentralWidget());
         setCentralWidget(scroller);
-        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-        setMaximumSize(designSize);
         resize(shown);
     }
     move(placeWithin(designPosition, shown + frame, area));
@@ -229,35 +215,22 @@ void MainWindow::setUpStatusBar(const Clock& clock) {
     const QString weekday = QLocale().toString(clock.now().date(), tr("ddd", "weekday format"));
     auto* greeting = new QLabel(tr("   感谢你的使用，今天是%1，祝你快乐每一天").arg(weekday));
     greeting->setObjectName(QStringLiteral("StatusPanel1"));
-    greeting->setFixedWidth(300);
+    greeting->setMinimumWidth(300);
     auto* contact = new QLabel(tr("软件使用交流群：%1").arg(links::UserGroupNumber));
     contact->setObjectName(QStringLiteral("StatusPanel2"));
-    contact->setFixedWidth(200);
+    contact->setMinimumWidth(200);
     m_nextRing = new QLabel;
     m_nextRing->setObjectName(QStringLiteral("StatusPanel3"));
     statusBar()->addWidget(greeting);
     statusBar()->addWidget(contact);
     statusBar()->addWidget(m_nextRing, 1);
-    statusBar()->setFixedHeight(19);
-    // The bar keeps three pixels above its panels and two below, which leaves a line of 11 px
-    // type no room for the tails of g, p and y. A pixel less of each makes the panels two
-    // pixels taller about the same middle, so the text stays where it was.
-    if (auto* bar = qobject_cast<QBoxLayout*>(statusBar()->layout()); bar && bar->count() == 3) {
-        QSpacerItem* above = bar->itemAt(0)->spacerItem();
-        QSpacerItem* below = bar->itemAt(2)->spacerItem();
-        if (above && below) {
-            above->changeSize(0, 2, QSizePolicy::Minimum, QSizePolicy::Fixed);
-            below->changeSize(0, 1, QSizePolicy::Minimum, QSizePolicy::Fixed);
-            bar->invalidate();
-        }
-    }
 }
 
 void MainWindow::setUpLinkLabel() {
     QFont font = m_link->font();
-    font.setPixelSize(13);
     font.setBold(true);
     m_link->setFont(font);
+    scaleFont(*m_link, 13);
     setTextColour(*m_link, linkColour, QPalette::Window);
     m_link->setCursor(Qt::PointingHandCursor);
     m_link->setMouseTracking(true);

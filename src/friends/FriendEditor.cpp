@@ -7,7 +7,6 @@
 #include "store/ChangeWatcher.h"
 #include "ui_FriendEditor.h"
 #include "widgets/Accessibility.h"
-#include "widgets/DesignSize.h"
 #include "widgets/GridLook.h"
 #include "widgets/Picture.h"
 #include "widgets/RowGrid.h"
@@ -82,10 +81,6 @@ FriendEditor::FriendEditor(const Database& database, Dialogs& dialogs, QWidget* 
     m_status = ui.Label3;
     m_count = ui.Label4;
     setModal(true);
-    QFont base = font();
-    base.setPixelSize(11);
-    setFont(base);
-    keepDesignSize(this, size());
     move(514, 272);
     QPalette background = palette();
     background.setColor(QPalette::Window, background.color(QPalette::ToolTipBase));

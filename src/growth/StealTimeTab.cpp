@@ -8,6 +8,7 @@
 #include "ui_StealTimeTab.h"
 #include "widgets/Accessibility.h"
 #include "widgets/ChoiceGroup.h"
+#include "widgets/DesignSize.h"
 #include "widgets/EnterKey.h"
 
 #include <QKeyEvent>
@@ -72,6 +73,10 @@ StealTimeTab::StealTimeTab(const Clock& clock, Dialogs& dialogs, QWidget* parent
     m_remainingLine = ui.Label23;
     m_addButton = ui.Button8;
     m_status = ui.Label27;
+    for (QLabel* line : {m_ripeningLine, m_remainingLine})
+        scaleFont(*line, 16);
+    for (QLineEdit* box : {m_hours, m_minutes})
+        fitWidthToText(*box, QStringLiteral("999"));
     setDataMode(DataMode::Farm);
     keepTabStopOnChecked({m_seasons.begin(), m_seasons.end()});
     keepTabStopOnChecked({m_stages.begin(), m_stages.end()});

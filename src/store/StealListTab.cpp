@@ -1,6 +1,7 @@
 #include "store/StealListTab.h"
 
 #include "common/Clock.h"
+#include "common/DateTimeText.h"
 #include "common/Dialogs.h"
 #include "common/Guarded.h"
 #include "common/Log.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
@@ -29,6 +31,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 namespace tendrilo {
 
@@ -36,27 +39,48 @@ namespace {
 
 constexpr std::array<int, 4> gridColumnWidths = {100, 80, 150, 120};
 
-// The column widths, with room for the longest kind name of the language: English names are
-// longer than the Chinese ones the widths were made for, and the minutes column, whose
-// numbers are short, gives up what the kind column needs.
-std::array<int, 4> columnWidths(const QTableView& grid) {
-    std::array<int, 4> widths = gridColumnWidths;
-    // Measured as the grid measures a cell for its own column fitting.
+// What the longest of `texts` needs in a cell, measured as the grid measures a cell for its
+// own column fitting, in the bold of the row that ripens next.
+int cellWidth(const QTableView& grid, const QStringList& texts) {
     QStyleOptionViewItem cell;
     cell.initFrom(&grid);
     cell.features = QStyleOptionViewItem::HasDisplay;
-    int kind = 0;
-    for (const QString& name : AllKinds()) {
-        cell.text = kindDisplayName(name);
-        kind = std::max(
-            kind,
+    cell.font = grid.font();
+    cell.font.setBold(true);
+    cell.fontMetrics = QFontMetrics(cell.font);
+    int width = 0;
+    for (const QString& text : texts) {
+        cell.text = text;
+        width = std::max(
+            width,
             grid.style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, {}, &grid).width());
     }
     // A cell's grid line takes the last pixel of its column.
-    const int gridLine = grid.showGrid() ? 1 : 0;
-    const int extra = std::max(0, kind + gridLine - widths[1]);
-    widths[1] += extra;
-    widths[3] -= extra;
+    return width + (grid.showGrid() ? 1 : 0);
+}
+
+// The design's column widths, or what a column's title and the longest text it can show need
+// under the running style and font where that is more: English kind names are longer than the
+// Chinese ones the widths were made for. A tag is the user's own and may be of any length.
+std::array<int, 4> columnWidths(const QTableView& grid) {
+    QStringList kinds;
+    for (const QString& name : AllKinds())
+        kinds.append(kindDisplayName(name));
+    const QDateTime late(QDate(2024, 12, 28), QTime(23, 59, 58));
+    const qint64 longestDay = (23 * 60 + 59) * 60;
+    const std::array<QStringList, 4> longest = {
+        QStringList(), kinds, QStringList{dateTimeText(late)},
+        QStringList{timeLeftText(late, late.addSecs(-longestDay)),
+                    timeLeftText(late, late.addSecs(longestDay))}};
+    const QHeaderView& titles = *grid.horizontalHeader();
+    const int titleMargin = titles.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &titles);
+    std::array<int, 4> widths = gridColumnWidths;
+    for (size_t column = 0; column < widths.size(); ++column) {
+        const QString title = grid.model()->headerData(int(column), Qt::Horizontal).toString();
+        widths[column] = std::max({widths[column], cellWidth(grid, longest[column]),
+                                   titles.fontMetrics().horizontalAdvance(title) +
+                                       2 * titleMargin});
+    }
     return widths;
 }
 
@@ -122,6 +146,12 @@ StealListTab::StealListTab(const Database& database, const Clock& clock, Dialogs
     const std::array<int, 4> widths = columnWidths(*m_grid);
     for (size_t i = 0; i < widths.size(); ++i)
         m_grid->setColumnWidth(int(i), widths[i]);
+    // The grid grows with the window; at its least it shows every column whole.
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setMinimumWidth(std::max(
+        m_grid->minimumWidth(),
+        std::accumulate(widths.begin(), widths.end(), 0) + 2 * m_grid->frameWidth() +
+            m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grid)));
 
     connect(ui.Button6, &QPushButton::clicked, this, &StealListTab::refreshList);
     connect(ui.Button14, &QPushButton::clicked, this, &StealListTab::pruneExpired);

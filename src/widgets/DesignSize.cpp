@@ -1,43 +1,16 @@
 #include "widgets/DesignSize.h"
 
-#include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QLineEdit>
+#include <QStyleOptionFrame>
 #include <QWidget>
 
 namespace tendrilo {
 
 namespace {
 
-// Moves the controls of the widget it watches along with the centre of its area.
-class Centring final : public QObject {
-public:
-    Centring(QWidget* content, const QSize& size)
-        : QObject(content)
-        , m_size(size) {
-        content->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize)
-            centre(static_cast<QWidget*>(watched));
-        return false;
-    }
-
-private:
-    void centre(QWidget* content) {
-        const QSize spare = (content->size() - m_size).expandedTo(QSize(0, 0));
-        const QPoint offset(spare.width() / 2, spare.height() / 2);
-        const QPoint shift = offset - m_offset;
-        m_offset = offset;
-        for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!child->isWindow())
-                child->move(child->pos() + shift);
-        }
-    }
-
-    QSize m_size;
-    QPoint m_offset;
-};
+constexpr int designPixels = 11;
 
 } // namespace
 
@@ -45,13 +18,34 @@ bool compositorSetsWindowSize() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-void keepDesignSize(QWidget* content, const QSize& size) {
-    if (!compositorSetsWindowSize()) {
-        content->setFixedSize(size);
-        return;
-    }
-    content->setMinimumSize(size);
-    new Centring(content, size);
+void keepLaidOutSize(QWidget& window) {
+    window.layout()->setSizeConstraint(compositorSetsWindowSize() ? QLayout::SetMinimumSize
+                                                                  : QLayout::SetFixedSize);
+}
+
+void scaleFont(QWidget& widget, int pixels) {
+    QFont font = widget.font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * pixels / designPixels);
+    else
+        font.setPixelSize(font.pixelSize() * pixels / designPixels);
+    widget.setFont(font);
+}
+
+void fitWidthToText(QLineEdit& box, const QString& widest) {
+    // Measured as QLineEdit measures itself: the text, its two-pixel side margins, the
+    // cursor, the text margins, and the frame the style draws round them.
+    const QMargins margins = box.textMargins();
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth)
+                                      : 0;
+    const QSize text(box.fontMetrics().horizontalAdvance(widest) + 4 + 1 + margins.left() +
+                         margins.right(),
+                     box.fontMetrics().height());
+    const int needed =
+        box.style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, &box).width();
+    box.setFixedWidth(std::max(box.minimumWidth(), needed));
 }
 
 } // namespace tendrilo
