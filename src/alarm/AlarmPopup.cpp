@@ -32,6 +32,7 @@ AlarmPopup::AlarmPopup(const QString& text, const QStringList& rows, QWidget* pa
     m_message->setText(text);
     scaleFont(*m_rows, 13);
     showRows(rows);
+    keepDesignFloors(*this);
     keepLaidOutSize(*this);
     // Its title is never shown; the message is what the pop-up is about.
     exposeWindow(this, QAccessible::AlertMessage, text.trimmed(), text.trimmed());

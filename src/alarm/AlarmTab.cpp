@@ -29,6 +29,7 @@ AlarmTab::AlarmTab(AlarmClock& alarm, const Database& database, Dialogs& dialogs
     m_status = ui.Label3;
     scaleFont(*m_status, 13);
     fitWidthToText(*m_warningBox, QStringLiteral("99999"));
+    keepDesignFloors(*this);
     m_warningBox->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]*")), m_warningBox));
 

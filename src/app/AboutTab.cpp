@@ -37,6 +37,7 @@ AboutTab::AboutTab(QWidget* parent)
     ui.Label44->setFont(serif);
     scaleFont(*ui.Label43, 19);
     scaleFont(*ui.Label44, 14);
+    keepDesignFloors(*this);
     exposeAsDocument(ui.Memo2);
     // The panel is the page of a text: white with a light palette, the palette's own with a
     // dark one.

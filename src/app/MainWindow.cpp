@@ -128,6 +128,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     connect(ui.HelpContents, &QAction::triggered, this, &MainWindow::showHelp);
     connect(ui.HelpAbout, &QAction::triggered, this, &MainWindow::showAbout);
 
+    keepDesignFloors(*this);
     fitOnScreen();
 }
 
@@ -142,7 +143,8 @@ void MainWindow::fitOnScreen() {
     const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
     const QSize frame(2 * border,
                       style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * border);
-    const QSize designSize = sizeHint();
+    // The window opens at its design size, or at what its layout needs where that is more.
+    const QSize designSize = size().expandedTo(minimumSizeHint());
     const QSize room = area.size() - frame;
     QSize shown = designSize;
     if (designSize.width() > room.width() || designSize.height() > room.height()) {
@@ -182,6 +184,9 @@ void MainWindow::buildRemainingTabs() {
         ++index;
     }
     m_tabs->setCurrentIndex(current);
+    // The pages came in hidden, and a hidden page's needs reach nobody until it is shown; the
+    // window must have room for every page from the start.
+    m_tabs->updateGeometry();
 
     TagPicker::attach(m_stealTime->tagBox(), m_database, m_dialogs);
     connect(m_stealTime, &StealTimeTab::addToListRequested, this,

@@ -21,6 +21,7 @@ NoticeWindow::NoticeWindow(std::chrono::milliseconds lifetime)
     // The lines below the heading start two of its lines down, whatever its size.
     ui.NoteLines->setContentsMargins(0, 2 * ui.Label1->fontMetrics().lineSpacing(), 0,
                                      ui.NoteLines->contentsMargins().bottom());
+    keepDesignFloors(*this);
     keepLaidOutSize(*this);
     // Only the green note is painted; the margin around it shows what lies beneath.
     setAttribute(Qt::WA_TranslucentBackground);

@@ -7,6 +7,7 @@
 #include "store/ChangeWatcher.h"
 #include "ui_FriendEditor.h"
 #include "widgets/Accessibility.h"
+#include "widgets/DesignSize.h"
 #include "widgets/GridLook.h"
 #include "widgets/Picture.h"
 #include "widgets/RowGrid.h"
@@ -75,6 +76,7 @@ FriendEditor::FriendEditor(const Database& database, Dialogs& dialogs, QWidget* 
     m_edits.m_shown = this;
     Ui::FriendEditor ui;
     ui.setupUi(this);
+    keepDesignFloors(*this);
     m_grid = ui.DBGrid1;
     m_picture = ui.Image1;
     m_tagEntry = ui.Edit1;

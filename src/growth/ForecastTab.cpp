@@ -8,6 +8,7 @@
 #include "growth/KindPicker.h"
 #include "ui_ForecastTab.h"
 #include "widgets/Accessibility.h"
+#include "widgets/DesignSize.h"
 #include "widgets/EnterKey.h"
 #include "widgets/TextColour.h"
 
@@ -26,6 +27,7 @@ ForecastTab::ForecastTab(const Clock& clock, Dialogs& dialogs, QWidget* parent)
     , m_dialogs(dialogs) {
     Ui::ForecastTab ui;
     ui.setupUi(this);
+    keepDesignFloors(*this);
     m_kindPrompt = ui.Label1;
     m_kindBox = ui.ComboBox1;
     m_plantingPrompt = ui.Label2;

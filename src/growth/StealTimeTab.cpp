@@ -77,6 +77,7 @@ StealTimeTab::StealTimeTab(const Clock& clock, Dialogs& dialogs, QWidget* parent
         scaleFont(*line, 16);
     for (QLineEdit* box : {m_hours, m_minutes})
         fitWidthToText(*box, QStringLiteral("999"));
+    keepDesignFloors(*this);
     setDataMode(DataMode::Farm);
     keepTabStopOnChecked({m_seasons.begin(), m_seasons.end()});
     keepTabStopOnChecked({m_stages.begin(), m_stages.end()});

@@ -13,6 +13,7 @@
 #include "store/ListModel.h"
 #include "ui_StealListTab.h"
 #include "widgets/Accessibility.h"
+#include "widgets/DesignSize.h"
 #include "widgets/GridLook.h"
 #include "widgets/RowGrid.h"
 #include "widgets/UndoStep.h"
@@ -77,9 +78,9 @@ std::array<int, 4> columnWidths(const QTableView& grid) {
     std::array<int, 4> widths = gridColumnWidths;
     for (size_t column = 0; column < widths.size(); ++column) {
         const QString title = grid.model()->headerData(int(column), Qt::Horizontal).toString();
-        widths[column] = std::max({widths[column], cellWidth(grid, longest[column]),
-                                   titles.fontMetrics().horizontalAdvance(title) +
-                                       2 * titleMargin});
+        widths[column] =
+            std::max({widths[column], cellWidth(grid, longest[column]),
+                      titles.fontMetrics().horizontalAdvance(title) + 2 * titleMargin});
     }
     return widths;
 }
@@ -132,6 +133,7 @@ StealListTab::StealListTab(const Database& database, const Clock& clock, Dialogs
     , m_progressDelay(new QTimer(this)) {
     Ui::StealListTab ui;
     ui.setupUi(this);
+    keepDesignFloors(*this);
     m_grid = ui.DBGrid1;
     m_status = ui.Label29;
     m_conflicting = {ui.Button6, ui.Button14, ui.Button10, ui.Button7, ui.Button9};
@@ -148,10 +150,10 @@ StealListTab::StealListTab(const Database& database, const Clock& clock, Dialogs
         m_grid->setColumnWidth(int(i), widths[i]);
     // The grid grows with the window; at its least it shows every column whole.
     m_grid->horizontalHeader()->setStretchLastSection(true);
-    m_grid->setMinimumWidth(std::max(
-        m_grid->minimumWidth(),
-        std::accumulate(widths.begin(), widths.end(), 0) + 2 * m_grid->frameWidth() +
-            m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grid)));
+    m_grid->setMinimumWidth(
+        std::max(m_grid->minimumWidth(),
+                 std::accumulate(widths.begin(), widths.end(), 0) + 2 * m_grid->frameWidth() +
+                     m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grid)));
 
     connect(ui.Button6, &QPushButton::clicked, this, &StealListTab::refreshList);
     connect(ui.Button14, &QPushButton::clicked, this, &StealListTab::pruneExpired);

@@ -1,8 +1,12 @@
 #include "widgets/DesignSize.h"
 
+#include <QAbstractScrollArea>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStyleOptionFrame>
 #include <QWidget>
 
@@ -12,7 +16,74 @@ namespace {
 
 constexpr int designPixels = 11;
 
+// Refreshes the floors whenever the window lays itself out again, which every change of a
+// control's text, font or style asks for: Qt asks the window, not the box that changed.
+class DesignFloors final : public QObject {
+public:
+    explicit DesignFloors(QWidget& form)
+        : QObject(&form)
+        , m_form(form) {
+        form.installEventFilter(this);
+        watchWindow();
+        QList<QWidget*> widgets = form.findChildren<QWidget*>();
+        widgets.append(&form);
+        for (QWidget* widget : std::as_const(widgets)) {
+            const QSize design = widget->minimumSize();
+            if (design.isEmpty() || qobject_cast<QAbstractScrollArea*>(widget) ||
+                widget->maximumSize() == design)
+                continue;
+            m_designs.append({widget, design});
+        }
+        refresh();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest)
+            refresh();
+        else if (event->type() == QEvent::ParentChange && watched == &m_form)
+            watchWindow();
+        return false;
+    }
+
+private:
+    // A form made on its own and then put in a window reports to that window.
+    void watchWindow() {
+        if (m_window)
+            m_window->removeEventFilter(this);
+        m_window = m_form.window();
+        if (m_window != &m_form)
+            m_window->installEventFilter(this);
+    }
+
+    static QSize needed(QWidget& widget) {
+        if (widget.layout())
+            return widget.layout()->totalMinimumSize();
+        // A box's drawn width is its width; only its height follows the style.
+        if (qobject_cast<QLineEdit*>(&widget))
+            return {0, widget.sizeHint().height()};
+        const auto* label = qobject_cast<QLabel*>(&widget);
+        if (label && label->wordWrap())
+            return {0, label->heightForWidth(std::max(label->width(), label->minimumWidth()))};
+        return widget.sizeHint();
+    }
+
+    void refresh() {
+        for (const auto& [widget, design] : std::as_const(m_designs)) {
+            if (widget)
+                widget->setMinimumSize(design.expandedTo(needed(*widget)));
+        }
+    }
+
+    QWidget& m_form;
+    QPointer<QWidget> m_window;
+    QList<std::pair<QPointer<QWidget>, QSize>> m_designs;
+};
+
 } // namespace
+
+void keepDesignFloors(QWidget& form) {
+    new DesignFloors(form);
+}
 
 bool compositorSetsWindowSize() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
@@ -21,6 +92,8 @@ bool compositorSetsWindowSize() {
 void keepLaidOutSize(QWidget& window) {
     window.layout()->setSizeConstraint(compositorSetsWindowSize() ? QLayout::SetMinimumSize
                                                                   : QLayout::SetFixedSize);
+    // At once, so the window has its size before anything places it.
+    window.layout()->activate();
 }
 
 void scaleFont(QWidget& widget, int pixels) {
@@ -38,8 +111,7 @@ void fitWidthToText(QLineEdit& box, const QString& widest) {
     const QMargins margins = box.textMargins();
     QStyleOptionFrame option;
     option.initFrom(&box);
-    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth)
-                                      : 0;
+    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
     const QSize text(box.fontMetrics().horizontalAdvance(widest) + 4 + 1 + margins.left() +
                          margins.right(),
                      box.fontMetrics().height());

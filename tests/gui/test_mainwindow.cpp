@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -129,10 +130,17 @@ private slots:
         // The test's own database is not the usual one: the title names it.
         QCOMPARE(m_window->windowTitle(),
                  QStringLiteral("TendriloVersion2.5 - ") + m_database->path());
+        // Never smaller than the design, larger where the style or the font needs it.
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        // The later tabs' needs arrive as the window's events are handled.
+        QApplication::processEvents();
+        QWidget* content = m_window->centralWidget();
+        QVERIFY(content->width() >= std::max(621, content->layout()->totalMinimumSize().width()));
+        QVERIFY(content->height() >= std::max(498, content->layout()->totalMinimumSize().height()));
         QCOMPARE(m_window->pos(), QPoint(302, 134));
-        QCOMPARE(m_window->centralWidget()->size(), QSize(621, 498));
         QVERIFY(m_window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(!m_window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(m_window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(!m_window->windowIcon().isNull());
         const QStringList captions{"果实成熟预算", "偷取时间计算", "偷取顺序表", "闹钟设置",
                                    "关于"};
@@ -485,7 +493,7 @@ private slots:
         const QRect screen = m_window->screen()->geometry();
         for (NoticeWindow* notice : notices) {
             QCOMPARE(notice->frameGeometry().bottomRight(), screen.bottomRight());
-            QCOMPARE(notice->size(), QSize(342, 211));
+            QCOMPARE(notice->size(), notice->sizeHint().expandedTo(QSize(342, 211)));
             QVERIFY(notice->windowFlags().testFlag(Qt::FramelessWindowHint));
             QVERIFY(notice->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
             QCOMPARE(notice->findChild<QLabel*>(QStringLiteral("Label1"))->text(),

@@ -128,7 +128,9 @@ private slots:
         }
         QCOMPARE(titles, QStringList({QStringLiteral("玩家标记"), QStringLiteral("果实种类"),
                                       QStringLiteral("成熟时间"), QStringLiteral("剩余时间")}));
-        QCOMPARE(widths, QList<int>({100, 80, 150, 120}));
+        // The design's widths where the texts fit them; the last column takes the rest.
+        QCOMPARE(widths.mid(0, 3), QList<int>({100, 80, 150}));
+        QVERIFY2(widths.at(3) >= 120, qPrintable(QString::number(widths.at(3))));
         QVERIFY(grid()->horizontalHeader()->font().bold());
         QCOMPARE(control<QLabel>("Label17")->text(), QStringLiteral("\"刷新\"键即自动排序"));
 

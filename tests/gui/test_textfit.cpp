@@ -41,6 +41,10 @@ namespace {
 class FitChecker {
 public:
     void check(const QWidget* root, const QString& place) {
+        // A change of text lays its box out again once the events are handled, as it does
+        // before the user sees it.
+        for (int round = 0; round < 4; ++round)
+            QApplication::processEvents();
         m_place = place;
         for (const QWidget* widget : root->findChildren<QWidget*>()) {
             if (!widget->isVisible() || widget->window() != root->window())
