@@ -1,13 +1,16 @@
 #include "widgets/DesignSize.h"
 
 #include <QAbstractScrollArea>
+#include <QDateTimeEdit>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStyleOptionSpinBox>
 #include <QWidget>
 
 namespace tendrilo {
@@ -46,6 +49,45 @@ public:
     }
 
 private:
+    // A date or time box measures the dates at the ends of its range, which in a format
+    // without leading zeros are not the widest ("1752/9/14" beside "2026/12/31"), and some
+    // styles give its text less room than it measures. The widest date and time it can show
+    // must stand whole in its text area, inside the line editor's two-pixel margins and with
+    // room for the cursor.
+    static QSize neededByDateBox(QDateTimeEdit& box) {
+        const QString widest = box.locale().toString(
+            QDateTime(QDate(2088, 12, 28), QTime(20, 58, 58)), box.displayFormat());
+        // With a calendar to drop down, the box is drawn as a combo box.
+        const QRect area(0, 0, 1000, std::max(box.height(), box.sizeHint().height()));
+        int field = 0;
+        if (box.calendarPopup()) {
+            QStyleOptionComboBox option;
+            option.initFrom(&box);
+            option.rect = area;
+            option.editable = true;
+            field = box.style()
+                        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                         &box)
+                        .width();
+        } else {
+            QStyleOptionSpinBox option;
+            option.initFrom(&box);
+            option.rect = area;
+            option.frame = box.hasFrame();
+            option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField |
+                                 QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+            field =
+                box.style()
+                    ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, &box)
+                    .width();
+        }
+        // Hinted digits need not all be as wide, so the text shown counts too.
+        const int text = std::max(box.fontMetrics().horizontalAdvance(widest),
+                                  box.fontMetrics().horizontalAdvance(box.text())) +
+                         1 + 2 * 2;
+        return box.sizeHint().expandedTo(QSize(area.width() - field + text, 0));
+    }
+
     // A form made on its own and then put in a window reports to that window.
     void watchWindow() {
         if (m_window)
@@ -61,6 +103,8 @@ private:
         // A box's drawn width is its width; only its height follows the style.
         if (qobject_cast<QLineEdit*>(&widget))
             return {0, widget.sizeHint().height()};
+        if (auto* dateBox = qobject_cast<QDateTimeEdit*>(&widget))
+            return neededByDateBox(*dateBox);
         const auto* label = qobject_cast<QLabel*>(&widget);
         if (label && label->wordWrap())
             return {0, label->heightForWidth(std::max(label->width(), label->minimumWidth()))};
