@@ -498,6 +498,10 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
         <source>%1 是文件夹，请给出要写入的文件名</source>
         <translation>%1 is a folder; give the name of the file to write</translation>
     </message>
+    <message>
+        <source>按顺序列出 steal --stage 认得的阶段名称，一行一个：第 N 行是阶段 N</source>
+        <translation>List the stage names that steal --stage takes, one per line, in order: line N is stage N</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>

@@ -149,6 +149,17 @@ const QList<CommandSpec>& commands() {
            {},
            QT_TRANSLATE_NOOP("CommandLine", "列出牧场动物（forecast --pasture 与 steal 都用）")}},
          {}},
+        {QStringLiteral("stages"),
+         runStages,
+         QStringLiteral("stages KIND"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "按顺序列出 steal --stage 认得的阶段名称，一行一个：第 N 行是阶段 N"),
+         {{QStringLiteral("KIND"),
+           QT_TRANSLATE_NOOP("CommandLine", "作物或动物的名称，有空格时请加引号；"
+                                            "tendrilo kinds --steal 列出作物，"
+                                            "tendrilo kinds --pasture 列出动物")}},
+         {},
+         {}},
         {QStringLiteral("help"),
          runHelp,
          QStringLiteral("help [COMMAND]"),
