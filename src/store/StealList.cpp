@@ -17,6 +17,7 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <unordered_map>
 
 namespace tendrilo {
 
@@ -314,6 +315,7 @@ ListResult StealList::rebuild(const QDateTime& now, bool dropExpired,
     ProgressSteps steps(progress);
     // The rows a pruning drops are handed back as they were, for an undo.
     const bool keepRemoved = dropExpired && m_kept == RemovedRowsKept::Yes;
+    m_database.run(QLatin1String(statements::largeCache));
     Transaction transaction(m_database);
     std::vector<RebuiltRow> rows;
     QByteArray texts;
@@ -565,10 +567,19 @@ std::vector<qint64> StealList::viewIds(ListOrder order) const {
                            [](const QSqlQuery& row) { return row.value(0).toLongLong(); });
 }
 
-std::vector<ListRow> StealList::rowsWithIds(const std::vector<qint64>& ids) const {
+std::vector<std::optional<ListRow>> StealList::rowsWithIds(const std::vector<qint64>& ids) const {
     QSqlQuery query = m_database.prepare(QLatin1String(statements::selectByIds));
     query.bindValue(QStringLiteral(":ids"), idArray(ids));
-    return read(query);
+    std::unordered_map<qint64, ListRow> found;
+    for (ListRow& row : read(query))
+        found.emplace(row.id, std::move(row));
+    std::vector<std::optional<ListRow>> rows;
+    rows.reserve(ids.size());
+    for (const qint64 id : ids) {
+        const auto row = found.find(id);
+        rows.push_back(row == found.end() ? std::nullopt : std::optional(std::move(row->second)));
+    }
+    return rows;
 }
 
 std::vector<qint64> StealList::idsOfRowsLike(const ListRow& row) const {

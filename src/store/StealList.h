@@ -146,8 +146,9 @@ public:
     std::vector<ListRow> storeRows() const;
     // The ids of every row in the order of `order`; none when Closed.
     std::vector<qint64> viewIds(ListOrder order) const;
-    // The rows with these ids that still exist, in no particular order.
-    std::vector<ListRow> rowsWithIds(const std::vector<qint64>& ids) const;
+    // The rows with these ids, in the order of the ids; nullopt for a row that no longer
+    // exists.
+    std::vector<std::optional<ListRow>> rowsWithIds(const std::vector<qint64>& ids) const;
     // The ids of the rows with the tag, kind and ripening of `row`, lowest first.
     std::vector<qint64> idsOfRowsLike(const ListRow& row) const;
     // The rows that ripen after `after` (to the second) and, when given, no later than

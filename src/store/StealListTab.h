@@ -3,6 +3,7 @@
 #include "store/ListWorker.h"
 #include "store/StealList.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QUndoStack>
 #include <QWidget>
@@ -43,6 +44,11 @@ public slots:
     // Every row in store order; the status line and the highlighted row stay.
     void showList();
 
+signals:
+    // An operation on the worker thread has started (true) or ended: meanwhile anything that
+    // writes to the database on the window's thread would wait for it.
+    void workerBusy(bool busy);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -59,25 +65,26 @@ private slots:
     void planTimeMove();
 
 private:
-    void apply(const ListResult& result);
+    void apply(ListResult result);
     template <typename Operation> void run(Operation&& operation);
     void reload(ListOrder order);
     std::optional<int> rowLike(const ListRow& row) const;
     void highlight(int row);
-    // Runs `job` on the worker thread, the buttons and the undo that would conflict disabled
-    // meanwhile and `busyText` with the progress on the status line once it lasts half a
-    // second; `finished` then sees the result before the grid shows it. Nothing happens while
-    // another one runs.
-    void startLongOperation(const QString& busyText, ListWorker::Job job,
-                            std::function<void(const ListResult&)> finished = {});
-    void finishLongOperation(const ListResult& result);
-    void failLongOperation(const QString& message);
+    // Runs `job` on the worker thread (see ListWorker::start), the controls that would conflict
+    // disabled meanwhile and `busyText` with the progress on the status line once it lasts half
+    // a second; `done` then gets its result. Nothing happens while another one runs.
+    template <typename Job, typename Done>
+    void runOnWorker(const QString& busyText, Job job, Done done);
+    // The same for an operation that changes the list: the grid then shows what it left, with
+    // the highlight on the row it was on; `finished` first sees the result.
+    template <typename Job>
+    void changeOnWorker(const QString& busyText, Job job,
+                        std::function<void(ListResult&)> finished = {});
     void endLongOperation();
     void showProgress();
-    // Makes the deletion of `result` undoable under `text`; `redoneOrder` is the view a redo
-    // leaves (nullopt: the one shown then).
-    void keepForUndo(const ListResult& result, const QString& text,
-                     std::optional<ListOrder> redoneOrder);
+    // Makes the deletion of `result` undoable under `text`, taking its removed rows;
+    // `redoneOrder` is the view a redo leaves (nullopt: the one shown then).
+    void keepForUndo(ListResult& result, const QString& text, std::optional<ListOrder> redoneOrder);
 
     StealList m_list;
     const Clock& m_clock;
@@ -94,13 +101,13 @@ private:
     std::optional<ListRow> m_highlighted;
     ListWorker* m_worker;
     std::vector<QWidget*> m_conflicting;
+    // The control that had the focus when a long operation began, to have it again after.
+    QPointer<QWidget> m_refocus;
     QTimer* m_progressDelay;
     QString m_busyText;
-    int m_percent = 0;
-    // The id the highlighted row has after the long operation, written by the worker before
-    // it reports the end.
-    std::shared_ptr<std::optional<qint64>> m_highlightAfter;
-    std::function<void(const ListResult&)> m_finished;
+    // What the status line said before the busy text took its place.
+    QString m_statusBefore;
+    std::optional<int> m_percent;
 };
 
 } // namespace tendrilo
