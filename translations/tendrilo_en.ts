@@ -502,6 +502,10 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
         <source>%1 是文件夹，请给出要写入的文件名</source>
         <translation>%1 is a folder; give the name of the file to write</translation>
     </message>
+    <message>
+        <source>正在导出…</source>
+        <translation>Exporting…</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -1973,6 +1977,14 @@ Do you want to replace it?</translation>
     <message>
         <source>清空列表</source>
         <translation>clear the list</translation>
+    </message>
+    <message>
+        <source>正在查找过期记录…</source>
+        <translation>Looking for expired rows…</translation>
+    </message>
+    <message>
+        <source>正在导出…</source>
+        <translation>Exporting…</translation>
     </message>
 </context>
 <context>

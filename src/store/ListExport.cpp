@@ -74,12 +74,12 @@ std::optional<QString> exportList(const QString& fileName, const std::vector<Lis
 
 std::optional<QString> exportList(const QString& fileName, const StealList& list,
                                   const std::vector<qint64>& ids, const Progress& progress) {
-    if (std::optional<QString> problem =
-            rowCountProblem(qsizetype(ids.size()), workbookFormat(fileName)))
+    const WorkbookFormat format = workbookFormat(fileName);
+    if (std::optional<QString> problem = rowCountProblem(qsizetype(ids.size()), format))
         return problem;
-    // Reading the rows and making the sheet of them is about half the work, writing the file
-    // the other half.
-    constexpr qsizetype readShare = 50;
+    // Reading the rows and making the sheet of them is about three quarters of the work for a
+    // .xls file, and a third for an .xlsx file, whose writer compresses what it writes.
+    const qsizetype readShare = format == WorkbookFormat::Xlsx ? 30 : 75;
     constexpr std::size_t chunkRows = 4096;
     Sheet sheet = emptySheet();
     sheet.rows.reserve(qsizetype(ids.size()));
