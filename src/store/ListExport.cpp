@@ -78,9 +78,12 @@ std::optional<QString> exportList(const QString& fileName, const StealList& list
     if (std::optional<QString> problem = rowCountProblem(qsizetype(ids.size()), format))
         return problem;
     // Reading the rows and making the sheet of them is about three quarters of the work for a
-    // .xls file, and a third for an .xlsx file, whose writer compresses what it writes.
+    // .xls file; for an .xlsx file a third, writing the rows another third, and compressing
+    // them the rest.
     const qsizetype readShare = format == WorkbookFormat::Xlsx ? 30 : 75;
+    constexpr qsizetype rowsShare = 33;
     constexpr std::size_t chunkRows = 4096;
+    ProgressSteps steps(progress);
     Sheet sheet = emptySheet();
     sheet.rows.reserve(qsizetype(ids.size()));
     for (std::size_t first = 0; first < ids.size(); first += chunkRows) {
@@ -89,12 +92,13 @@ std::optional<QString> exportList(const QString& fileName, const StealList& list
              list.rowsWithIds(std::vector<qint64>(ids.begin() + qsizetype(first), end)))
             if (row)
                 appendRow(sheet, *row);
-        if (progress)
-            progress(int(readShare * (end - ids.begin()) / qsizetype(ids.size())));
+        steps.reach(int(readShare * (end - ids.begin()) / qsizetype(ids.size())));
     }
-    std::optional<QString> failure = writeWorkbook(fileName, sheet);
-    if (progress)
-        progress(100);
+    const qsizetype rows = sheet.rows.size();
+    std::optional<QString> failure = writeWorkbook(fileName, sheet, [&](qsizetype written) {
+        steps.reach(int(readShare + rowsShare * written / rows));
+    });
+    steps.reach(100);
     return failure;
 }
 

@@ -35,8 +35,8 @@ public:
     // and nothing run, while an operation is under way; `done` may start the next one.
     template <typename Job, typename Done> bool start(Job job, Done done) {
         return run([job = std::move(job), done = std::move(done)](
-                       const StealList& list, const Progress& progress) -> std::function<void()> {
-            using Result = std::invoke_result_t<Job&, const StealList&, const Progress&>;
+                       StealList& list, const Progress& progress) -> std::function<void()> {
+            using Result = std::invoke_result_t<Job&, StealList&, const Progress&>;
             // Moved into `done`: a long result (the rows a pruning took out) is never copied.
             auto result = std::make_shared<Result>(job(list, progress));
             return [done, result] { done(std::move(*result)); };
@@ -45,7 +45,7 @@ public:
 
 private:
     // Runs on the worker thread; what it returns is then run here.
-    using Task = std::function<std::function<void()>(const StealList&, const Progress&)>;
+    using Task = std::function<std::function<void()>(StealList&, const Progress&)>;
     bool run(Task task);
 
     QString m_databasePath;

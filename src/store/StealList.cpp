@@ -127,23 +127,6 @@ struct RebuiltRow {
     std::unique_ptr<sqlite3_value, FreeValue> keptMinutes; // unreadable: alltime as stored
 };
 
-// Tells `progress` of each new percentage, once.
-class ProgressSteps {
-public:
-    explicit ProgressSteps(const Progress& progress)
-        : m_progress(progress) {}
-    void reach(int percent) {
-        if (m_progress && percent != m_percent) {
-            m_percent = percent;
-            m_progress(percent);
-        }
-    }
-
-private:
-    const Progress& m_progress;
-    int m_percent = 0;
-};
-
 // One row of a rebuild as the list's rows are read.
 ListRow listRow(const RebuiltRow& row, const QByteArray& texts, LocalTimes& local) {
     const auto text = [&texts](const StoredText& stored) {

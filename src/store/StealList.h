@@ -91,6 +91,23 @@ struct ListResult {
 // Told how far a long operation has come, in percent, on the thread that runs it.
 using Progress = std::function<void(int percent)>;
 
+// Tells a Progress (which may be empty) of each new percentage, once.
+class ProgressSteps {
+public:
+    explicit ProgressSteps(const Progress& progress)
+        : m_progress(progress) {}
+    void reach(int percent) {
+        if (m_progress && percent != m_percent) {
+            m_percent = percent;
+            m_progress(percent);
+        }
+    }
+
+private:
+    const Progress& m_progress;
+    int m_percent = 0;
+};
+
 // Whether the views the operations give hold their rows (the command line, the export) or
 // name only their order, for a window that reads the rows it shows (ListModel).
 enum class ViewRows { Read, Left };

@@ -322,7 +322,7 @@ void StealListTab::changeOnWorker(const QString& busyText, Job job,
         highlightedRow(*m_grid) ? m_highlighted : std::nullopt;
     runOnWorker(
         busyText,
-        [job = std::move(job), highlighted](const StealList& list, const Progress& progress) {
+        [job = std::move(job), highlighted](StealList& list, const Progress& progress) {
             Changed changed{job(list, progress), std::nullopt};
             // The rebuild gave every row a new id: the highlighted one is found again by what
             // it holds, here, where reading the list keeps no one waiting.
@@ -372,7 +372,7 @@ void StealListTab::endLongOperation() {
 
 void StealListTab::refreshList() {
     const QDateTime now = m_clock.now();
-    changeOnWorker(tr("正在刷新…"), [now](const StealList& list, const Progress& progress) {
+    changeOnWorker(tr("正在刷新…"), [now](StealList& list, const Progress& progress) {
         return list.refresh(now, progress);
     });
 }
@@ -383,7 +383,7 @@ void StealListTab::pruneExpired() {
     // Counting reads every row of the list: on the worker thread too.
     runOnWorker(
         tr("正在查找过期记录…"),
-        [now](const StealList& list, const Progress&) { return list.expiredCount(now); },
+        [now](StealList& list, const Progress&) { return list.expiredCount(now); },
         [this, now](int expired) {
             // With nothing to delete, the pruning only writes fresh minutes: nothing to ask.
             if (expired > 0 &&
@@ -392,7 +392,7 @@ void StealListTab::pruneExpired() {
                 return;
             changeOnWorker(
                 tr("正在删除过期记录…"),
-                [now](const StealList& list, const Progress& progress) {
+                [now](StealList& list, const Progress& progress) {
                     return list.prune(now, progress);
                 },
                 [this](ListResult& result) {
@@ -457,7 +457,7 @@ void StealListTab::clearList() {
                            messages::deleteAllTitle()))
         return;
     changeOnWorker(
-        tr("正在清空…"), [](const StealList& list, const Progress&) { return list.clear(); },
+        tr("正在清空…"), [](StealList& list, const Progress&) { return list.clear(); },
         [this](ListResult& result) { keepForUndo(result, tr("清空列表"), ListOrder::Closed); });
 }
 
@@ -496,7 +496,7 @@ void StealListTab::exportToWorkbook() {
     // next "删除" names that row.
     runOnWorker(
         tr("正在导出…"),
-        [target, ids = m_model->ids()](const StealList& list, const Progress& progress) {
+        [target, ids = m_model->ids()](StealList& list, const Progress& progress) {
             return exportList(target, list, ids, progress);
         },
         [this, rows = m_model->rowCount()](const std::optional<QString>& failure) {

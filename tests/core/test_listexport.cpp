@@ -230,8 +230,18 @@ private slots:
 
     // The rows of a list by their ids, as the window exports the rows it shows: in the order
     // of the ids, read a part at a time, a row deleted since left out, the progress told as it
-    // goes.
+    // goes: for each of the three parts read, for the rows of an .xlsx file as they are
+    // written, and at the end.
+    void exportByIds_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("steps");
+        QTest::newRow(".xls") << "list.xls" << 4;
+        QTest::newRow(".xlsx") << "list.xlsx" << 6;
+    }
+
     void exportByIds() {
+        QFETCH(QString, name);
+        QFETCH(int, steps);
         QTemporaryDir dir;
         const Database store(dir.filePath(QStringLiteral("dbtou.db")));
         store.run(QStringLiteral(
@@ -243,7 +253,7 @@ private slots:
         std::reverse(ids.begin(), ids.end());
         QVERIFY(store.deleteById(KeyedTable::List, 5000));
         QList<int> told;
-        const QString path = dir.filePath(QStringLiteral("list.xls"));
+        const QString path = dir.filePath(name);
         QVERIFY(!exportList(path, list, ids, [&told](int percent) { told.append(percent); }));
 
         const QList<QStringList> read = readWorkbook(path);
@@ -252,7 +262,7 @@ private slots:
         QCOMPARE(read.last().mid(0, 2), (QStringList{"number:1", "p1"}));
         QVERIFY(std::none_of(read.begin(), read.end(),
                              [](const QStringList& row) { return row.at(1) == "p5000"; }));
-        QVERIFY2(told.size() > 2, "one step for each part read, and the end");
+        QCOMPARE(told.size(), steps);
         QVERIFY(std::is_sorted(told.begin(), told.end()));
         QCOMPARE(told.last(), 100);
     }
