@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace tendrilo {
 

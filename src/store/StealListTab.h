@@ -9,7 +9,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -29,10 +28,11 @@ class ListModel;
 // last operation left (nothing, store order, or sorted after "刷新"); showing the tab loads
 // the list again, and a change another program makes is loaded while the tab is on screen, so
 // the grid shows the list as it is whenever the user looks. The grid reads only the rows it
-// shows, so its cost follows the screen, not the length of the list. The rebuilds and the
-// clearing run on a worker thread: the grid shows the rows committed before until the new ones
-// are, and the window answers meanwhile. While the tab is on screen the time left of the rows
-// shown moves on with the clock. Deletions can be undone for as long as the program runs.
+// shows, so its cost follows the screen, not the length of the list. The rebuilds, the
+// clearing, the count before a pruning and the export run on a worker thread: the grid shows
+// the rows committed before until the new ones are, and the window answers meanwhile. While the tab
+// is on screen the time left of the rows shown moves on with the clock. Deletions can be undone for
+// as long as the program runs.
 class StealListTab : public QWidget {
     Q_OBJECT
 
