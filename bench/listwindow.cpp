@@ -6,8 +6,7 @@
 // less the resident memory once the tab has drawn an empty list and the rows are stored, before
 // the tab reads them). Each size of these is measured in a process of its own, and what storing
 // the rows freed is given back to the system first, so memory that an earlier run left to the
-// allocator does not hide what this one takes. Each figure is printed
-// beside its goal.
+// allocator does not hide what this one takes. Each figure is printed beside its goal.
 #include "ListFixture.h"
 #include "common/Clock.h"
 #include "common/Dialogs.h"
