@@ -122,6 +122,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
 
     connect(ui.N1, &QAction::triggered, this, &MainWindow::switchToFarm);
     connect(ui.N2, &QAction::triggered, this, &MainWindow::switchToPasture);
+    m_openFriendEditor = ui.N4;
     connect(ui.N4, &QAction::triggered, this, &MainWindow::openFriendEditor);
     connect(ui.N6, &QAction::triggered, this, &MainWindow::openUpdatePage);
     connect(ui.N7, &QAction::triggered, this, &MainWindow::openForum);
@@ -169,9 +170,10 @@ void MainWindow::buildRemainingTabs() {
     // Each tab is made inside the tab widget, so it measures its texts in the window's font
     // once.
     m_stealTime = new StealTimeTab(m_clock, m_dialogs, m_tabs);
-    const std::array<QWidget*, 4> built{
-        m_stealTime, new StealListTab(m_database, m_clock, m_dialogs, m_tabs),
-        new AlarmTab(m_alarm, m_database, m_dialogs, m_tabs), new AboutTab(m_tabs)};
+    auto* list = new StealListTab(m_database, m_clock, m_dialogs, m_tabs);
+    const std::array<QWidget*, 4> built{m_stealTime, list,
+                                        new AlarmTab(m_alarm, m_database, m_dialogs, m_tabs),
+                                        new AboutTab(m_tabs)};
     // Swapping the pages is no change of tab for the user.
     const int current = m_tabs->currentIndex();
     const QSignalBlocker quiet(m_tabs);
@@ -192,6 +194,12 @@ void MainWindow::buildRemainingTabs() {
     TagPicker::attach(m_stealTime->tagBox(), m_database, m_dialogs);
     connect(m_stealTime, &StealTimeTab::addToListRequested, this,
             &MainWindow::addStealResultToList);
+    // What writes to the database from the window's thread would wait for the list's worker.
+    connect(list, &StealListTab::workerBusy, this, [this](bool busy) {
+        m_forecast->holdAdding(busy);
+        m_stealTime->holdAdding(busy);
+        m_openFriendEditor->setEnabled(!busy);
+    });
 }
 
 void MainWindow::addPage(QWidget* page, const QString& caption) {

@@ -36,7 +36,7 @@ ForecastTab::ForecastTab(const Clock& clock, Dialogs& dialogs, QWidget* parent)
     m_table = ui.GroupBox1;
     m_captions = {ui.Label7,  ui.Label8, ui.Label9, ui.Label10,
                   ui.Label11, ui.Label4, ui.Label5, ui.Label6};
-    m_addButton = ui.Button2;
+    m_adding = HeldButton(ui.Button2);
     m_values = {ui.Label12, ui.Label13, ui.Label14, ui.Label15,
                 ui.Label16, ui.Label18, ui.Label19, ui.Label20};
     for (QLabel* value : m_values)
@@ -119,11 +119,11 @@ void ForecastTab::forecast() {
     announce(m_table, heard.join(QLatin1Char('\n')));
     m_lastForecast = std::move(forecast);
     m_forecastShown = true;
-    m_addButton->setEnabled(true);
+    m_adding.setReady(true);
 }
 
 void ForecastTab::markForecastAdded() {
-    m_addButton->setEnabled(false);
+    m_adding.setReady(false);
 }
 
 void ForecastTab::clearFirstRows() {

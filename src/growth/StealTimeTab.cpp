@@ -72,6 +72,7 @@ StealTimeTab::StealTimeTab(const Clock& clock, Dialogs& dialogs, QWidget* parent
     m_ripeningLine = ui.Label22;
     m_remainingLine = ui.Label23;
     m_addButton = ui.Button8;
+    m_adding = HeldButton(m_addButton);
     m_status = ui.Label27;
     for (QLabel* line : {m_ripeningLine, m_remainingLine})
         scaleFont(*line, 16);
@@ -156,7 +157,7 @@ void StealTimeTab::applyKind() {
         m_ripeningLine->clear();
         m_remainingLine->clear();
         m_result.reset();
-        m_addButton->setEnabled(false);
+        m_adding.setReady(false);
     });
 }
 
@@ -179,7 +180,7 @@ void StealTimeTab::computeResult() {
         announce(m_ripeningLine,
                  QStringList{result.line1, result.line2}.join(QLatin1Char('\n')).trimmed());
         m_result = Result{kind, result.ripening, result.ripeningText};
-        m_addButton->setEnabled(true);
+        m_adding.setReady(true);
     });
 }
 
@@ -188,7 +189,7 @@ QString StealTimeTab::tagText() const {
 }
 
 void StealTimeTab::markResultAdded() {
-    m_addButton->setEnabled(false);
+    m_adding.setReady(false);
 }
 
 void StealTimeTab::showMessage(const QString& message) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "growth/HarvestSchedule.h"
+#include "widgets/HeldButton.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -51,6 +52,8 @@ public:
     // The result went into the list: "加入列表" waits for the next calculation, so one result
     // is added once.
     void markResultAdded();
+    // While held, "加入列表" stays disabled: the list is being written elsewhere.
+    void holdAdding(bool held) { m_adding.hold(held); }
     // An input message in the tab's status line, read out; one asking for the tag takes the
     // user to the tag field.
     void showMessage(const QString& message);
@@ -89,6 +92,7 @@ private:
     QLabel* m_ripeningLine = nullptr;
     QLabel* m_remainingLine = nullptr;
     QPushButton* m_addButton = nullptr;
+    HeldButton m_adding; // the same button
     QLabel* m_status = nullptr;
     std::optional<Result> m_result;
 };

@@ -19,6 +19,7 @@
 #include "widgets/UndoStep.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -32,7 +33,11 @@
 
 #include <algorithm>
 #include <array>
+<<<<<<< HEAD
 #include <numeric>
+=======
+#include <memory>
+>>>>>>> i33
 
 namespace tendrilo {
 
@@ -127,8 +132,10 @@ StealListTab::StealListTab(const Database& database, const Clock& clock, Dialogs
                                    if (!m_progressDelay->isActive())
                                        showProgress();
                                },
-                               [this](const ListResult& result) { finishLongOperation(result); },
-                               [this](const QString& message) { failLongOperation(message); }},
+                               [this](const QString& message) {
+                                   endLongOperation();
+                                   m_dialogs.error(message);
+                               }},
                               this))
     , m_progressDelay(new QTimer(this)) {
     Ui::StealListTab ui;
@@ -261,26 +268,27 @@ void StealListTab::rememberHighlightedRow() {
     }
 }
 
-void StealListTab::apply(const ListResult& result) {
+void StealListTab::apply(ListResult result) {
     if (!result.status.isEmpty())
         showAndAnnounce(m_status, result.status);
     if (result.view) {
         if (result.view->ids.empty())
             m_model->show(result.view->order);
         else
-            m_model->show(result.view->order, result.view->ids);
+            m_model->show(result.view->order, std::move(result.view->ids));
         // A new view starts at its top, where a refresh puts the most overdue rows.
         m_grid->scrollToTop();
         moveTimeOn();
     }
 }
 
-void StealListTab::keepForUndo(const ListResult& result, const QString& text,
+void StealListTab::keepForUndo(ListResult& result, const QString& text,
                                std::optional<ListOrder> redoneOrder) {
     if (result.removed.rows.empty())
         return;
-    // Shared by the two directions: each puts the ids the rows have now in it.
-    const auto removed = std::make_shared<RemovedRows>(result.removed);
+    // Shared by the two directions: each puts the ids the rows have now in it. A pruning of a
+    // long list took out many rows: they are moved, not copied.
+    const auto removed = std::make_shared<RemovedRows>(std::move(result.removed));
     const auto step = [this](auto&& work) {
         bool done = false;
         runGuarded(m_dialogs, [&] {
@@ -308,76 +316,99 @@ template <typename Operation> void StealListTab::run(Operation&& operation) {
     runGuarded(m_dialogs, [&] { apply(operation()); });
 }
 
-void StealListTab::startLongOperation(const QString& busyText, ListWorker::Job job,
-                                      std::function<void(const ListResult&)> finished) {
-    const std::optional<ListRow> highlighted =
-        highlightedRow(*m_grid) ? m_highlighted : std::nullopt;
-    auto highlightAfter = std::make_shared<std::optional<qint64>>();
-    const bool started = m_worker->start([job = std::move(job), highlighted, highlightAfter](
-                                             const StealList& list, const Progress& progress) {
-        ListResult result = job(list, progress);
-        // The rebuild gave every row a new id: the highlighted one is found again by what
-        // it holds, here, where reading the list keeps no one waiting.
-        if (highlighted) {
-            const std::vector<qint64> ids = list.idsOfRowsLike(*highlighted);
-            if (!ids.empty())
-                *highlightAfter = ids.front();
-        }
-        return result;
-    });
-    if (!started)
+template <typename Job, typename Done>
+void StealListTab::runOnWorker(const QString& busyText, Job job, Done done) {
+    if (!m_worker->start(std::move(job), [this, done = std::move(done)](auto result) {
+            endLongOperation();
+            done(std::move(result));
+        }))
         return;
-    m_highlightAfter = highlightAfter;
-    m_finished = std::move(finished);
     m_busyText = busyText;
-    m_percent = 0;
-    for (QWidget* button : m_conflicting)
-        button->setEnabled(false);
+    m_statusBefore = m_status->text();
+    m_percent.reset();
+    // A control that is disabled with the focus hands it on to the next one, which may be the
+    // grid, and a grid that gets the focus highlights its first row: the focus waits instead,
+    // and comes back at the end.
+    QWidget* focused = QApplication::focusWidget();
+    m_refocus =
+        std::find(m_conflicting.begin(), m_conflicting.end(), focused) != m_conflicting.end()
+            ? focused
+            : nullptr;
+    if (m_refocus)
+        m_refocus->clearFocus();
+    for (QWidget* control : m_conflicting)
+        control->setEnabled(false);
     // An undo writes on the window's connection, which would wait for the worker's.
     m_undoActions.first->setEnabled(false);
     m_undoActions.second->setEnabled(false);
     m_watcher->hold(true);
     m_progressDelay->start();
+    emit workerBusy(true);
+}
+
+template <typename Job>
+void StealListTab::changeOnWorker(const QString& busyText, Job job,
+                                  std::function<void(ListResult&)> finished) {
+    struct Changed {
+        ListResult result;
+        // The id the highlighted row has now.
+        std::optional<qint64> highlight;
+    };
+    const std::optional<ListRow> highlighted =
+        highlightedRow(*m_grid) ? m_highlighted : std::nullopt;
+    runOnWorker(
+        busyText,
+        [job = std::move(job), highlighted](StealList& list, const Progress& progress) {
+            Changed changed{job(list, progress), std::nullopt};
+            // The rebuild gave every row a new id: the highlighted one is found again by what
+            // it holds, here, where reading the list keeps no one waiting.
+            if (highlighted) {
+                const std::vector<qint64> ids = list.idsOfRowsLike(*highlighted);
+                if (!ids.empty())
+                    changed.highlight = ids.front();
+            }
+            return changed;
+        },
+        [this, finished = std::move(finished)](Changed changed) {
+            if (finished)
+                finished(changed.result);
+            runGuarded(m_dialogs, [&] {
+                apply(std::move(changed.result));
+                if (changed.highlight) {
+                    if (const std::optional<int> row = m_model->rowOf(*changed.highlight))
+                        highlight(*row);
+                }
+            });
+        });
 }
 
 void StealListTab::showProgress() {
-    if (m_worker->busy())
-        m_status->setText(QStringLiteral("%1 %2%").arg(m_busyText).arg(m_percent));
+    if (!m_worker->busy())
+        return;
+    m_status->setText(m_percent ? QStringLiteral("%1 %2%").arg(m_busyText).arg(*m_percent)
+                                : m_busyText);
 }
 
 void StealListTab::endLongOperation() {
+    // The busy text gives way to what was there before, unless the result brings its own.
+    if (!m_progressDelay->isActive())
+        m_status->setText(m_statusBefore);
     m_progressDelay->stop();
-    for (QWidget* button : m_conflicting)
-        button->setEnabled(true);
+    for (QWidget* control : m_conflicting)
+        control->setEnabled(true);
+    if (m_refocus && !QApplication::focusWidget())
+        m_refocus->setFocus();
     m_undoActions.first->setEnabled(m_undoStack.canUndo());
     m_undoActions.second->setEnabled(m_undoStack.canRedo());
     // What the worker's own connection committed is no change made elsewhere.
     m_watcher->hold(false);
     m_watcher->acknowledge();
-}
-
-void StealListTab::finishLongOperation(const ListResult& result) {
-    endLongOperation();
-    if (m_finished)
-        std::exchange(m_finished, {})(result);
-    runGuarded(m_dialogs, [&] {
-        apply(result);
-        if (*m_highlightAfter) {
-            if (const std::optional<int> row = m_model->rowOf(**m_highlightAfter))
-                highlight(*row);
-        }
-    });
-}
-
-void StealListTab::failLongOperation(const QString& message) {
-    endLongOperation();
-    m_finished = {};
-    m_dialogs.error(message);
+    emit workerBusy(false);
 }
 
 void StealListTab::refreshList() {
     const QDateTime now = m_clock.now();
-    startLongOperation(tr("正在刷新…"), [now](const StealList& list, const Progress& progress) {
+    changeOnWorker(tr("正在刷新…"), [now](StealList& list, const Progress& progress) {
         return list.refresh(now, progress);
     });
 }
@@ -385,23 +416,27 @@ void StealListTab::refreshList() {
 void StealListTab::pruneExpired() {
     // The moment is the click, not the answer to the question.
     const QDateTime now = m_clock.now();
-    runGuarded(m_dialogs, [&] {
-        // With nothing to delete, the pruning only writes fresh minutes: nothing to ask.
-        const int expired = m_list.expiredCount(now);
-        if (expired > 0 && !m_dialogs.confirm(tr("删除过期记录"), StealList::pruneQuestion(expired),
-                                              messages::deleteAction()))
-            return;
-        startLongOperation(
-            tr("正在删除过期记录…"),
-            [now](const StealList& list, const Progress& progress) {
-                return list.prune(now, progress);
-            },
-            [this](const ListResult& result) {
-                keepForUndo(result,
-                            tr("删除 %n 条过期记录", nullptr, int(result.removed.rows.size())),
-                            ListOrder::Store);
-            });
-    });
+    // Counting reads every row of the list: on the worker thread too.
+    runOnWorker(
+        tr("正在查找过期记录…"),
+        [now](StealList& list, const Progress&) { return list.expiredCount(now); },
+        [this, now](int expired) {
+            // With nothing to delete, the pruning only writes fresh minutes: nothing to ask.
+            if (expired > 0 &&
+                !m_dialogs.confirm(tr("删除过期记录"), StealList::pruneQuestion(expired),
+                                   messages::deleteAction()))
+                return;
+            changeOnWorker(
+                tr("正在删除过期记录…"),
+                [now](StealList& list, const Progress& progress) {
+                    return list.prune(now, progress);
+                },
+                [this](ListResult& result) {
+                    keepForUndo(result,
+                                tr("删除 %n 条过期记录", nullptr, int(result.removed.rows.size())),
+                                ListOrder::Store);
+                });
+        });
 }
 
 void StealListTab::deleteHighlighted() {
@@ -435,7 +470,7 @@ void StealListTab::deleteHighlighted() {
         const qint64 target = like.empty() || std::find(like.begin(), like.end(), id) != like.end()
                                   ? id
                                   : like.front();
-        const ListResult result = m_list.deleteRow(target);
+        ListResult result = m_list.deleteRow(target);
         const std::optional<int> shown = m_model->rowOf(target);
         showAndAnnounce(m_status, result.status);
         if (result.refused || !shown) {
@@ -457,11 +492,9 @@ void StealListTab::clearList() {
     if (!m_dialogs.confirm(messages::deleteAllTitle(), messages::deleteAllQuestion(),
                            messages::deleteAllTitle()))
         return;
-    startLongOperation(
-        tr("正在清空…"), [](const StealList& list, const Progress&) { return list.clear(); },
-        [this](const ListResult& result) {
-            keepForUndo(result, tr("清空列表"), ListOrder::Closed);
-        });
+    changeOnWorker(
+        tr("正在清空…"), [](StealList& list, const Progress&) { return list.clear(); },
+        [this](ListResult& result) { keepForUndo(result, tr("清空列表"), ListOrder::Closed); });
 }
 
 void StealListTab::exportToWorkbook() {
@@ -495,14 +528,19 @@ void StealListTab::exportToWorkbook() {
                            tr("%1 已存在。\n要替换它吗？").arg(QDir::toNativeSeparators(target)),
                            tr("替换")))
         return;
-    runGuarded(m_dialogs, [&] {
-        // The highlight stays where the user left it, so the next "删除" names that row.
-        if (const std::optional<QString> failure = exportList(target, m_model->listRows())) {
-            m_dialogs.error(exportTitle(), *failure);
-            return;
-        }
-        m_dialogs.information(exportTitle(), exportedMessage(m_model->rowCount()));
-    });
+    // The rows shown, in the order shown; the highlight stays where the user left it, so the
+    // next "删除" names that row.
+    runOnWorker(
+        tr("正在导出…"),
+        [target, ids = m_model->ids()](StealList& list, const Progress& progress) {
+            return exportList(target, list, ids, progress);
+        },
+        [this, rows = m_model->rowCount()](const std::optional<QString>& failure) {
+            if (failure)
+                m_dialogs.error(exportTitle(), *failure);
+            else
+                m_dialogs.information(exportTitle(), exportedMessage(rows));
+        });
 }
 
 } // namespace tendrilo

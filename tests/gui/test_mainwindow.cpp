@@ -327,6 +327,34 @@ private slots:
         QCOMPARE(storedRows().size(), std::size_t(1));
     }
 
+    // While the list's worker thread writes, what would write to the database from the
+    // window's thread waits for it: both "加入列表" and the friend editor are disabled, even
+    // when a result comes meanwhile, and come back as they would have been.
+    void writersWaitForTheListWorker() {
+        auto* forecastAdd = child<QPushButton>(QStringLiteral("Button2"));
+        auto* stealAdd = child<QPushButton>(QStringLiteral("Button8"));
+        auto* friends = child<QAction>(QStringLiteral("N4"));
+        pick(child<QComboBox>(QStringLiteral("ComboBox1")), QStringLiteral("橙子"));
+        child<QPushButton>(QStringLiteral("Button4"))->click();
+        auto* refresh = child<QPushButton>(QStringLiteral("Button6"));
+        refresh->click();
+        QVERIFY(!refresh->isEnabled());
+        QVERIFY(!forecastAdd->isEnabled());
+        QVERIFY(!friends->isEnabled());
+        calculateStealTime(QStringLiteral("樱桃"), QStringLiteral("阿明"));
+        QVERIFY(!stealAdd->isEnabled());
+        QTRY_VERIFY(refresh->isEnabled());
+        QVERIFY(forecastAdd->isEnabled());
+        QVERIFY(stealAdd->isEnabled());
+        QVERIFY(friends->isEnabled());
+
+        // A button its own tab disabled stays so.
+        stealAdd->click();
+        refresh->click();
+        QTRY_VERIFY(refresh->isEnabled());
+        QVERIFY(!stealAdd->isEnabled());
+    }
+
     void minimisesWithoutATray() {
         if (QSystemTrayIcon::isSystemTrayAvailable())
             QSKIP("this platform has a system tray");
