@@ -33,11 +33,8 @@
 
 #include <algorithm>
 #include <array>
-<<<<<<< HEAD
-#include <numeric>
-=======
 #include <memory>
->>>>>>> i33
+#include <numeric>
 
 namespace tendrilo {
 
