@@ -2,6 +2,7 @@
 #include "alarm/Autostart.h"
 #include "app/HelpWindow.h"
 #include "app/MainWindow.h"
+#include "app/ProgramFont.h"
 #include "app/SingleInstance.h"
 #include "common/Language.h"
 #include "store/StealList.h"
@@ -15,7 +16,11 @@
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTextBrowser>
 
@@ -388,6 +393,41 @@ private slots:
         const QRegularExpression chinese(QStringLiteral("\\p{Han}"));
         for (const QString& text : {page, helpWindow()->windowTitle(), about.first()})
             QVERIFY2(!text.contains(chinese), qPrintable(text));
+    }
+
+    // At the size it opens with, the help reads from top to bottom without scrolling sideways,
+    // in either language and with a larger desktop font.
+    void helpNeedsNoSidewaysScrolling_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<qreal>("scale");
+        for (const qreal scale : {1.0, 1.25, 1.5}) {
+            QTest::addRow("Chinese, font %g", scale) << Language::Chinese << scale;
+            QTest::addRow("English, font %g", scale) << Language::English << scale;
+        }
+    }
+
+    void helpNeedsNoSidewaysScrolling() {
+        QFETCH(Language, language);
+        QFETCH(qreal, scale);
+        const QFont before = QApplication::font();
+        const QString style = QApplication::style()->name();
+        const auto restore = qScopeGuard([&] {
+            QApplication::setFont(before);
+            QApplication::setStyle(style);
+        });
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        useProgramFont();
+        QFont font = QApplication::font();
+        font.setPointSizeF(font.pointSizeF() * scale);
+        QApplication::setFont(font);
+        useLanguage(language);
+        HelpWindow help(m_database->path());
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        // The page is laid out as far as it is read: Ctrl+End reads to its end.
+        auto* browser = help.findChild<QTextBrowser*>();
+        QTest::keyClick(browser, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(browser->horizontalScrollBar()->maximum(), 0);
     }
 
     void aboutShowsVersionLicenceAndFolder() {
