@@ -7,6 +7,7 @@
 #include "app/FirstPaintProbe.h"
 #include "app/HelpWindow.h"
 #include "app/NoticeWindow.h"
+#include "app/WindowActivation.h"
 #include "common/Clock.h"
 #include "common/DateTimeText.h"
 #include "common/Guarded.h"
@@ -511,9 +512,7 @@ void MainWindow::restoreFromTray(QSystemTrayIcon::ActivationReason reason) {
 }
 
 void MainWindow::restoreWindow() {
-    showNormal();
-    raise();
-    activateWindow();
+    bringToUser(*this, QString());
 }
 
 void MainWindow::changeEvent(QEvent* event) {
