@@ -476,7 +476,7 @@ void MainWindow::showTrayIcon() {
 void MainWindow::startHidden() {
     showTrayIcon();
     if (!QSystemTrayIcon::isSystemTrayAvailable() || !m_tray->isVisible())
-        showMinimized();
+        showMinimised(*this);
 }
 
 void MainWindow::showHelp() {

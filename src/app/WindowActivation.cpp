@@ -137,6 +137,13 @@ void activateOnX11(WId id, const QString& startupId) {
 
 } // namespace
 
+void showMinimised(QWidget& window) {
+    // Minimised once shown: Qt 6.4 on X11 puts a window minimised before it was ever shown
+    // back to normal as it maps it.
+    window.show();
+    window.setWindowState(window.windowState() | Qt::WindowMinimized);
+}
+
 void bringToUser(QWidget& window, const QString& launchToken) {
     const bool managed = window.isVisible();
     const QString platform = QGuiApplication::platformName();

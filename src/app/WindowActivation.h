@@ -17,4 +17,7 @@ namespace tendrilo {
 // most window managers: there the request says it comes from the user, stamped now.
 void bringToUser(QWidget& window, const QString& launchToken);
 
+// Shows a top-level window that was never shown, minimised from the start.
+void showMinimised(QWidget& window);
+
 } // namespace tendrilo
