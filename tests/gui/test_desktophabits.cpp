@@ -125,6 +125,51 @@ private slots:
         QCOMPARE(SingleInstance(m_database->path()).claim(false), SingleInstance::Claim::First);
     }
 
+    // The desktop's token for the second start goes with its request, as long as it is one: a
+    // token in another shape is not passed on, and a request in another shape shows nothing.
+    void secondStartHandsOverItsToken_data() {
+        QTest::addColumn<QString>("token");     // passed to claim(); empty: none
+        QTest::addColumn<QByteArray>("sent");   // written on the socket instead, if not empty
+        QTest::addColumn<QStringList>("asked"); // the tokens of the requests shown
+        QTest::newRow("none") << QString() << QByteArray() << QStringList{QString()};
+        QTest::newRow("startup id") << "tendrilo-1-host_TIME1234" << QByteArray()
+                                    << QStringList{QStringLiteral("tendrilo-1-host_TIME1234")};
+        QTest::newRow("not a token") << "two words\nshow" << QByteArray() << QStringList{QString()};
+        QTest::newRow("token in two words")
+            << QString() << QByteArray("show\ntoken a b\n") << QStringList{};
+        QTest::newRow("too long") << QString()
+                                  << QByteArray("show\ntoken ") + QByteArray(2000, 'a') + '\n'
+                                  << QStringList{};
+    }
+    void secondStartHandsOverItsToken() {
+        QFETCH(QString, token);
+        QFETCH(QByteArray, sent);
+        QFETCH(QStringList, asked);
+        SingleInstance first(m_database->path());
+        QCOMPARE(first.claim(false), SingleInstance::Claim::First);
+        QSignalSpy requests(&first, &SingleInstance::showRequested);
+        if (sent.isEmpty()) {
+            QCOMPARE(SingleInstance(m_database->path()).claim(false, token),
+                     SingleInstance::Claim::Forwarded);
+        } else {
+            QLocalSocket socket;
+            socket.connectToServer(first.socketPath());
+            QVERIFY(socket.waitForConnected(1000));
+            socket.write(sent);
+            QVERIFY(socket.waitForBytesWritten(1000));
+            socket.disconnectFromServer();
+        }
+        // What is no request is dropped at the latest when the caller's patience runs out.
+        if (asked.isEmpty())
+            QTest::qWait(SingleInstance::CallerPatienceMs + 200);
+        else
+            QTRY_COMPARE(requests.size(), asked.size());
+        QStringList shown;
+        for (const QList<QVariant>& request : requests)
+            shown << request.first().toString();
+        QCOMPARE(shown, asked);
+    }
+
     // The real program: a second start ends at once with 0, commands run beside the window,
     // and a window that was killed does not keep the next start out.
     void secondProgramStartEnds() {
