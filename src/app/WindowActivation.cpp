@@ -1,7 +1,6 @@
 #include "app/WindowActivation.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
@@ -130,7 +129,8 @@ void activateOnX11(WId id, const QString& startupId) {
     const std::optional<uint32_t> own = x11.cardinal(window, desktop);
     if (current && own && *own != *current && *own != everyDesktop)
         x11.ask(root, window, desktop, {*current, fromUser, 0});
-    const xcb_timestamp_t time = startupTime(startupId).value_or(x11.now(root));
+    const std::optional<xcb_timestamp_t> launched = startupTime(startupId);
+    const xcb_timestamp_t time = launched ? *launched : x11.now(root);
     x11.ask(root, window, x11.atom("_NET_ACTIVE_WINDOW"), {fromUser, time, XCB_WINDOW_NONE});
     x11.sync();
 }
@@ -146,7 +146,7 @@ void showMinimised(QWidget& window) {
 
 void bringToUser(QWidget& window, const QString& launchToken) {
     const bool managed = window.isVisible();
-    const QString platform = QGuiApplication::platformName();
+    const QString platform = QApplication::platformName();
     if (platform == QLatin1String("xcb") && managed) {
         activateOnX11(window.winId(), launchToken);
     } else {
