@@ -1,3 +1,5 @@
+#include "VirtualX.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -120,13 +122,8 @@ private slots:
         if (xvfb.isEmpty() || openbox.isEmpty())
             QSKIP("Xvfb and openbox are needed");
         QVERIFY(m_runtime.isValid());
-        m_xvfb.start(xvfb,
-                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                      QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        QVERIFY(m_xvfb.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 10000);
-        m_display = QStringLiteral(":") + QString::fromLatin1(m_xvfb.readLine().trimmed());
+        m_display = tendrilo::test::startVirtualX(m_xvfb, xvfb);
+        QVERIFY(!m_display.isEmpty());
         m_desktop = std::make_unique<Desktop>(m_display);
         QVERIFY(m_desktop->ok());
         m_openbox.setProcessEnvironment(environment());
