@@ -12,9 +12,11 @@ namespace tendrilo {
 // id on X11 (whose time says when the user asked). Window managers that prevent focus stealing
 // may still refuse; the window then asks for attention instead.
 //
-// Qt's own activation on X11 says it comes from the application, stamped with the last event
-// the window saw, which a window on another workspace or idle in the background fails with
-// most window managers: there the request says it comes from the user, stamped now.
+// Qt's own activation on X11 leaves a window on another workspace where it is (the window
+// manager at most flags it), and says it comes from the application, stamped with the last
+// event the window saw, which window managers that guard against focus stealing may refuse.
+// Here the window is moved to the current workspace first, and the request says it comes from
+// the user, stamped with the time of the start.
 void bringToUser(QWidget& window, const QString& launchToken);
 
 // Shows a top-level window that was never shown, minimised from the start.
