@@ -8,6 +8,7 @@
 #include "app/FirstPaintProbe.h"
 #include "app/HelpWindow.h"
 #include "app/NoticeWindow.h"
+#include "app/WindowActivation.h"
 #include "common/Clock.h"
 #include "common/DateTimeText.h"
 #include "common/Guarded.h"
@@ -459,7 +460,7 @@ void MainWindow::showTrayIcon() {
 void MainWindow::startHidden() {
     showTrayIcon();
     if (!QSystemTrayIcon::isSystemTrayAvailable() || !m_tray->isVisible())
-        showMinimized();
+        showMinimised(*this);
 }
 
 void MainWindow::showHelp() {
@@ -495,9 +496,7 @@ void MainWindow::restoreFromTray(QSystemTrayIcon::ActivationReason reason) {
 }
 
 void MainWindow::restoreWindow() {
-    showNormal();
-    raise();
-    activateWindow();
+    bringToUser(*this, QString());
 }
 
 void MainWindow::changeEvent(QEvent* event) {
