@@ -4,6 +4,7 @@
 #include "ui_AlarmPopup.h"
 #include "widgets/Accessibility.h"
 #include "widgets/DesignSize.h"
+#include "widgets/TextColour.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QApplication>
@@ -27,8 +28,10 @@ AlarmPopup::AlarmPopup(const QString& text, const QStringList& rows, QWidget* pa
     scaleFont(*m_message, 21);
     QPalette palette = m_message->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Shadow));
     m_message->setPalette(palette);
+    // The shadow's grey on the button's face; a dark style's shadow is lightened until it
+    // reads.
+    setTextColour(*m_message, palette.color(QPalette::Shadow), QPalette::Window);
     m_message->setText(text);
     scaleFont(*m_rows, 13);
     showRows(rows);

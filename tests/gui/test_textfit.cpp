@@ -72,6 +72,7 @@ public:
             else if (const auto* box = qobject_cast<const QLineEdit*>(widget))
                 checkLineEdit(box);
         }
+        checkOverlaps(root);
     }
 
     const QStringList& faults() const { return m_faults; }
@@ -292,6 +293,30 @@ private:
             qobject_cast<const QComboBox*>(box->parentWidget()))
             return;
         checkBoxText(box, box->text(), *box);
+    }
+
+    // Two controls side by side never cover each other. A label may stand on another, as
+    // the about tab's titles on the picture and the notice's lines on its green note do.
+    void checkOverlaps(const QWidget* root) {
+        QList<const QWidget*> controls;
+        for (const QWidget* widget : root->findChildren<QWidget*>()) {
+            if (widget->isVisible() && widget->window() == root->window() &&
+                !widget->geometry().isEmpty() && !widget->objectName().isEmpty() &&
+                !widget->objectName().startsWith(QLatin1String("qt_")))
+                controls.append(widget);
+        }
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            for (qsizetype j = i + 1; j < controls.size(); ++j) {
+                const QWidget* first = controls.at(i);
+                const QWidget* second = controls.at(j);
+                if (first->parentWidget() != second->parentWidget() ||
+                    (qobject_cast<const QLabel*>(first) && qobject_cast<const QLabel*>(second)))
+                    continue;
+                if (first->geometry().intersects(second->geometry()))
+                    fault(first, QStringLiteral("covered by ") + second->objectName(),
+                          first->size(), (first->geometry() & second->geometry()).size());
+            }
+        }
     }
 
     // A menu bar too narrow for its menus folds the last ones into an extension button.
