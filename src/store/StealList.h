@@ -19,14 +19,14 @@ namespace tendrilo {
 struct ListRow {
     // Spelled out so that the many rows written with five values need not name the sixth.
     ListRow() = default;
-    ListRow(qint64 id, QString playerid, QString gsname, QDateTime tqtime, int alltime,
-            QString storedText = {})
-        : id(id)
-        , playerid(std::move(playerid))
-        , gsname(std::move(gsname))
-        , tqtime(std::move(tqtime))
-        , alltime(alltime)
-        , storedText(std::move(storedText)) {}
+    ListRow(qint64 rowId, QString tag, QString kind, QDateTime ripening, int minutes,
+            QString stored = {})
+        : id(rowId)
+        , playerid(std::move(tag))
+        , gsname(std::move(kind))
+        , tqtime(std::move(ripening))
+        , alltime(minutes)
+        , storedText(std::move(stored)) {}
 
     qint64 id = 0;
     QString playerid;
