@@ -17,7 +17,6 @@
 #include "friends/FriendEditor.h"
 #include "friends/TagPicker.h"
 #include "growth/ForecastTab.h"
-#include "growth/StealTime.h"
 #include "growth/StealTimeTab.h"
 #include "store/StealListTab.h"
 #include "ui_MainWindow.h"
@@ -341,17 +340,11 @@ void MainWindow::openFriendEditor() {
 void MainWindow::addForecastToList() {
     runGuarded(m_dialogs, [this] {
         // The kind is the one that was forecast: after a mode switch the picker is empty.
-        std::vector<QDateTime> harvests;
-        QString kind;
-        if (const std::optional<Forecast>& forecast = m_forecast->lastForecast();
-            forecast && m_forecast->isForecastShown()) {
-            kind = forecast->kind;
-            for (const ForecastRow& row : forecast->rows) {
-                if (row.due)
-                    harvests.push_back(*row.due);
-            }
-        }
-        const ListResult result = StealList(m_database).addFromForecast(kind, harvests);
+        const std::optional<Forecast>& forecast = m_forecast->lastForecast();
+        const ListResult result =
+            StealList(m_database)
+                .addFromForecast(forecast && m_forecast->isForecastShown() ? *forecast
+                                                                           : Forecast{});
         if (!result.refused)
             m_forecast->markForecastAdded();
         m_dialogs.information(messages::noticeTitle(), result.notice);
@@ -363,13 +356,13 @@ void MainWindow::addStealResultToList() {
         const std::optional<StealTimeTab::Result>& computed = m_stealTime->lastResult();
         if (!computed)
             return;
-        const QString tag = m_stealTime->tagText();
-        if (tag.isEmpty()) {
-            m_stealTime->showMessage(missingTagMessage());
+        const ListResult result =
+            StealList(m_database)
+                .addFromStealTime(m_stealTime->tagText(), computed->kind, computed->ripening);
+        if (result.refused) {
+            m_stealTime->showMessage(result.status, result.wrongField);
             return;
         }
-        const ListResult result =
-            StealList(m_database).addFromStealTime(tag, computed->kind, computed->ripening);
         m_stealTime->markResultAdded();
         m_dialogs.information(messages::noticeTitle(), result.notice);
     });

@@ -13,8 +13,8 @@ constexpr int maxMinutes = 60;
 constexpr qint64 secondsPerHour = 3600;
 constexpr qint64 secondsPerMinute = 60;
 
-StealOutcome refuse(const QString& message) {
-    return {message, std::nullopt};
+StealOutcome refuse(StealField field, const QString& message) {
+    return {message, field, std::nullopt};
 }
 
 // A whole number in the 32-bit range; pasted text can be anything.
@@ -32,28 +32,35 @@ QString missingTagMessage() {
 
 StealOutcome computeStealTime(const StealInput& input) {
     if (input.kind.isEmpty())
-        return refuse(QCoreApplication::translate("StealTime", "先选择好目标植物"));
+        return refuse(StealField::Kind,
+                      QCoreApplication::translate("StealTime", "先选择好目标植物"));
     if (input.hoursText.isEmpty())
-        return refuse(QCoreApplication::translate("StealTime", "小时数为0时请输入0！"));
+        return refuse(StealField::Hours,
+                      QCoreApplication::translate("StealTime", "小时数为0时请输入0！"));
     if (input.minutesText.isEmpty())
-        return refuse(QCoreApplication::translate("StealTime", "分钟数为0时请输入0！"));
+        return refuse(StealField::Minutes,
+                      QCoreApplication::translate("StealTime", "分钟数为0时请输入0！"));
     const std::optional<int> minutes = wholeNumber(input.minutesText);
     if (!minutes)
-        return refuse(QCoreApplication::translate("StealTime", "请输入正确的分钟数！"));
+        return refuse(StealField::Minutes,
+                      QCoreApplication::translate("StealTime", "请输入正确的分钟数！"));
     // No lower limit: a pasted negative figure moves the result into the past.
     if (*minutes > maxMinutes)
-        return refuse(QCoreApplication::translate("StealTime", "分钟数不能大于60！"));
+        return refuse(StealField::Minutes,
+                      QCoreApplication::translate("StealTime", "分钟数不能大于60！"));
     const std::optional<int> hours = wholeNumber(input.hoursText);
     if (!hours)
-        return refuse(QCoreApplication::translate("StealTime", "请输入正确的小时数！"));
+        return refuse(StealField::Hours,
+                      QCoreApplication::translate("StealTime", "请输入正确的小时数！"));
     if (input.tagText.isEmpty())
-        return refuse(missingTagMessage());
+        return refuse(StealField::Tag, missingTagMessage());
 
     const GrowthStageKind* kind = findGrowthStageKind(input.kind);
     const std::optional<double> stageHours =
         HoursFromStage(input.kind, input.season, input.position);
     if (!kind || !stageHours)
         return refuse(
+            StealField::Stage,
             QCoreApplication::translate("StealTime", "所选种类没有这个季别或阶段的生长数据！"));
 
     // Stage hours are whole or half hours, so the sum is a whole number of seconds.
@@ -62,7 +69,8 @@ StealOutcome computeStealTime(const StealInput& input) {
     // Elapsed time: across a daylight-saving change the clock reading shifts.
     const QDateTime ripening = toWholeSeconds(input.now.addSecs(seconds));
     if (!isShowableDateTime(ripening))
-        return refuse(QCoreApplication::translate("StealTime", "计算结果超出可显示的日期范围！"));
+        return refuse(StealField::Hours,
+                      QCoreApplication::translate("StealTime", "计算结果超出可显示的日期范围！"));
 
     StealResult result;
     result.ripening = ripening;
@@ -77,7 +85,7 @@ StealOutcome computeStealTime(const StealInput& input) {
         result.line1 =
             QCoreApplication::translate("StealTime", "动物下次生产将在%1").arg(result.ripeningText);
     }
-    return {QString(), result};
+    return {QString(), StealField::None, result};
 }
 
 } // namespace tendrilo

@@ -30,9 +30,13 @@ struct StealResult {
     QString ripeningText;
 };
 
+// The input a failed check is about, so that the tab can take the user to it.
+enum class StealField { None, Kind, Hours, Minutes, Stage, Tag };
+
 struct StealOutcome {
     // The message of the first failed check; empty when the calculation succeeded.
     QString message;
+    StealField field = StealField::None;
     std::optional<StealResult> result;
 };
 

@@ -4,7 +4,6 @@
 #include "common/Guarded.h"
 #include "growth/GrowthStage.h"
 #include "growth/KindPicker.h"
-#include "growth/StealTime.h"
 #include "ui_StealTimeTab.h"
 #include "widgets/Accessibility.h"
 #include "widgets/ChoiceGroup.h"
@@ -161,7 +160,7 @@ void StealTimeTab::computeResult() {
             {kind, checkedNumber(m_seasons), checkedNumber(m_stages), m_hours->text(),
              m_minutes->text(), m_tagBox->currentText(), m_clock.now()});
         if (!outcome.result) {
-            showMessage(outcome.message);
+            showMessage(outcome.message, outcome.field);
             return;
         }
         const StealResult& result = *outcome.result;
@@ -185,8 +184,8 @@ void StealTimeTab::markResultAdded() {
     m_addButton->setEnabled(false);
 }
 
-void StealTimeTab::showMessage(const QString& message) {
-    if (message == missingTagMessage())
+void StealTimeTab::showMessage(const QString& message, StealField field) {
+    if (field == StealField::Tag)
         m_tagBox->setFocus();
     showAndAnnounce(m_status, message);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "growth/HarvestSchedule.h"
+#include "growth/StealTime.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -51,9 +52,9 @@ public:
     // The result went into the list: "加入列表" waits for the next calculation, so one result
     // is added once.
     void markResultAdded();
-    // An input message in the tab's status line, read out; one asking for the tag takes the
-    // user to the tag field.
-    void showMessage(const QString& message);
+    // An input message in the tab's status line, read out; one about the tag takes the user
+    // to the tag field.
+    void showMessage(const QString& message, StealField field);
     // The editable box of the player tag, for the window to attach the tag picker to.
     QComboBox* tagBox() const { return m_tagBox; }
 

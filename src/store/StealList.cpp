@@ -246,8 +246,17 @@ StealList::StealList(const Database& database, ViewRows viewRows, RemovedRowsKep
     , m_viewRows(viewRows)
     , m_kept(kept) {}
 
-ListResult StealList::addFromForecast(const QString& kind,
-                                      const std::vector<QDateTime>& harvests) const {
+ListResult StealList::addFromForecast(const Forecast& forecast) const {
+    std::vector<QDateTime> harvests;
+    for (const ForecastRow& row : forecast.rows) {
+        if (row.due)
+            harvests.push_back(*row.due);
+    }
+    return addHarvests(forecast.kind, harvests);
+}
+
+ListResult StealList::addHarvests(const QString& kind,
+                                  const std::vector<QDateTime>& harvests) const {
     ListResult result;
     if (harvests.empty()) {
         result.notice = QCoreApplication::translate("StealList", "还未计算时间！");
@@ -272,13 +281,19 @@ ListResult StealList::addFromForecast(const QString& kind,
 
 ListResult StealList::addFromStealTime(const QString& tag, const QString& kind,
                                        const QDateTime& ripening) const {
+    ListResult result;
+    if (tag.isEmpty()) {
+        result.status = missingTagMessage();
+        result.refused = true;
+        result.wrongField = StealField::Tag;
+        return result;
+    }
     QSqlQuery insert = m_database.prepare(insertStealRow);
     insert.bindValue(QStringLiteral(":wjid"), boundText(tag));
     insert.bindValue(QStringLiteral(":gsmc"), boundText(kind));
     insert.bindValue(QStringLiteral(":tqsj"), storedTime(ripening));
     insert.bindValue(QStringLiteral(":sysj"), placeholderMinutes);
     Database::exec(insert);
-    ListResult result;
     result.notice = QCoreApplication::translate("StealList", "加入列表成功！");
     result.view = ListView{};
     return result;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/DateTimeText.h"
+#include "growth/Forecaster.h"
+#include "growth/StealTime.h"
 #include "store/Database.h"
 
 #include <QDateTime>
@@ -86,6 +88,8 @@ struct ListResult {
     std::optional<ListView> view; // what the grid shows now; nullopt: unchanged
     bool refused = false;         // nothing was changed; status or notice says why
     RemovedRows removed;          // what a deletion took out, when the list keeps it
+    // The input an add was refused for, for the tab that takes the user there.
+    StealField wrongField = StealField::None;
 };
 
 // Told how far a long operation has come, in percent, on the thread that runs it.
@@ -106,10 +110,14 @@ public:
     explicit StealList(const Database& database, ViewRows viewRows = ViewRows::Read,
                        RemovedRowsKept kept = RemovedRowsKept::No);
 
-    // One row per due date-time, first harvest first, tag "自己", alltime 10000; an empty
-    // list (nothing computed) adds nothing and gives the notice "还未计算时间！".
-    ListResult addFromForecast(const QString& kind, const std::vector<QDateTime>& harvests) const;
-    // One row for a steal-time result under `tag`.
+    // One row per row of `forecast` that falls due, first row first, tag "自己", alltime
+    // 10000; a forecast with none (nothing computed: `Forecast{}`) adds nothing and gives the
+    // notice "还未计算时间！".
+    ListResult addFromForecast(const Forecast& forecast) const;
+    // The same for any number of harvests of `kind`, in their order.
+    ListResult addHarvests(const QString& kind, const std::vector<QDateTime>& harvests) const;
+    // One row for a steal-time result under `tag`. An empty tag adds nothing: refused, with
+    // missingTagMessage() as status and the tag as the field at fault.
     ListResult addFromStealTime(const QString& tag, const QString& kind,
                                 const QDateTime& ripening) const;
     // Every row in store order; the status line keeps its text.

@@ -236,7 +236,7 @@ private slots:
         {
             const Database store(database);
             const StealList list(store);
-            list.addFromForecast(QStringLiteral("草莓"), {local(2026, 12, 2, 7, 3, 9)});
+            list.addHarvests(QStringLiteral("草莓"), {local(2026, 12, 2, 7, 3, 9)});
             list.addFromStealTime(QStringLiteral("老王"), QStringLiteral("鸡"),
                                   local(2026, 12, 15, 23, 59, 59));
             list.addFromStealTime(QStringLiteral("Joe"), QStringLiteral("仙人掌"),

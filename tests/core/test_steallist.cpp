@@ -218,7 +218,7 @@ private slots:
         }
 
         try {
-            list().addFromForecast(QStringLiteral("草莓"), std::vector<QDateTime>(500, noon));
+            list().addHarvests(QStringLiteral("草莓"), std::vector<QDateTime>(500, noon));
             list().refresh(noon);
             QFAIL("the write did not fail");
         } catch (const Error& error) {
@@ -482,7 +482,7 @@ private slots:
     void english() {
         useLanguage(Language::English);
         const auto chinese = qScopeGuard([] { useLanguage(Language::Chinese); });
-        list().addFromForecast(QStringLiteral("草莓"), {noon.addSecs(-60)});
+        list().addHarvests(QStringLiteral("草莓"), {noon.addSecs(-60)});
         const StealList shownList = list();
         ListModel model(shownList);
         model.show(ListOrder::Store);
@@ -519,10 +519,17 @@ private slots:
         }
     }
 
-    void addFromForecast() {
+    // The rows of a forecast that fall due go in, in row order, under the forecast's own tag;
+    // a forecast with none (nothing computed) adds nothing. A steal-time result needs a tag.
+    void adds() {
         const std::vector<QDateTime> harvests{noon, noon.addDays(1),
                                               QDateTime(QDate(2024, 3, 5), QTime(0, 0))};
-        const ListResult added = list().addFromForecast(QStringLiteral("草莓"), harvests);
+        Forecast forecast{DataMode::Farm, QStringLiteral("草莓"), {}};
+        forecast.rows[0].due = harvests[0];
+        forecast.rows[1].shown = QStringLiteral("还能收获");
+        forecast.rows[2].due = harvests[1];
+        forecast.rows[5].due = harvests[2];
+        const ListResult added = list().addFromForecast(forecast);
         QCOMPARE(added.notice, QStringLiteral("加入列表成功:)"));
         QVERIFY(added.status.isEmpty());
         QCOMPARE(added.view->order, ListOrder::Closed);
@@ -535,10 +542,23 @@ private slots:
             QCOMPARE(rows[i].alltime, placeholderMinutes);
         }
 
-        const ListResult nothing = list().addFromForecast(QStringLiteral("草莓"), {});
+        const ListResult nothing = list().addFromForecast(Forecast{});
         QCOMPARE(nothing.notice, QStringLiteral("还未计算时间！"));
         QVERIFY(nothing.refused);
+
+        const ListResult untagged =
+            list().addFromStealTime(QString(), QStringLiteral("草莓"), noon);
+        QVERIFY(untagged.refused);
+        QCOMPARE(untagged.status, QStringLiteral("请输入玩家标记"));
+        QCOMPARE(untagged.wrongField, StealField::Tag);
+        QVERIFY(untagged.notice.isEmpty());
         QCOMPARE(count(QStringLiteral("tqls")), 3);
+
+        const ListResult tagged =
+            list().addFromStealTime(QStringLiteral("阿青"), QStringLiteral("草莓"), noon);
+        QVERIFY(!tagged.refused);
+        QCOMPARE(tagged.notice, QStringLiteral("加入列表成功！"));
+        QCOMPARE(count(QStringLiteral("tqls")), 4);
     }
 
     void idsAreRenewedAndNeverReused() {
@@ -702,7 +722,6 @@ private slots:
         QTest::newRow("emoji") << QStringLiteral("🍓农场👩‍🌾");
         QTest::newRow("blanks only") << QStringLiteral("   ");
         QTest::newRow("thousands of characters") << QString(5000, QChar(0x83dc));
-        QTest::newRow("empty") << QString();
     }
     void tagsRoundTripExactly() {
         QFETCH(QString, tag);
