@@ -633,7 +633,7 @@ private slots:
 
     // A settings file that cannot be written: turning the alarm on or off says so.
     void unwritableSettingsAreReported() {
-        const QString file = UserSettings().fileName();
+        const QString file = UserSettings::filePath();
         QFile::remove(file);
         QVERIFY(QDir().mkpath(file)); // a folder where the file should be: even root cannot
         QSignalSpy notSaved(m_alarm.get(), &AlarmClock::settingsNotSaved);

@@ -310,6 +310,27 @@ private slots:
         }
     }
 
+    // The help names the settings file where it is: under the home folder from "~", elsewhere
+    // in full.
+    void helpNamesTheSettingsFile_data() {
+        QTest::addColumn<QString>("configHome");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("default") << QString() << u"~/.config/Tendrilo/Tendrilo.conf"_s;
+        QTest::newRow("XDG_CONFIG_HOME under home")
+            << path(u"home/settings"_s) << u"~/settings/Tendrilo/Tendrilo.conf"_s;
+        QTest::newRow("XDG_CONFIG_HOME elsewhere")
+            << path(u"elsewhere"_s) << path(u"elsewhere/Tendrilo/Tendrilo.conf"_s);
+    }
+    void helpNamesTheSettingsFile() {
+        QFETCH(QString, configHome);
+        QFETCH(QString, shown);
+        m_environment.insert(u"HOME"_s, path(u"home"_s));
+        m_environment.insert(u"XDG_CONFIG_HOME"_s, configHome);
+        run({u"--help"_s});
+        QCOMPARE(m_exitCode, 0);
+        QVERIFY2(m_out.contains(u"保存在 "_s + shown + u"，\n"_s), qPrintable(m_out));
+    }
+
     // A named pipe, directly or through a symbolic link, is neither a database nor a place for
     // the workbook: it is refused, stays a named pipe, and nothing appears beside it.
     void namedPipes() {

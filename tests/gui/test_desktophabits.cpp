@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
 #include "common/Language.h"
+#include "common/UserSettings.h"
 #include "store/StealList.h"
 
 #include <QAction>
@@ -353,7 +354,7 @@ private slots:
               QStringLiteral("偷取顺序表"), QStringLiteral("闹钟设置"),
               QStringLiteral("登录时自动启动"), QStringLiteral("tendrilo forecast"),
               QDir::toNativeSeparators(m_database->path()), Autostart::entryPath(),
-              m_config.filePath(QStringLiteral("Tendrilo/Tendrilo.conf"))})
+              UserSettings::filePath()})
             QVERIFY2(page.contains(part), qPrintable(part));
         // Once more: the same window comes forward.
         help->hide();
@@ -371,8 +372,7 @@ private slots:
         const QString page =
             helpWindow()->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"))->toPlainText();
         QStringList parts{QDir::toNativeSeparators(m_database->path()), Autostart::entryPath(),
-                          m_config.filePath(QStringLiteral("Tendrilo/Tendrilo.conf")),
-                          QStringLiteral("tendrilo forecast")};
+                          UserSettings::filePath(), QStringLiteral("tendrilo forecast")};
         for (int tab = 2; tab < tabs()->count(); ++tab)
             parts << tabs()->tabText(tab);
         for (const char* menu : {"ModeMenu", "N3", "N5"})
