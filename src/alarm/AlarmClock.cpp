@@ -72,9 +72,8 @@ void writeRows(QSettings& settings, const QString& key, const std::vector<ListRo
 
 } // namespace
 
-AlarmClock::AlarmClock(const Database& database, const Clock& clock,
-                       std::unique_ptr<SoundPlayer> sound, std::unique_ptr<AlarmNotifier> notifier,
-                       QObject* parent)
+AlarmClock::AlarmClock(Database& database, const Clock& clock, std::unique_ptr<SoundPlayer> sound,
+                       std::unique_ptr<AlarmNotifier> notifier, QObject* parent)
     : QObject(parent)
     , m_database(database)
     , m_clock(clock)

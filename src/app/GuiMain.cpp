@@ -43,7 +43,7 @@ int runWindow(const QString& databasePath, bool hidden) {
     installAccessibleInterfaces();
     const SystemClock clock;
     WidgetDialogs dialogs(nullptr);
-    const Database database(path);
+    Database database(path);
     // The alarm is the program's, beside the database: it runs whether its tab is ever built.
     AlarmClock alarm(database, clock, std::make_unique<LazySoundPlayer>(AlarmClock::shippedSound()),
                      std::make_unique<PopupNotifier>());

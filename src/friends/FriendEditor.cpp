@@ -67,7 +67,7 @@ bool isNavigationKey(const QKeyEvent& key) {
 
 } // namespace
 
-FriendEditor::FriendEditor(const Database& database, Dialogs& dialogs, QWidget* parent,
+FriendEditor::FriendEditor(Database& database, Dialogs& dialogs, QWidget* parent,
                            FriendEdits* edits)
     : QDialog(parent)
     , m_friends(database)
@@ -268,15 +268,15 @@ void FriendEditor::addTag() {
         if (!result.refused) {
             const auto added = std::make_shared<std::vector<Friend>>(result.changed);
             const QString text = tr("添加 %1").arg(result.changed.front().player);
-            const FriendList friends = m_friends;
+            FriendList friends = m_friends;
             keepForUndo(
                 text,
-                [friends, added, text] {
+                [friends, added, text]() mutable {
                     FriendResult undone = friends.removeRows(*added);
                     undone.status = messages::undoneMessage(text);
                     return undone;
                 },
-                [friends, added, text] {
+                [friends, added, text]() mutable {
                     FriendResult redone = friends.restore(*added);
                     redone.status = messages::redoneMessage(text);
                     return redone;
@@ -290,10 +290,10 @@ void FriendEditor::keepDeletion(const FriendResult& result, const QString& text)
     if (result.refused || result.changed.empty())
         return;
     const auto removed = std::make_shared<std::vector<Friend>>(result.changed);
-    const FriendList friends = m_friends;
+    FriendList friends = m_friends;
     keepForUndo(
-        text, [friends, removed] { return friends.restore(*removed); },
-        [friends, removed, text] {
+        text, [friends, removed]() mutable { return friends.restore(*removed); },
+        [friends, removed, text]() mutable {
             FriendResult redone = friends.removeRows(*removed);
             redone.status = messages::redoneMessage(text);
             return redone;
@@ -366,8 +366,8 @@ void FriendEditor::renameTag(QTableWidgetItem* item) {
 
 void FriendEditor::keepRename(const Friend& before, const QString& tag) {
     const QString text = tr("把 %1 改为 %2").arg(before.player, tag);
-    const FriendList friends = m_friends;
-    const auto renamed = [friends, id = before.id](const QString& name, const QString& status) {
+    FriendList friends = m_friends;
+    auto renamed = [friends, id = before.id](const QString& name, const QString& status) mutable {
         FriendResult result = friends.rename(id, name);
         if (!result.refused)
             result.status = status;
@@ -375,8 +375,10 @@ void FriendEditor::keepRename(const Friend& before, const QString& tag) {
     };
     keepForUndo(
         text,
-        [renamed, before, text] { return renamed(before.player, messages::undoneMessage(text)); },
-        [renamed, tag, text] { return renamed(tag, messages::redoneMessage(text)); });
+        [renamed, before, text]() mutable {
+            return renamed(before.player, messages::undoneMessage(text));
+        },
+        [renamed, tag, text]() mutable { return renamed(tag, messages::redoneMessage(text)); });
 }
 
 } // namespace tendrilo

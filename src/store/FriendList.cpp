@@ -22,7 +22,7 @@ FriendResult refusal(const QString& status) {
 
 } // namespace
 
-FriendList::FriendList(const Database& database)
+FriendList::FriendList(Database& database)
     : m_database(database) {}
 
 QString FriendList::countText(qsizetype count) {
@@ -36,7 +36,7 @@ FriendResult FriendList::open() const {
     return result;
 }
 
-FriendResult FriendList::add(const QString& tag) const {
+FriendResult FriendList::add(const QString& tag) {
     if (tag.isEmpty())
         return refusal(emptyTagText());
     QSqlQuery insert =
@@ -51,7 +51,7 @@ FriendResult FriendList::add(const QString& tag) const {
     return result;
 }
 
-FriendResult FriendList::remove(std::optional<qint64> id) const {
+FriendResult FriendList::remove(std::optional<qint64> id) {
     if (!id)
         return refusal(messages::noRowChosenMessage());
     Transaction transaction(m_database);
@@ -89,7 +89,7 @@ QString FriendList::deleteQuestion(const Friend& row) {
         QCoreApplication::translate("FriendList", "确定要删除该记录吗？"), row.player);
 }
 
-FriendResult FriendList::removeAll() const {
+FriendResult FriendList::removeAll() {
     FriendResult result;
     Transaction transaction(m_database);
     result.changed = rows();
@@ -101,7 +101,7 @@ FriendResult FriendList::removeAll() const {
     return result;
 }
 
-FriendResult FriendList::rename(qint64 id, const QString& tag) const {
+FriendResult FriendList::rename(qint64 id, const QString& tag) {
     // The grid shows the stored tag again in place of the refused edit.
     if (tag.isEmpty()) {
         FriendResult result = refusal(emptyTagText());
@@ -125,7 +125,7 @@ FriendResult FriendList::rename(qint64 id, const QString& tag) const {
     return result;
 }
 
-FriendResult FriendList::restore(std::vector<Friend>& rows) const {
+FriendResult FriendList::restore(std::vector<Friend>& rows) {
     Transaction transaction(m_database);
     bool renumbered = false;
     for (const Friend& row : rows)
@@ -145,7 +145,7 @@ FriendResult FriendList::restore(std::vector<Friend>& rows) const {
     return result;
 }
 
-FriendResult FriendList::removeRows(const std::vector<Friend>& rows) const {
+FriendResult FriendList::removeRows(const std::vector<Friend>& rows) {
     Transaction transaction(m_database);
     for (const Friend& row : rows)
         m_database.deleteById(KeyedTable::Friends, row.id);

@@ -22,7 +22,7 @@ public:
         std::function<void(const ListResult& result)> finished;
         std::function<void(const QString& message)> failed;
     };
-    using Job = std::function<ListResult(const StealList& list, const Progress& progress)>;
+    using Job = std::function<ListResult(StealList& list, const Progress& progress)>;
 
     ListWorker(QString databasePath, Reports reports, QObject* parent = nullptr);
     // Waits for an operation under way to end: it commits or rolls back as a whole.

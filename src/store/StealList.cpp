@@ -241,12 +241,12 @@ QString rowLine(const ListRow& row, const QString& time) {
         .arg(tagDisplayName(row.playerid), kindDisplayName(row.gsname), time);
 }
 
-StealList::StealList(const Database& database, ViewRows viewRows, RemovedRowsKept kept)
+StealList::StealList(Database& database, ViewRows viewRows, RemovedRowsKept kept)
     : m_database(database)
     , m_viewRows(viewRows)
     , m_kept(kept) {}
 
-ListResult StealList::addFromForecast(const Forecast& forecast) const {
+ListResult StealList::addFromForecast(const Forecast& forecast) {
     std::vector<QDateTime> harvests;
     for (const ForecastRow& row : forecast.rows) {
         if (row.due)
@@ -255,8 +255,7 @@ ListResult StealList::addFromForecast(const Forecast& forecast) const {
     return addHarvests(forecast.kind, harvests);
 }
 
-ListResult StealList::addHarvests(const QString& kind,
-                                  const std::vector<QDateTime>& harvests) const {
+ListResult StealList::addHarvests(const QString& kind, const std::vector<QDateTime>& harvests) {
     ListResult result;
     if (harvests.empty()) {
         result.notice = QCoreApplication::translate("StealList", "还未计算时间！");
@@ -280,7 +279,7 @@ ListResult StealList::addHarvests(const QString& kind,
 }
 
 ListResult StealList::addFromStealTime(const QString& tag, const QString& kind,
-                                       const QDateTime& ripening) const {
+                                       const QDateTime& ripening) {
     ListResult result;
     if (tag.isEmpty()) {
         result.status = missingTagMessage();
@@ -305,11 +304,11 @@ ListResult StealList::show() const {
     return result;
 }
 
-ListResult StealList::refresh(const QDateTime& now, const Progress& progress) const {
+ListResult StealList::refresh(const QDateTime& now, const Progress& progress) {
     return rebuild(now, false, progress);
 }
 
-ListResult StealList::prune(const QDateTime& now, const Progress& progress) const {
+ListResult StealList::prune(const QDateTime& now, const Progress& progress) {
     return rebuild(now, true, progress);
 }
 
@@ -320,8 +319,7 @@ ListResult StealList::prune(const QDateTime& now, const Progress& progress) cons
 // readable ones, so one such row does not stop the rebuild of the others. A pruning does not
 // write a readable row again whose minutes are not positive. The counts and the sorted view come
 // from the rows in hand, not from more statements.
-ListResult StealList::rebuild(const QDateTime& now, bool dropExpired,
-                              const Progress& progress) const {
+ListResult StealList::rebuild(const QDateTime& now, bool dropExpired, const Progress& progress) {
     // Reading the rows is about a fifth of the work, writing them the most of it, the final
     // delete the rest.
     constexpr int readShare = 20;
@@ -449,7 +447,7 @@ QString StealList::pruneQuestion(int count) {
     return QCoreApplication::translate("StealList", "确定删除 %n 条过期记录吗？", nullptr, count);
 }
 
-ListResult StealList::deleteRow(std::optional<qint64> id) const {
+ListResult StealList::deleteRow(std::optional<qint64> id) {
     ListResult result;
     if (!id) {
         result.status = messages::noRowChosenMessage();
@@ -496,7 +494,7 @@ QString StealList::deleteQuestion(const ListRow& row) {
                                        rowLine(row, ripeningText(row)));
 }
 
-ListResult StealList::clear() const {
+ListResult StealList::clear() {
     ListResult result;
     Transaction transaction(m_database);
     if (m_kept == RemovedRowsKept::Yes)
@@ -508,7 +506,7 @@ ListResult StealList::clear() const {
     return result;
 }
 
-ListResult StealList::restore(RemovedRows& removed, ListOrder order) const {
+ListResult StealList::restore(RemovedRows& removed, ListOrder order) {
     std::vector<qint64> ids;
     ids.reserve(removed.rows.size());
     for (const ListRow& row : removed.rows)
@@ -541,7 +539,7 @@ ListResult StealList::restore(RemovedRows& removed, ListOrder order) const {
     return result;
 }
 
-ListResult StealList::removeAgain(RemovedRows& removed, ListOrder order) const {
+ListResult StealList::removeAgain(RemovedRows& removed, ListOrder order) {
     Transaction transaction(m_database);
     for (const ListRow& row : removed.rows)
         m_database.deleteById(KeyedTable::List, row.id);

@@ -107,26 +107,25 @@ enum class RemovedRowsKept { No, Yes };
 // transaction, so a failure or a kill leaves `tqls` as it was.
 class StealList {
 public:
-    explicit StealList(const Database& database, ViewRows viewRows = ViewRows::Read,
+    explicit StealList(Database& database, ViewRows viewRows = ViewRows::Read,
                        RemovedRowsKept kept = RemovedRowsKept::No);
 
     // One row per row of `forecast` that falls due, first row first, tag "自己", alltime
     // 10000; a forecast with none (nothing computed: `Forecast{}`) adds nothing and gives the
     // notice "还未计算时间！".
-    ListResult addFromForecast(const Forecast& forecast) const;
+    ListResult addFromForecast(const Forecast& forecast);
     // The same for any number of harvests of `kind`, in their order.
-    ListResult addHarvests(const QString& kind, const std::vector<QDateTime>& harvests) const;
+    ListResult addHarvests(const QString& kind, const std::vector<QDateTime>& harvests);
     // One row for a steal-time result under `tag`. An empty tag adds nothing: refused, with
     // missingTagMessage() as status and the tag as the field at fault.
-    ListResult addFromStealTime(const QString& tag, const QString& kind,
-                                const QDateTime& ripening) const;
+    ListResult addFromStealTime(const QString& tag, const QString& kind, const QDateTime& ripening);
     // Every row in store order; the status line keeps its text.
     ListResult show() const;
     // Remaining minutes of every row measured against `now`; sorted view; counts m < 0.
-    ListResult refresh(const QDateTime& now, const Progress& progress = {}) const;
+    ListResult refresh(const QDateTime& now, const Progress& progress = {});
     // Drops the rows with m <= 0 against `now`; the rest get fresh minutes, store order.
     // Both keep an unreadable row as it was, after the others, and count such rows.
-    ListResult prune(const QDateTime& now, const Progress& progress = {}) const;
+    ListResult prune(const QDateTime& now, const Progress& progress = {});
     // How many rows prune(now) would drop.
     int expiredCount(const QDateTime& now) const;
     // What is asked before a pruning drops `count` rows.
@@ -137,18 +136,18 @@ public:
     static QString deleteQuestion(const ListRow& row);
     // Deletes the highlighted row; nullopt: nothing highlighted. A row that no longer exists
     // deletes nothing and gives missingRow().
-    ListResult deleteRow(std::optional<qint64> id) const;
+    ListResult deleteRow(std::optional<qint64> id);
     // A row the user picked is gone: says so and shows the list as it is now.
     ListResult missingRow() const;
-    ListResult clear() const;
+    ListResult clear();
     // Puts rows a deletion took out back as they were, in one transaction: under their old ids,
     // or under new ones (in their old order, after every row there is) when an id is taken or
     // the list was rebuilt since; `removed` then holds the ids they have now. The view keeps
     // `order` (Closed shows store order).
-    ListResult restore(RemovedRows& removed, ListOrder order) const;
+    ListResult restore(RemovedRows& removed, ListOrder order);
     // Takes the rows of `removed` out again (a redo), in one transaction; rows gone meanwhile
     // are left alone. The status line stays.
-    ListResult removeAgain(RemovedRows& removed, ListOrder order) const;
+    ListResult removeAgain(RemovedRows& removed, ListOrder order);
 
     // Every row in store order (the command line's export reads this).
     std::vector<ListRow> storeRows() const;
@@ -180,10 +179,10 @@ private:
     ListView view(ListOrder order) const;
     std::vector<ListRow> select(const QString& statement) const;
     std::vector<ListRow> read(QSqlQuery& query) const;
-    ListResult rebuild(const QDateTime& now, bool dropExpired, const Progress& progress) const;
+    ListResult rebuild(const QDateTime& now, bool dropExpired, const Progress& progress);
     std::optional<qint64> lowestId() const;
 
-    const Database& m_database;
+    Database& m_database;
     ViewRows m_viewRows;
     RemovedRowsKept m_kept;
 };

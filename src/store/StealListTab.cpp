@@ -88,7 +88,7 @@ protected:
 
 } // namespace
 
-StealListTab::StealListTab(const Database& database, const Clock& clock, Dialogs& dialogs,
+StealListTab::StealListTab(Database& database, const Clock& clock, Dialogs& dialogs,
                            QWidget* parent)
     : QWidget(parent)
     , m_list(database, ViewRows::Left, RemovedRowsKept::Yes)
@@ -282,7 +282,7 @@ void StealListTab::startLongOperation(const QString& busyText, ListWorker::Job j
         highlightedRow(*m_grid) ? m_highlighted : std::nullopt;
     auto highlightAfter = std::make_shared<std::optional<qint64>>();
     const bool started = m_worker->start([job = std::move(job), highlighted, highlightAfter](
-                                             const StealList& list, const Progress& progress) {
+                                             StealList& list, const Progress& progress) {
         ListResult result = job(list, progress);
         // The rebuild gave every row a new id: the highlighted one is found again by what
         // it holds, here, where reading the list keeps no one waiting.
@@ -345,7 +345,7 @@ void StealListTab::failLongOperation(const QString& message) {
 
 void StealListTab::refreshList() {
     const QDateTime now = m_clock.now();
-    startLongOperation(tr("正在刷新…"), [now](const StealList& list, const Progress& progress) {
+    startLongOperation(tr("正在刷新…"), [now](StealList& list, const Progress& progress) {
         return list.refresh(now, progress);
     });
 }
@@ -361,9 +361,7 @@ void StealListTab::pruneExpired() {
             return;
         startLongOperation(
             tr("正在删除过期记录…"),
-            [now](const StealList& list, const Progress& progress) {
-                return list.prune(now, progress);
-            },
+            [now](StealList& list, const Progress& progress) { return list.prune(now, progress); },
             [this](const ListResult& result) {
                 keepForUndo(result,
                             tr("删除 %n 条过期记录", nullptr, int(result.removed.rows.size())),
@@ -426,7 +424,7 @@ void StealListTab::clearList() {
                            messages::deleteAllTitle()))
         return;
     startLongOperation(
-        tr("正在清空…"), [](const StealList& list, const Progress&) { return list.clear(); },
+        tr("正在清空…"), [](StealList& list, const Progress&) { return list.clear(); },
         [this](const ListResult& result) {
             keepForUndo(result, tr("清空列表"), ListOrder::Closed);
         });

@@ -54,7 +54,7 @@ private:
     }
 
     void addRipening(qint64 secondsAhead, const QString& tag = QStringLiteral("阿青"),
-                     const Database* database = nullptr) {
+                     Database* database = nullptr) {
         StealList(database ? *database : *m_database)
             .addFromStealTime(tag, QStringLiteral("草莓"), m_clock.now().addSecs(secondsAhead));
     }
@@ -266,7 +266,7 @@ private slots:
         for (qint64 ahead : rows)
             addRipening(ahead);
         armAndWait(QStringLiteral("120"));
-        const StealList list(*m_database);
+        StealList list(*m_database);
         if (change == "delete first")
             list.deleteRow(list.storeRows().front().id);
         else if (change == "clear")
@@ -279,7 +279,7 @@ private slots:
         } else if (change == "refresh")
             list.refresh(m_clock.now());
         else {
-            const Database other(path());
+            Database other(path());
             addRipening(400, QStringLiteral("小红"), &other);
         }
         m_alarm->update();
@@ -313,7 +313,7 @@ private slots:
         addRipening(135);
         addRipening(900, QStringLiteral("小红"));
         armAndWait(QString::number(warning));
-        const Database other(path());
+        Database other(path());
         m_clock.set(m_clock.now().addSecs(134 - warning - 5).addMSecs(phaseMs));
         for (int step = 0; step < 50; ++step) {
             m_clock.advanceMSecs(200);
@@ -407,7 +407,7 @@ private slots:
         QFile::remove(otherPath);
         if (replaced) {
             {
-                const Database other(otherPath);
+                Database other(otherPath);
                 addRipening(300, QStringLiteral("新"), &other);
             }
             QCOMPARE(std::rename(QFile::encodeName(otherPath).constData(),
@@ -603,7 +603,7 @@ private slots:
         addRipening(3600);
         armAndWait(QStringLiteral("120"));
         const QString before = m_status;
-        const Database other(path());
+        Database other(path());
         addRipening(600, QStringLiteral("小红"), &other);
         QTRY_COMPARE_WITH_TIMEOUT(m_status, QStringLiteral("下次提示将在 0 天 0 小时 8 分 0 秒后 "),
                                   5000);

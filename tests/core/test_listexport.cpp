@@ -134,8 +134,8 @@ private slots:
         QTemporaryDir dir;
         const QString database = dir.filePath(QStringLiteral("dbtou.db"));
         {
-            const Database store(database);
-            const StealList list(store);
+            Database store(database);
+            StealList list(store);
             for (const ListRow& row : table)
                 list.addFromStealTime(row.playerid, row.gsname, row.tqtime);
         }
@@ -234,8 +234,8 @@ private slots:
         QTemporaryDir dir;
         const QString database = dir.filePath(QStringLiteral("dbtou.db"));
         {
-            const Database store(database);
-            const StealList list(store);
+            Database store(database);
+            StealList list(store);
             list.addHarvests(QStringLiteral("草莓"), {local(2026, 12, 2, 7, 3, 9)});
             list.addFromStealTime(QStringLiteral("老王"), QStringLiteral("鸡"),
                                   local(2026, 12, 15, 23, 59, 59));
@@ -280,7 +280,7 @@ private slots:
         QTemporaryDir dir;
         const QString database = dir.filePath(QStringLiteral("dbtou.db"));
         {
-            const Database store(database);
+            Database store(database);
             QVERIFY2(store.isOpen(), qPrintable(store.openError()));
             if (withRows)
                 StealList(store).addFromStealTime(QStringLiteral("老王"), QStringLiteral("草莓"),
@@ -308,8 +308,8 @@ private slots:
         QTemporaryDir dir;
         const QString database = dir.filePath(QStringLiteral("dbtou.db"));
         {
-            const Database store(database);
-            const StealList list(store);
+            Database store(database);
+            StealList list(store);
             for (int i = 0; i < 200; ++i)
                 list.addFromStealTime(QStringLiteral("玩家%1").arg(i), QStringLiteral("草莓"),
                                       local(2024, 3, 3, 7, i % 60));
@@ -380,7 +380,7 @@ private slots:
         QVERIFY(QFile::copy(qEnvironmentVariable("TENDRILO_BINARY"), program));
         const QString database = dir.filePath(QStringLiteral("dbtou.db"));
         {
-            const Database store(database);
+            Database store(database);
             StealList(store).addFromStealTime(QStringLiteral("老王"), QStringLiteral("草莓"),
                                               local(2024, 3, 3, 7, 3));
         }

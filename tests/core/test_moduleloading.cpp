@@ -68,7 +68,7 @@ private slots:
 
         const QString databasePath = top.filePath("dbtou.db");
         {
-            const Database database(databasePath);
+            Database database(databasePath);
             StealList(database).addFromStealTime("甲", "草莓", QDateTime::currentDateTime());
         }
         const QString mark = top.filePath("mark");

@@ -83,7 +83,7 @@ private slots:
     // The window shows before the file is touched: the database opens with its first use.
     void opensOnFirstUse() {
         const QString later = m_dir->filePath(QStringLiteral("later.db"));
-        const Database database(later);
+        Database database(later);
         QVERIFY(!QFile::exists(later));
         QSqlQuery rows = database.run(QStringLiteral("select count(*) from tqls"));
         QVERIFY(rows.next());
@@ -149,7 +149,7 @@ private slots:
         const QByteArray bytes = before.readAll();
         before.close();
 
-        const Database database(other);
+        Database database(other);
         QVERIFY(!database.isOpen());
         QVERIFY2(database.openError().contains(reason), qPrintable(database.openError()));
         QVERIFY(database.openError().contains(other));
@@ -483,7 +483,7 @@ private slots:
         useLanguage(Language::English);
         const auto chinese = qScopeGuard([] { useLanguage(Language::Chinese); });
         list().addHarvests(QStringLiteral("草莓"), {noon.addSecs(-60)});
-        const StealList shownList = list();
+        StealList shownList = list();
         ListModel model(shownList);
         model.show(ListOrder::Store);
         QStringList shown;
@@ -636,7 +636,7 @@ private slots:
             "insert into tqls (playerid,gsname,tqtime,alltime) values('坏','鸡','garbage',-3)"));
         const std::vector<ListRow> before = list().storeRows();
 
-        const StealList kept(*m_database, ViewRows::Read, RemovedRowsKept::Yes);
+        StealList kept(*m_database, ViewRows::Read, RemovedRowsKept::Yes);
         ListResult result = operation == QLatin1String("delete")  ? kept.deleteRow(2)
                             : operation == QLatin1String("prune") ? kept.prune(noon)
                                                                   : kept.clear();
@@ -651,7 +651,7 @@ private slots:
         QCOMPARE(tags(removed.rows), removedTags);
         const qsizetype left = count(QStringLiteral("tqls"));
 
-        const StealList other(*m_database);
+        StealList other(*m_database);
         if (elsewhere == QLatin1String("add"))
             add(QStringLiteral("新"), noon);
         else if (elsewhere == QLatin1String("refresh"))

@@ -88,7 +88,7 @@ private slots:
         QVERIFY2(m_out.startsWith(QStringLiteral("1\t%1\t草莓\t").arg(shown)), qPrintable(m_out));
         QCOMPARE(m_out.count(u'\n'), 1);
 
-        const Database store(database);
+        Database store(database);
         QCOMPARE(StealList(store).storeRows().at(0).playerid, tag);
         QCOMPARE(FriendList(store).open().rows->at(0).player, tag);
     }
@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(m_exitCode, 0);
         QCOMPARE(m_out.section('\n', 0, 0), QStringLiteral("1\ta\\u202eb\\u2066c\\u2069d\\u202ae"));
         {
-            const Database store(database);
+            Database store(database);
             store.run(QStringLiteral("insert into tqls (playerid,gsname,tqtime,alltime) "
                                      "values('x\u202d','鸡',char(27)||'[2J'||char(10)||'y',5)"));
         }
@@ -136,7 +136,7 @@ private slots:
         run({"friends"}, database);
         QCOMPARE(m_exitCode, 0);
         {
-            const Database store(database);
+            Database store(database);
             QVERIFY(QSqlQuery(store.connection()).exec(QStringLiteral("DROP TABLE player")));
         }
         run({"friends", "--add", "甲"}, database);

@@ -33,7 +33,7 @@ protected:
 
     // 1 March 2024 09:15:30, no boxes shown, an empty database that `seed` may fill before the
     // window is built.
-    void openWindow(const std::function<void(const Database&)>& seed = {}) {
+    void openWindow(const std::function<void(Database&)>& seed = {}) {
         m_clock.set(QDateTime(QDate(2024, 3, 1), QTime(9, 15, 30)));
         m_dialogs.clear();
         m_window.reset();

@@ -43,7 +43,7 @@ private:
         QTest::keyClick(widget, Qt::Key(key), modifiers);
     }
     void seedTwoRows() {
-        const StealList list(*m_database);
+        StealList list(*m_database);
         list.addFromStealTime(QStringLiteral("amy"), QStringLiteral("草莓"),
                               m_clock.now().addSecs(7200));
         list.addFromStealTime(QStringLiteral("bob"), QStringLiteral("葡萄"),

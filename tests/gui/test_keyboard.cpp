@@ -56,8 +56,7 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China)); }
 
     void init() {
-        openWindow(
-            [](const Database& database) { FriendList(database).add(QStringLiteral("amy")); });
+        openWindow([](Database& database) { FriendList(database).add(QStringLiteral("amy")); });
         m_window->show();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     }

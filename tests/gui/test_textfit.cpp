@@ -293,10 +293,10 @@ private:
         }
     }
 
-    void seedRows(const Database& database) {
-        const FriendList friends(database);
+    void seedRows(Database& database) {
+        FriendList friends(database);
         friends.add(QStringLiteral("amy"));
-        const StealList list(database);
+        StealList list(database);
         const QDateTime now = m_clock.now();
         list.addFromStealTime(QStringLiteral("amy"), QStringLiteral("葡萄"), now.addSecs(19200));
         list.addFromStealTime(QStringLiteral("自己"), QStringLiteral("南瓜"), now.addSecs(-1800));
@@ -333,7 +333,7 @@ private slots:
         QFETCH(Language, language);
         useLanguage(language);
         m_checker = FitChecker();
-        openWindow([this](const Database& database) { seedRows(database); });
+        openWindow([this](Database& database) { seedRows(database); });
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         auto* tabs = child<QTabWidget>(QStringLiteral("PageControl1"));
