@@ -1,3 +1,4 @@
+#include "ProgramRun.h"
 #include "WorkbookReader.h"
 #include "common/DateTimeText.h"
 #include "store/ListExport.h"
@@ -5,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -18,28 +18,6 @@ using namespace tendrilo;
 using namespace tendrilo::test;
 
 namespace {
-
-struct Run {
-    int exitCode;
-    QString out;
-    QString error;
-};
-
-// The real program, so that --database and the command table are part of what is tested.
-Run runProgram(const QString& program, const QStringList& arguments,
-               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.start(program, arguments);
-    if (!child.waitForFinished(60000))
-        return {-1, {}, child.errorString()};
-    return {child.exitCode(), QString::fromUtf8(child.readAllStandardOutput()),
-            QString::fromUtf8(child.readAllStandardError())};
-}
-
-Run runTendrilo(const QStringList& arguments) {
-    return runProgram(qEnvironmentVariable("TENDRILO_BINARY"), arguments);
-}
 
 QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -148,7 +126,8 @@ private slots:
         QStringList written;
         for (const QString& chosen :
              {QStringLiteral("list"), QStringLiteral("again.XLS"), QStringLiteral("list.xlsx")}) {
-            const Run run = runTendrilo({"--database", database, "export", dir.filePath(chosen)});
+            const ProgramRun run =
+                runTendrilo({"--database", database, "export", dir.filePath(chosen)});
             QVERIFY2(run.exitCode == 0, qPrintable(run.error));
             QCOMPARE(run.out, exportedMessage(qsizetype(table.size())) + QLatin1Char('\n'));
             written.append(dir.filePath(workbookFileName(chosen)));
@@ -196,7 +175,7 @@ private slots:
         QVERIFY2(!soffice.isEmpty(), "LibreOffice is needed: run scripts/install-deps");
         for (const QString& path : {tableXls, tableXlsx}) {
             const QString csvDir = path + QStringLiteral(".csv");
-            const Run office = runProgram(
+            const ProgramRun office = runProgram(
                 soffice, {QStringLiteral("-env:UserInstallation=file://%1")
                               .arg(dir.filePath(QStringLiteral("profile"))),
                           "--headless", "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76",
@@ -247,8 +226,7 @@ private slots:
             english.remove(name);
         english.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
         const QString path = dir.filePath(QStringLiteral("list.xlsx"));
-        const Run run = runProgram(qEnvironmentVariable("TENDRILO_BINARY"),
-                                   {"--database", database, "export", path}, english);
+        const ProgramRun run = runTendrilo({"--database", database, "export", path}, english);
         QVERIFY2(run.exitCode == 0, qPrintable(run.error));
         QCOMPARE(run.out, QStringLiteral("Saved 3 rows to the workbook.\n"));
         // The date-times in the list's English format too.
@@ -288,7 +266,8 @@ private slots:
         }
         const QStringList before = entries(dir.path());
 
-        const Run run = runTendrilo({"--database", database, "export", dir.filePath(target)});
+        const ProgramRun run =
+            runTendrilo({"--database", database, "export", dir.filePath(target)});
 
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.error.startsWith(message), qPrintable(run.error));
@@ -321,7 +300,7 @@ private slots:
                 .exitCode != 0)
             QSKIP("no mount namespace for this user");
 
-        const Run run =
+        const ProgramRun run =
             runProgram(QStringLiteral("unshare"),
                        {"-rm", "sh", "-c",
                         "mount -t tmpfs -o size=4k tmpfs \"$1\" && \"$2\" --database \"$3\" "
@@ -387,7 +366,7 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("LD_LIBRARY_PATH"));
 
-        const Run run = runProgram(
+        const ProgramRun run = runProgram(
             program, {"--database", database, "export", dir.filePath(QStringLiteral("list"))},
             environment);
 

@@ -1,15 +1,16 @@
+#include "ProgramRun.h"
 #include "store/Database.h"
 #include "store/FriendList.h"
 #include "store/StealList.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace tendrilo;
+using namespace tendrilo::test;
 
 class TestStoreCli : public QObject {
     Q_OBJECT
@@ -21,13 +22,11 @@ private:
     QString m_err;
 
     void run(const QStringList& arguments, const QString& database) {
-        QProcess process;
-        process.start(qEnvironmentVariable("TENDRILO_BINARY"),
-                      QStringList{"--database", database} + arguments);
-        QVERIFY(process.waitForFinished(30000));
-        m_exitCode = process.exitCode();
-        m_out = QString::fromUtf8(process.readAllStandardOutput());
-        m_err = QString::fromUtf8(process.readAllStandardError());
+        const ProgramRun run = runTendrilo(QStringList{"--database", database} + arguments);
+        QVERIFY2(run.ended, qPrintable(run.error));
+        m_exitCode = run.exitCode;
+        m_out = run.out;
+        m_err = run.error;
     }
     QString database() const { return m_dir.filePath(QStringLiteral("dbtou.db")); }
 
