@@ -116,7 +116,7 @@ private slots:
     }
 
     void cleanup() {
-        m_window.reset();
+        WindowTestBase::cleanup();
         QVERIFY(m_dialogs.shown().isEmpty());
     }
 

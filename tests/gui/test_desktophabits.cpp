@@ -90,7 +90,7 @@ private slots:
     }
     void init() { openWindow(); }
     void cleanup() {
-        m_window.reset();
+        WindowTestBase::cleanup();
         useLanguage(Language::Chinese);
         QFile::remove(Autostart::entryPath());
     }
@@ -246,6 +246,7 @@ private slots:
         QVERIFY(!box->isChecked());
         QCOMPARE(m_dialogs.texts(QStringLiteral("error")).size(), 1);
         QVERIFY(m_dialogs.texts(QStringLiteral("error")).first().contains(Autostart::entryPath()));
+        m_dialogs.clear();
         QVERIFY(QDir(Autostart::entryPath()).removeRecursively());
     }
 

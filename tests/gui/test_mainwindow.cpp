@@ -119,10 +119,9 @@ private slots:
     void init() { openWindow(); }
 
     void cleanup() {
-        m_window.reset();
+        WindowTestBase::cleanup();
         for (NoticeWindow* notice : openNotices())
             notice->close();
-        QVERIFY(m_dialogs.texts(QStringLiteral("error")).isEmpty());
     }
 
     void frame() {

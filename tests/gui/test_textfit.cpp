@@ -323,7 +323,7 @@ private:
 private slots:
     void initTestCase() { useProgramFont(); }
     void cleanup() {
-        m_window.reset();
+        WindowTestBase::cleanup();
         useLanguage(Language::Chinese);
     }
 
