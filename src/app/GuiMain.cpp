@@ -1,8 +1,8 @@
 #include "app/GuiMain.h"
 
 #include "alarm/AlarmClock.h"
-#include "alarm/AlarmPopup.h"
 #include "alarm/LazySoundPlayer.h"
+#include "alarm/PopupNotifier.h"
 #include "alarm/ResumeWatcher.h"
 #include "app/FirstPaintProbe.h"
 #include "app/MainWindow.h"

@@ -1,6 +1,6 @@
 #include "WindowTestBase.h"
-#include "alarm/AlarmPopup.h"
 #include "alarm/DesktopNotifier.h"
+#include "alarm/PopupNotifier.h"
 #include "alarm/ResumeWatcher.h"
 #include "store/StealList.h"
 

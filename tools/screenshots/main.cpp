@@ -11,6 +11,7 @@
 #include "alarm/AlarmPlanner.h"
 #include "alarm/AlarmPopup.h"
 #include "alarm/LazySoundPlayer.h"
+#include "alarm/PopupNotifier.h"
 #include "app/MainWindow.h"
 #include "app/NoticeWindow.h"
 #include "app/ProgramFont.h"
