@@ -353,7 +353,7 @@ void MainWindow::addForecastToList() {
 
 void MainWindow::addStealResultToList() {
     runGuarded(m_dialogs, [this] {
-        const std::optional<StealTimeTab::Result>& computed = m_stealTime->lastResult();
+        const std::optional<StealResult>& computed = m_stealTime->lastResult();
         if (!computed)
             return;
         const ListResult result =

@@ -125,7 +125,7 @@ int runList(Context& context) {
         if (id) {
             return printList(context, list.deleteRow(id));
         }
-        return printList(context, list.show());
+        return printList(context, list.inStoreOrder());
     });
 }
 
@@ -148,7 +148,7 @@ int runFriends(Context& context) {
             return printFriends(context, friends.remove(id));
         if (clear)
             return printFriends(context, friends.removeAll());
-        return printFriends(context, friends.open());
+        return printFriends(context, friends.all());
     });
 }
 

@@ -129,7 +129,7 @@ FriendEditor::FriendEditor(Database& database, Dialogs& dialogs, QWidget* parent
         Qt::QueuedConnection);
     addUndoActions(*this, m_edits.m_steps);
 
-    run([this] { return m_friends.open(); });
+    run([this] { return m_friends.all(); });
     // Every opening starts at the empty entry with no row highlighted, so the first keys typed
     // make a new tag and never land in a stored one.
     m_tagEntry->setFocus(Qt::OtherFocusReason);
@@ -240,7 +240,7 @@ void FriendEditor::followDatabase() {
         m_reloadAfterEdit = true;
         return;
     }
-    run([this] { return m_friends.open(); });
+    run([this] { return m_friends.all(); });
 }
 
 void FriendEditor::keepForUndo(const QString& text, Work undo, Work redo) {

@@ -66,7 +66,7 @@ private:
     QLabel* m_plantingPrompt = nullptr;
     QDateEdit* m_plantingDate = nullptr;
     QTimeEdit* m_plantingTime = nullptr;
-    QGroupBox* m_table = nullptr;
+    QGroupBox* m_forecastGroup = nullptr;
     QPushButton* m_addButton = nullptr;
     std::array<QLabel*, 8> m_captions{};
     std::array<QLabel*, 8> m_values{};

@@ -73,6 +73,7 @@ StealOutcome computeStealTime(const StealInput& input) {
                       QCoreApplication::translate("StealTime", "计算结果超出可显示的日期范围！"));
 
     StealResult result;
+    result.kind = input.kind;
     result.ripening = ripening;
     result.ripeningText = dateTimeText(ripening);
     if (kind->mode == DataMode::Farm) {

@@ -20,6 +20,8 @@ struct StealInput {
 };
 
 struct StealResult {
+    // The kind the calculation was for.
+    QString kind;
     // When the crop is ripe or the animal next produces, to the whole second.
     QDateTime ripening;
     // "作物下次成熟将在…" or "动物下次生产将在…".

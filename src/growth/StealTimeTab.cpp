@@ -155,10 +155,9 @@ void StealTimeTab::applyKind() {
 
 void StealTimeTab::computeResult() {
     runGuarded(m_dialogs, [this] {
-        const QString kind = pickedKind(*m_kindBox);
         const StealOutcome outcome = computeStealTime(
-            {kind, checkedNumber(m_seasons), checkedNumber(m_stages), m_hours->text(),
-             m_minutes->text(), m_tagBox->currentText(), m_clock.now()});
+            {pickedKind(*m_kindBox), checkedNumber(m_seasons), checkedNumber(m_stages),
+             m_hours->text(), m_minutes->text(), m_tagBox->currentText(), m_clock.now()});
         if (!outcome.result) {
             showMessage(outcome.message, outcome.field);
             return;
@@ -171,7 +170,7 @@ void StealTimeTab::computeResult() {
             m_remainingLine->setText(result.line2);
         announce(m_ripeningLine,
                  QStringList{result.line1, result.line2}.join(QLatin1Char('\n')).trimmed());
-        m_result = Result{kind, result.ripening, result.ripeningText};
+        m_result = result;
         m_addButton->setEnabled(true);
     });
 }

@@ -3,7 +3,6 @@
 #include "growth/HarvestSchedule.h"
 #include "growth/StealTime.h"
 
-#include <QDateTime>
 #include <QWidget>
 
 #include <array>
@@ -28,14 +27,6 @@ class StealTimeTab final : public QWidget {
     Q_OBJECT
 
 public:
-    // The last calculation, as "加入列表" stores it.
-    struct Result {
-        QString kind;
-        QDateTime ripening;
-        // The date-time text of `ripening`.
-        QString ripeningText;
-    };
-
     StealTimeTab(const Clock& clock, Dialogs& dialogs, QWidget* parent = nullptr);
 
     static QString caption();
@@ -45,8 +36,9 @@ public:
     // result lines and the last result stay as they are.
     void setDataMode(DataMode mode);
 
-    // The last result, from the calculation until another kind is picked.
-    const std::optional<Result>& lastResult() const { return m_result; }
+    // The last result, as "加入列表" stores it: from the calculation until another kind is
+    // picked.
+    const std::optional<StealResult>& lastResult() const { return m_result; }
     // The player tag as the box shows it now; it may have been edited since the calculation.
     QString tagText() const;
     // The result went into the list: "加入列表" waits for the next calculation, so one result
@@ -91,7 +83,7 @@ private:
     QLabel* m_remainingLine = nullptr;
     QPushButton* m_addButton = nullptr;
     QLabel* m_status = nullptr;
-    std::optional<Result> m_result;
+    std::optional<StealResult> m_result;
 };
 
 } // namespace tendrilo

@@ -29,7 +29,7 @@ QString FriendList::countText(qsizetype count) {
     return QCoreApplication::translate("FriendList", "记录玩家%n名", nullptr, int(count));
 }
 
-FriendResult FriendList::open() const {
+FriendResult FriendList::all() const {
     FriendResult result;
     result.rows = rows();
     result.count = countText(qsizetype(result.rows->size()));
@@ -45,7 +45,7 @@ FriendResult FriendList::add(const QString& tag) {
     Database::exec(insert);
     const qint64 id = insert.lastInsertId().toLongLong();
     insert.finish();
-    FriendResult result = open();
+    FriendResult result = all();
     result.status = QCoreApplication::translate("FriendList", "添加成功！");
     result.changed = {{id, tag}};
     return result;
@@ -59,7 +59,7 @@ FriendResult FriendList::remove(std::optional<qint64> id) {
     if (!removed || !m_database.deleteById(KeyedTable::Friends, *id))
         return missingRow();
     transaction.commit();
-    FriendResult result = open();
+    FriendResult result = all();
     result.changed = {std::move(*removed)};
     // The same Chinese as the steal order list's; other languages speak of a friend.
     result.status = QCoreApplication::translate("FriendList", "删除记录成功！");
@@ -68,7 +68,7 @@ FriendResult FriendList::remove(std::optional<qint64> id) {
 }
 
 FriendResult FriendList::missingRow() const {
-    FriendResult result = open();
+    FriendResult result = all();
     result.status = messages::staleRowMessage();
     result.refused = true;
     return result;
@@ -140,7 +140,7 @@ FriendResult FriendList::restore(std::vector<Friend>& rows) {
     }
     insert.finish();
     transaction.commit();
-    FriendResult result = open();
+    FriendResult result = all();
     result.status = messages::restoredMessage(qsizetype(rows.size()), renumbered);
     return result;
 }
@@ -150,7 +150,7 @@ FriendResult FriendList::removeRows(const std::vector<Friend>& rows) {
     for (const Friend& row : rows)
         m_database.deleteById(KeyedTable::Friends, row.id);
     transaction.commit();
-    return open();
+    return all();
 }
 
 std::vector<Friend> FriendList::rows() const {

@@ -33,8 +33,8 @@ class FriendList {
 public:
     explicit FriendList(Database& database);
 
-    // Opening the editor: every row and "记录玩家N名".
-    FriendResult open() const;
+    // Every row and "记录玩家N名", as the editor opens with them.
+    FriendResult all() const;
     // Stores `tag` exactly as typed (no trimming, duplicates kept); an empty tag is refused
     // with "请输入玩家标记！".
     FriendResult add(const QString& tag);

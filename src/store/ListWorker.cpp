@@ -39,7 +39,7 @@ bool ListWorker::start(Job job) {
         try {
             if (!m_database)
                 m_database = std::make_unique<Database>(m_databasePath);
-            StealList list(*m_database, ViewRows::Left, RemovedRowsKept::Yes);
+            StealList list(*m_database, ViewRows::IdsOnly, RemovedRowsKept::Yes);
             ListResult result = job(list, progress);
             report([this, result = std::move(result)] {
                 m_busy = false;

@@ -29,7 +29,7 @@ public:
     ~ListWorker() override;
 
     bool busy() const { return m_busy; }
-    // Runs `job` over the worker's own list (ViewRows::Left: a view's ids in the order shown,
+    // Runs `job` over the worker's own list (ViewRows::IdsOnly: a view's ids in the order shown,
     // no rows; RemovedRowsKept::Yes: the rows a deletion took out, for an undo). False, and nothing
     // run, while an operation is under way.
     bool start(Job job);

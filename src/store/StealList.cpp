@@ -163,7 +163,7 @@ ListRow listRow(const RebuiltRow& row, const QByteArray& texts, LocalTimes& loca
 ListView rebuiltView(ListOrder order, const std::vector<RebuiltRow*>& rows, const QByteArray& texts,
                      ViewRows viewRows) {
     ListView result{order, {}, {}};
-    if (viewRows == ViewRows::Left) {
+    if (viewRows == ViewRows::IdsOnly) {
         result.ids.reserve(rows.size());
         for (const RebuiltRow* row : rows)
             result.ids.push_back(row->id);
@@ -298,7 +298,7 @@ ListResult StealList::addFromStealTime(const QString& tag, const QString& kind,
     return result;
 }
 
-ListResult StealList::show() const {
+ListResult StealList::inStoreOrder() const {
     ListResult result;
     result.view = view(ListOrder::Store);
     return result;

@@ -58,7 +58,7 @@ enum class ListOrder { Closed, Store, Sorted };
 struct ListView {
     ListOrder order = ListOrder::Closed;
     std::vector<ListRow> rows;
-    // Rows left unread (ViewRows::Left): their ids in the view's order, when the operation has
+    // Rows left unread (ViewRows::IdsOnly): their ids in the view's order, when the operation has
     // them at hand (a rebuild); empty: to be read.
     std::vector<qint64> ids;
 };
@@ -97,7 +97,7 @@ using Progress = std::function<void(int percent)>;
 
 // Whether the views the operations give hold their rows (the command line, the export) or
 // name only their order, for a window that reads the rows it shows (ListModel).
-enum class ViewRows { Read, Left };
+enum class ViewRows { Read, IdsOnly };
 
 // Whether the deletions read the rows they take out (ListResult::removed), for an undo.
 enum class RemovedRowsKept { No, Yes };
@@ -120,7 +120,7 @@ public:
     // missingTagMessage() as status and the tag as the field at fault.
     ListResult addFromStealTime(const QString& tag, const QString& kind, const QDateTime& ripening);
     // Every row in store order; the status line keeps its text.
-    ListResult show() const;
+    ListResult inStoreOrder() const;
     // Remaining minutes of every row measured against `now`; sorted view; counts m < 0.
     ListResult refresh(const QDateTime& now, const Progress& progress = {});
     // Drops the rows with m <= 0 against `now`; the rest get fresh minutes, store order.

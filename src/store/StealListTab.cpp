@@ -91,7 +91,7 @@ protected:
 StealListTab::StealListTab(Database& database, const Clock& clock, Dialogs& dialogs,
                            QWidget* parent)
     : QWidget(parent)
-    , m_list(database, ViewRows::Left, RemovedRowsKept::Yes)
+    , m_list(database, ViewRows::IdsOnly, RemovedRowsKept::Yes)
     , m_clock(clock)
     , m_dialogs(dialogs)
     , m_model(new ListModel(m_list, this))

@@ -839,7 +839,7 @@ private slots:
 
         const ListResult result = operation == QLatin1String("refresh") ? list().refresh(noon)
                                   : operation == QLatin1String("prune") ? list().prune(noon)
-                                                                        : list().show();
+                                                                        : list().inStoreOrder();
         QCOMPARE(result.status, status);
         QCOMPARE(tags(result.view->rows), view);
         const std::vector<ListRow> rows = list().storeRows();

@@ -149,6 +149,7 @@ private slots:
         const StealOutcome outcome = computeStealTime(in);
         QCOMPARE(outcome.message, QString());
         QVERIFY(outcome.result);
+        QCOMPARE(outcome.result->kind, in.kind);
         QCOMPARE(outcome.result->ripening, ripening);
         QCOMPARE(outcome.result->line1, line1);
         QCOMPARE(outcome.result->line2, line2);

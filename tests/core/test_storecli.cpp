@@ -89,7 +89,7 @@ private slots:
 
         Database store(database);
         QCOMPARE(StealList(store).storeRows().at(0).playerid, tag);
-        QCOMPARE(FriendList(store).open().rows->at(0).player, tag);
+        QCOMPARE(FriendList(store).all().rows->at(0).player, tag);
     }
 
     // Every field printed is escaped: a ripening another tool stored as text no program could

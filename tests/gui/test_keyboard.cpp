@@ -48,7 +48,7 @@ private:
         child<QLineEdit>(QStringLiteral("Edit7"))->setText(QStringLiteral("5"));
         child<QLineEdit>(QStringLiteral("Edit8"))->setText(QStringLiteral("20"));
     }
-    const std::optional<StealTimeTab::Result>& stealResult() {
+    const std::optional<StealResult>& stealResult() {
         return child<StealTimeTab>(QStringLiteral("TabSheet2"))->lastResult();
     }
 
