@@ -73,6 +73,24 @@ private:
         tickFor(1);
     }
 
+    // The program is killed (nothing written on the way out) and started again `downFor`
+    // seconds later over the same files.
+    void restart(qint64 downFor = 0) {
+        m_alarm.reset();
+        m_clock.advanceSecs(downFor);
+        makeAlarm();
+        m_alarm->resume();
+    }
+
+    // After a restart nothing rings again for ten minutes, and nothing is listed as missed.
+    void nothingRingsAfterARestart() {
+        const qsizetype rung = m_shown.texts.size();
+        restart();
+        tickFor(600);
+        QCOMPARE(m_shown.texts.size(), rung);
+        QCOMPARE(m_missed, QList<QStringList>());
+    }
+
     void answer(AlarmNotifier::Answer answer) {
         QVERIFY(m_shown.answered);
         std::exchange(m_shown.answered, {})(answer);
@@ -480,10 +498,7 @@ private slots:
         answer(AlarmNotifier::Answer::Closed);
 
         // A quick restart lists nothing again.
-        m_alarm.reset();
-        m_clock.advanceSecs(5);
-        makeAlarm();
-        m_alarm->resume();
+        restart(5);
         tickFor(1);
         QCOMPARE(m_missed.size(), 1);
         QCOMPARE(m_status, QStringLiteral("下次提示将在 0 天 0 小时 33 分 22 秒后 "));
@@ -498,12 +513,12 @@ private slots:
     // seconds already covered its ripening still rings, once, in this run or after a restart;
     // a row a ring named stays quiet after a restart.
     void rowWrittenAfterACoveringRingRings_data() {
-        QTest::addColumn<bool>("restart");
+        QTest::addColumn<bool>("restarted");
         QTest::newRow("same run") << false;
         QTest::newRow("after a restart") << true;
     }
     void rowWrittenAfterACoveringRingRings() {
-        QFETCH(bool, restart);
+        QFETCH(bool, restarted);
         addRipening(300, QStringLiteral("小红")); // rings at +180, names up to +420
         armAndWait(QStringLiteral("120"));
         tickFor(179);
@@ -511,11 +526,8 @@ private slots:
         answer(AlarmNotifier::Answer::Closed);
         tickFor(5);
         addRipening(300 - 185 + 89, QStringLiteral("阿青")); // 89 s after the one announced
-        if (restart) {
-            m_alarm.reset();
-            makeAlarm();
-            m_alarm->resume();
-        }
+        if (restarted)
+            restart();
         // Its alarm moment: 120 s before it, 84 s after it was written.
         tickFor(83);
         QCOMPARE(m_missed, QList<QStringList>());
@@ -526,12 +538,7 @@ private slots:
         answer(AlarmNotifier::Answer::Closed);
 
         // Neither rings again, whatever the restarts.
-        m_alarm.reset();
-        makeAlarm();
-        m_alarm->resume();
-        tickFor(600);
-        QCOMPARE(m_shown.texts.size(), 2);
-        QCOMPARE(m_missed, QList<QStringList>());
+        nothingRingsAfterARestart();
     }
 
     // A snooze outlives the program: killed before its moment, the next start rings it at that
@@ -550,10 +557,7 @@ private slots:
         armAndWait(QStringLiteral("120"));
         tickFor(179);
         answer(AlarmNotifier::Answer::Snoozed); // rings again at +480
-        m_alarm.reset();                        // killed: nothing written on the way out
-        m_clock.advanceSecs(downFor);
-        makeAlarm();
-        m_alarm->resume();
+        restart(downFor);
         tickFor(1);
         if (ringsAfter > 0) {
             tickFor(ringsAfter - 1);
@@ -564,11 +568,7 @@ private slots:
         QCOMPARE(m_shown.rows.at(1), QStringList{"小红　草莓　09:20:30　已成熟"});
         QCOMPARE(m_missed, QList<QStringList>());
         answer(AlarmNotifier::Answer::Closed);
-        m_alarm.reset();
-        makeAlarm();
-        m_alarm->resume();
-        tickFor(600);
-        QCOMPARE(m_shown.texts.size(), 2);
+        nothingRingsAfterARestart();
     }
 
     // Between its moments the alarm sleeps: it wakes for the next one, at least once a minute

@@ -58,6 +58,30 @@ private:
     void add(const QString& tag, const QDateTime& ripening) {
         list().addFromStealTime(tag, QStringLiteral("草莓"), ripening);
     }
+    // Another program's write: a thread takes the write lock on a connection of its own, runs
+    // `statement` (if any) and commits `ms` milliseconds later. Returns once the lock is held.
+    std::unique_ptr<QThread> holdWriteLock(unsigned long ms, const QString& statement = {}) {
+        QSemaphore locked;
+        std::unique_ptr<QThread> other(QThread::create([this, ms, statement, &locked] {
+            {
+                QSqlDatabase connection =
+                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+                connection.setDatabaseName(path());
+                connection.open();
+                QSqlQuery query(connection);
+                query.exec(QStringLiteral("begin immediate"));
+                if (!statement.isEmpty())
+                    query.exec(statement);
+                locked.release();
+                QThread::msleep(ms);
+                query.exec(QStringLiteral("commit"));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        }));
+        other->start();
+        locked.acquire();
+        return other;
+    }
 
 private slots:
     void init() {
@@ -237,25 +261,9 @@ private slots:
     // Another copy of the program in the middle of a write: this one waits for it.
     void waitsForAnotherWriter() {
         add(QStringLiteral("甲"), noon);
-        QSemaphore locked;
-        std::unique_ptr<QThread> other(QThread::create([&] {
-            {
-                QSqlDatabase connection =
-                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
-                connection.setDatabaseName(path());
-                connection.open();
-                QSqlQuery query(connection);
-                query.exec(QStringLiteral("begin immediate"));
-                query.exec(QStringLiteral("insert into tqls (playerid,gsname,tqtime,alltime) "
-                                          "values ('乙','鸡','2024-03-01T04:00:00Z',10000)"));
-                locked.release();
-                QThread::msleep(500);
-                query.exec(QStringLiteral("commit"));
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("other"));
-        }));
-        other->start();
-        locked.acquire();
+        const std::unique_ptr<QThread> other =
+            holdWriteLock(500, QStringLiteral("insert into tqls (playerid,gsname,tqtime,alltime) "
+                                              "values ('乙','鸡','2024-03-01T04:00:00Z',10000)"));
         const ListResult refreshed = list().refresh(noon);
         other->wait();
         QCOMPARE(tags(refreshed.view->rows), QStringList({"甲", "乙"}));
@@ -264,23 +272,7 @@ private slots:
     // An add while another program rebuilds a long list waits for it, however long past the
     // few seconds a short write takes: nothing is refused.
     void writerWaitsForALongRebuild() {
-        QSemaphore locked;
-        std::unique_ptr<QThread> other(QThread::create([&] {
-            {
-                QSqlDatabase connection =
-                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
-                connection.setDatabaseName(path());
-                connection.open();
-                QSqlQuery query(connection);
-                query.exec(QStringLiteral("begin immediate"));
-                locked.release();
-                QThread::msleep(6500);
-                query.exec(QStringLiteral("commit"));
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("other"));
-        }));
-        other->start();
-        locked.acquire();
+        const std::unique_ptr<QThread> other = holdWriteLock(6500);
         add(QStringLiteral("甲"), noon);
         other->wait();
         QCOMPARE(tags(list().storeRows()), QStringList{"甲"});
