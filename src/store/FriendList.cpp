@@ -62,7 +62,7 @@ FriendResult FriendList::remove(std::optional<qint64> id) {
     FriendResult result = all();
     result.changed = {std::move(*removed)};
     // The same Chinese as the steal order list's; other languages speak of a friend.
-    result.status = QCoreApplication::translate("FriendList", "删除记录成功！");
+    result.status = messages::friendDeletedMessage();
     result.clearEntry = true;
     return result;
 }
@@ -95,7 +95,7 @@ FriendResult FriendList::removeAll() {
     result.changed = rows();
     m_database.run(QStringLiteral("delete from player"));
     transaction.commit();
-    result.status = QCoreApplication::translate("FriendList", "清空记录成功！");
+    result.status = messages::friendsClearedMessage();
     result.count = QCoreApplication::translate("FriendList", "玩家记录为0");
     result.rows = std::vector<Friend>{};
     return result;
