@@ -17,6 +17,11 @@ StealOutcome refuse(StealField field, const QString& message) {
     return {message, field, std::nullopt};
 }
 
+// The same for a message of this file, given untranslated (QT_TRANSLATE_NOOP).
+StealOutcome refuse(StealField field, const char* message) {
+    return refuse(field, QCoreApplication::translate("StealTime", message));
+}
+
 // A whole number in the 32-bit range; pasted text can be anything.
 std::optional<int> wholeNumber(const QString& text) {
     bool ok = false;
@@ -32,26 +37,20 @@ QString missingTagMessage() {
 
 StealOutcome computeStealTime(const StealInput& input) {
     if (input.kind.isEmpty())
-        return refuse(StealField::Kind,
-                      QCoreApplication::translate("StealTime", "先选择好目标植物"));
+        return refuse(StealField::Kind, QT_TRANSLATE_NOOP("StealTime", "先选择好目标植物"));
     if (input.hoursText.isEmpty())
-        return refuse(StealField::Hours,
-                      QCoreApplication::translate("StealTime", "小时数为0时请输入0！"));
+        return refuse(StealField::Hours, QT_TRANSLATE_NOOP("StealTime", "小时数为0时请输入0！"));
     if (input.minutesText.isEmpty())
-        return refuse(StealField::Minutes,
-                      QCoreApplication::translate("StealTime", "分钟数为0时请输入0！"));
+        return refuse(StealField::Minutes, QT_TRANSLATE_NOOP("StealTime", "分钟数为0时请输入0！"));
     const std::optional<int> minutes = wholeNumber(input.minutesText);
     if (!minutes)
-        return refuse(StealField::Minutes,
-                      QCoreApplication::translate("StealTime", "请输入正确的分钟数！"));
+        return refuse(StealField::Minutes, QT_TRANSLATE_NOOP("StealTime", "请输入正确的分钟数！"));
     // No lower limit: a pasted negative figure moves the result into the past.
     if (*minutes > maxMinutes)
-        return refuse(StealField::Minutes,
-                      QCoreApplication::translate("StealTime", "分钟数不能大于60！"));
+        return refuse(StealField::Minutes, QT_TRANSLATE_NOOP("StealTime", "分钟数不能大于60！"));
     const std::optional<int> hours = wholeNumber(input.hoursText);
     if (!hours)
-        return refuse(StealField::Hours,
-                      QCoreApplication::translate("StealTime", "请输入正确的小时数！"));
+        return refuse(StealField::Hours, QT_TRANSLATE_NOOP("StealTime", "请输入正确的小时数！"));
     if (input.tagText.isEmpty())
         return refuse(StealField::Tag, missingTagMessage());
 
@@ -59,9 +58,8 @@ StealOutcome computeStealTime(const StealInput& input) {
     const std::optional<double> stageHours =
         HoursFromStage(input.kind, input.season, input.position);
     if (!kind || !stageHours)
-        return refuse(
-            StealField::Stage,
-            QCoreApplication::translate("StealTime", "所选种类没有这个季别或阶段的生长数据！"));
+        return refuse(StealField::Stage,
+                      QT_TRANSLATE_NOOP("StealTime", "所选种类没有这个季别或阶段的生长数据！"));
 
     // Stage hours are whole or half hours, so the sum is a whole number of seconds.
     const qint64 seconds = *hours * secondsPerHour + *minutes * secondsPerMinute +
@@ -70,7 +68,7 @@ StealOutcome computeStealTime(const StealInput& input) {
     const QDateTime ripening = toWholeSeconds(input.now.addSecs(seconds));
     if (!isShowableDateTime(ripening))
         return refuse(StealField::Hours,
-                      QCoreApplication::translate("StealTime", "计算结果超出可显示的日期范围！"));
+                      QT_TRANSLATE_NOOP("StealTime", "计算结果超出可显示的日期范围！"));
 
     StealResult result;
     result.kind = input.kind;
