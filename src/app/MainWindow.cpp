@@ -342,10 +342,9 @@ void MainWindow::addForecastToList() {
     runGuarded(m_dialogs, [this] {
         // The kind is the one that was forecast: after a mode switch the picker is empty.
         const std::optional<Forecast>& forecast = m_forecast->lastForecast();
-        const ListResult result =
-            StealList(m_database)
-                .addFromForecast(forecast && m_forecast->isForecastShown() ? *forecast
-                                                                           : Forecast{});
+        const bool shown = forecast && m_forecast->isForecastShown();
+        StealList list(m_database);
+        const ListResult result = list.addFromForecast(shown ? *forecast : Forecast{});
         if (!result.refused)
             m_forecast->markForecastAdded();
         m_dialogs.information(messages::noticeTitle(), result.notice);
@@ -357,9 +356,9 @@ void MainWindow::addStealResultToList() {
         const std::optional<StealResult>& computed = m_stealTime->lastResult();
         if (!computed)
             return;
+        StealList list(m_database);
         const ListResult result =
-            StealList(m_database)
-                .addFromStealTime(m_stealTime->tagText(), computed->kind, computed->ripening);
+            list.addFromStealTime(m_stealTime->tagText(), computed->kind, computed->ripening);
         if (result.refused) {
             m_stealTime->showMessage(result.status, result.wrongField);
             return;
