@@ -3,6 +3,7 @@
 #include "FakeSound.h"
 #include "ScopedTimeZone.h"
 #include "alarm/AlarmClock.h"
+#include "alarm/AlarmSettings.h"
 #include "common/UserSettings.h"
 #include "store/Database.h"
 #include "store/StealList.h"
@@ -461,7 +462,7 @@ private slots:
         QCOMPARE(m_stops.size(), 1);
         QVERIFY2(m_stops.at(0).contains(QStringLiteral("tqls")), qPrintable(m_stops.at(0)));
         QVERIFY(!m_alarm->isArmed());
-        QVERIFY(!UserSettings().value(QStringLiteral("alarm/enabled")).toBool());
+        QVERIFY(!alarmSettings::leftOn());
     }
 
     // The program ends (a quit, a logout, a kill: nothing is written at the end) with the
@@ -623,7 +624,7 @@ private slots:
         QFETCH(QString, warning);
         armAndWait(QStringLiteral("60"));
         m_alarm.reset();
-        UserSettings().setValue(QStringLiteral("alarm/warningSeconds"), warning);
+        alarmSettings::saveWarningText(warning); // as a hand edit would leave it
         addRipening(600);
         makeAlarm();
         QCOMPARE(m_alarm->warningText(), QStringLiteral("120"));
