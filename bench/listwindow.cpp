@@ -4,7 +4,9 @@
 // "删除" of one row (the handler and the repaint that follows it, wall and CPU time, median of
 // five), and the memory the window takes per row (peak resident memory over everything above,
 // less the resident memory once the tab has drawn an empty list and the rows are stored, before
-// the tab reads them). Each figure is printed beside its goal.
+// the tab reads them). Each size of these is measured in a process of its own, and what storing
+// the rows freed is given back to the system first, so memory that an earlier run left to the
+// allocator does not hide what this one takes. Each figure is printed beside its goal.
 #include "ListFixture.h"
 #include "common/Clock.h"
 #include "common/Dialogs.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -21,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <malloc.h>
 #include <vector>
 
 using namespace tendrilo;
@@ -124,6 +128,9 @@ void measure(int rows) {
     window.setCurrentWidget(other);
     QApplication::processEvents();
     fixture.fill(rows);
+    // What storing the rows freed goes back to the system, or the tab would be measured
+    // taking memory that was the fill's.
+    malloc_trim(0);
     const double storedKiB = statusKiB("VmRSS:");
     resetPeak();
     auto* grid = tab->findChild<QTableView*>(QStringLiteral("DBGrid1"));
@@ -202,11 +209,24 @@ void freezes() {
 
 } // namespace
 
+// With "--rows N": the figures of measure(N) alone.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--rows")) {
+        measure(arguments.at(2).toInt());
+        return 0;
+    }
     freezes();
-    for (const int rows : {10000, 100000})
-        measure(rows);
+    std::fflush(stdout);
+    for (const int rows : {10000, 100000}) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QApplication::applicationFilePath(),
+                    {QStringLiteral("--rows"), QString::number(rows)});
+        if (!child.waitForFinished(-1) || child.exitCode() != 0)
+            return 1;
+    }
     return 0;
 }

@@ -502,6 +502,10 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
         <source>按顺序列出 steal --stage 认得的阶段名称，一行一个：第 N 行是阶段 N</source>
         <translation>List the stage names that steal --stage takes, one per line, in order: line N is stage N</translation>
     </message>
+    <message>
+        <source>正在导出…</source>
+        <translation>Exporting…</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -2012,6 +2016,14 @@ Do you want to replace it?</translation>
     <message>
         <source>清空列表</source>
         <translation>clear the list</translation>
+    </message>
+    <message>
+        <source>正在查找过期记录…</source>
+        <translation>Looking for expired rows…</translation>
+    </message>
+    <message>
+        <source>正在导出…</source>
+        <translation>Exporting…</translation>
     </message>
 </context>
 <context>

@@ -11,14 +11,6 @@
 
 namespace tendrilo {
 
-namespace {
-
-const QSize designSize(406, 163);
-const int rowsTop = 52;
-const int margin = 16;
-
-} // namespace
-
 AlarmPopup::AlarmPopup(const QString& text, const QStringList& rows, QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     Ui::AlarmPopup ui;
@@ -31,17 +23,17 @@ AlarmPopup::AlarmPopup(const QString& text, const QStringList& rows, QWidget* pa
     QFont font = m_message->font();
     font.setFamilies(
         {QStringLiteral("黑体"), QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC")});
-    font.setPixelSize(21);
     m_message->setFont(font);
+    scaleFont(*m_message, 21);
     QPalette palette = m_message->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     palette.setColor(QPalette::WindowText, palette.color(QPalette::Shadow));
     m_message->setPalette(palette);
     m_message->setText(text);
-    QFont rowFont = m_rows->font();
-    rowFont.setPixelSize(13);
-    m_rows->setFont(rowFont);
-    keepDesignSize(this, layOutRows(rows));
+    scaleFont(*m_rows, 13);
+    showRows(rows);
+    keepDesignFloors(*this);
+    keepLaidOutSize(*this);
     // Its title is never shown; the message is what the pop-up is about.
     exposeWindow(this, QAccessible::AlertMessage, text.trimmed(), text.trimmed());
     // Return answers the pop-up with "关闭", as Escape does.
@@ -55,30 +47,15 @@ QString AlarmPopup::text() const {
 }
 
 void AlarmPopup::setRows(const QStringList& rows) {
-    const QSize size = layOutRows(rows);
-    if (compositorSetsWindowSize())
-        setMinimumSize(size);
-    else
-        setFixedSize(size);
+    showRows(rows);
+    adjustSize();
     placeInCorner();
 }
 
-// Without rows the window keeps its classic shape; each row makes it a line taller, with the
-// message above the rows and the buttons below them.
-QSize AlarmPopup::layOutRows(const QStringList& rows) {
+// Each row makes the window a line taller, between the message and the buttons.
+void AlarmPopup::showRows(const QStringList& rows) {
     m_rows->setText(rows.join(QLatin1Char('\n')));
     m_rows->setVisible(!rows.isEmpty());
-    // The label's own measure: the lines of CJK text are taller than the font's size says.
-    const int rowsHeight = rows.isEmpty() ? 0 : m_rows->sizeHint().height();
-    if (!rows.isEmpty()) {
-        m_message->setFixedHeight(rowsTop - margin);
-        m_rows->setGeometry(margin, rowsTop, m_message->width(), rowsHeight);
-    }
-    const int buttonsTop = rows.isEmpty() ? 64 : rowsTop + rowsHeight + 8;
-    m_close->move(m_close->x(), buttonsTop);
-    m_snooze->move(m_snooze->x(), buttonsTop);
-    return {designSize.width(),
-            std::max(designSize.height(), buttonsTop + m_close->height() + margin)};
 }
 
 void AlarmPopup::placeInCorner() {

@@ -26,7 +26,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QSize layOutRows(const QStringList& rows);
+    void showRows(const QStringList& rows);
     void placeInCorner();
 
     QLabel* m_message = nullptr;

@@ -4,6 +4,7 @@
 #include "common/Dialogs.h"
 #include "ui_AlarmTab.h"
 #include "widgets/Accessibility.h"
+#include "widgets/DesignSize.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,9 +27,9 @@ AlarmTab::AlarmTab(AlarmClock& alarm, const Database& database, Dialogs& dialogs
     m_finishButton = ui.Button12;
     m_cancelButton = ui.Button13;
     m_status = ui.Label3;
-    QFont statusFont = m_status->font();
-    statusFont.setPixelSize(13);
-    m_status->setFont(statusFont);
+    scaleFont(*m_status, 13);
+    fitWidthToText(*m_warningBox, QStringLiteral("99999"));
+    keepDesignFloors(*this);
     m_warningBox->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]*")), m_warningBox));
 

@@ -3,6 +3,7 @@
 #include "common/Version.h"
 #include "ui_AboutTab.h"
 #include "widgets/Accessibility.h"
+#include "widgets/DesignSize.h"
 #include "widgets/Picture.h"
 #include "widgets/TextColour.h"
 
@@ -26,6 +27,17 @@ AboutTab::AboutTab(QWidget* parent)
     ui.setupUi(this);
     ui.Label44->setText(QStringLiteral("Version ") + QLatin1String(shortVersion));
     m_picture = ui.Image2;
+    QFont bold = font();
+    bold.setBold(true);
+    for (QLabel* title : {ui.Label43, ui.Label44, ui.Label45})
+        title->setFont(bold);
+    // The version in the classic Chinese serif face, where the system has it.
+    QFont serif = bold;
+    serif.setFamilies(QStringList{QStringLiteral("MingLiU")} + bold.families());
+    ui.Label44->setFont(serif);
+    scaleFont(*ui.Label43, 19);
+    scaleFont(*ui.Label44, 14);
+    keepDesignFloors(*this);
     exposeAsDocument(ui.Memo2);
     // The panel is the page of a text: white with a light palette, the palette's own with a
     // dark one.

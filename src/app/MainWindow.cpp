@@ -27,7 +27,6 @@
 #include "widgets/WebPage.h"
 #include "widgets/WindowPlacement.h"
 
-#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -76,14 +75,6 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     , m_database(services.database)
     , m_alarm(services.alarm) {
     initResources();
-    // The font comes before any child, and every tab is made inside the tab widget: a widget
-    // made with another font would measure its texts twice, loading font sizes it never shows.
-    // Chinese text needs no shaping; skipping it spares loading the CJK fonts' large layout
-    // tables.
-    QFont base = font();
-    base.setPixelSize(11);
-    base.setStyleStrategy(QFont::PreferNoShaping);
-    setFont(base);
     Ui::MainWindow ui;
     ui.setupUi(this);
     // Two windows over two databases are told apart by their file.
@@ -93,9 +84,10 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     setWindowTitle(tr("TendriloVersion%1").arg(QLatin1String(shortVersion)) + m_databaseNote);
     m_tabs = ui.PageControl1;
     m_link = ui.Label32;
+    // The list grows with the window, so the window may be maximised too.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QStringLiteral(":/icons/tendrilo.svg")));
 
     m_forecast = new ForecastTab(services.clock, services.dialogs, m_tabs);
@@ -129,6 +121,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
 
     connect(ui.N1, &QAction::triggered, this, &MainWindow::switchToFarm);
     connect(ui.N2, &QAction::triggered, this, &MainWindow::switchToPasture);
+    m_openFriendEditor = ui.N4;
     connect(ui.N4, &QAction::triggered, this, &MainWindow::openFriendEditor);
     connect(ui.N6, &QAction::triggered, this, &MainWindow::openUpdatePage);
     connect(ui.N7, &QAction::triggered, this, &MainWindow::openForum);
@@ -136,10 +129,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     connect(ui.HelpContents, &QAction::triggered, this, &MainWindow::showHelp);
     connect(ui.HelpAbout, &QAction::triggered, this, &MainWindow::showAbout);
 
-    // The tabs are laid out at fixed positions, so the window keeps one size where it can.
-    keepDesignSize(centralWidget(), QSize(621, 498));
-    layout()->setSizeConstraint(compositorSetsWindowSize() ? QLayout::SetMinimumSize
-                                                           : QLayout::SetFixedSize);
+    keepDesignFloors(*this);
     fitOnScreen();
 }
 
@@ -154,7 +144,8 @@ void MainWindow::fitOnScreen() {
     const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
     const QSize frame(2 * border,
                       style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * border);
-    const QSize designSize = sizeHint();
+    // The window opens at its design size, or at what its layout needs where that is more.
+    const QSize designSize = size().expandedTo(minimumSizeHint());
     const QSize room = area.size() - frame;
     QSize shown = designSize;
     if (designSize.width() > room.width() || designSize.height() > room.height()) {
@@ -167,8 +158,6 @@ void MainWindow::fitOnScreen() {
         scroller->setWidgetResizable(true);
         scroller->setWidget(takeCentralWidget());
         setCentralWidget(scroller);
-        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-        setMaximumSize(designSize);
         resize(shown);
     }
     move(placeWithin(designPosition, shown + frame, area));
@@ -180,9 +169,10 @@ void MainWindow::buildRemainingTabs() {
     // Each tab is made inside the tab widget, so it measures its texts in the window's font
     // once.
     m_stealTime = new StealTimeTab(m_clock, m_dialogs, m_tabs);
-    const std::array<QWidget*, 4> built{
-        m_stealTime, new StealListTab(m_database, m_clock, m_dialogs, m_tabs),
-        new AlarmTab(m_alarm, m_database, m_dialogs, m_tabs), new AboutTab(m_tabs)};
+    auto* list = new StealListTab(m_database, m_clock, m_dialogs, m_tabs);
+    const std::array<QWidget*, 4> built{m_stealTime, list,
+                                        new AlarmTab(m_alarm, m_database, m_dialogs, m_tabs),
+                                        new AboutTab(m_tabs)};
     // Swapping the pages is no change of tab for the user.
     const int current = m_tabs->currentIndex();
     const QSignalBlocker quiet(m_tabs);
@@ -196,10 +186,19 @@ void MainWindow::buildRemainingTabs() {
         ++index;
     }
     m_tabs->setCurrentIndex(current);
+    // The pages came in hidden, and a hidden page's needs reach nobody until it is shown; the
+    // window must have room for every page from the start.
+    m_tabs->updateGeometry();
 
     TagPicker::attach(m_stealTime->tagBox(), m_database, m_dialogs);
     connect(m_stealTime, &StealTimeTab::addToListRequested, this,
             &MainWindow::addStealResultToList);
+    // What writes to the database from the window's thread would wait for the list's worker.
+    connect(list, &StealListTab::workerBusy, this, [this](bool busy) {
+        m_forecast->holdAdding(busy);
+        m_stealTime->holdAdding(busy);
+        m_openFriendEditor->setEnabled(!busy);
+    });
 }
 
 void MainWindow::addPage(QWidget* page, const QString& caption) {
@@ -229,35 +228,22 @@ void MainWindow::setUpStatusBar(const Clock& clock) {
     const QString weekday = QLocale().toString(clock.now().date(), tr("ddd", "weekday format"));
     auto* greeting = new QLabel(tr("   感谢你的使用，今天是%1，祝你快乐每一天").arg(weekday));
     greeting->setObjectName(QStringLiteral("StatusPanel1"));
-    greeting->setFixedWidth(300);
+    greeting->setMinimumWidth(300);
     auto* contact = new QLabel(tr("软件使用交流群：%1").arg(links::UserGroupNumber));
     contact->setObjectName(QStringLiteral("StatusPanel2"));
-    contact->setFixedWidth(200);
+    contact->setMinimumWidth(200);
     m_nextRing = new QLabel;
     m_nextRing->setObjectName(QStringLiteral("StatusPanel3"));
     statusBar()->addWidget(greeting);
     statusBar()->addWidget(contact);
     statusBar()->addWidget(m_nextRing, 1);
-    statusBar()->setFixedHeight(19);
-    // The bar keeps three pixels above its panels and two below, which leaves a line of 11 px
-    // type no room for the tails of g, p and y. A pixel less of each makes the panels two
-    // pixels taller about the same middle, so the text stays where it was.
-    if (auto* bar = qobject_cast<QBoxLayout*>(statusBar()->layout()); bar && bar->count() == 3) {
-        QSpacerItem* above = bar->itemAt(0)->spacerItem();
-        QSpacerItem* below = bar->itemAt(2)->spacerItem();
-        if (above && below) {
-            above->changeSize(0, 2, QSizePolicy::Minimum, QSizePolicy::Fixed);
-            below->changeSize(0, 1, QSizePolicy::Minimum, QSizePolicy::Fixed);
-            bar->invalidate();
-        }
-    }
 }
 
 void MainWindow::setUpLinkLabel() {
     QFont font = m_link->font();
-    font.setPixelSize(13);
     font.setBold(true);
     m_link->setFont(font);
+    scaleFont(*m_link, 13);
     setTextColour(*m_link, linkColour, QPalette::Window);
     m_link->setCursor(Qt::PointingHandCursor);
     m_link->setMouseTracking(true);

@@ -95,6 +95,7 @@ private:
     StealTimeTab* m_stealTime = nullptr;
     QSystemTrayIcon* m_tray = nullptr;
     QAction* m_quit = nullptr;
+    QAction* m_openFriendEditor = nullptr;
     QAction* m_trayAlarm = nullptr;
     QAction* m_traySnooze = nullptr;
     QLabel* m_nextRing = nullptr;

@@ -13,7 +13,16 @@ NoticeWindow::NoticeWindow(std::chrono::milliseconds lifetime)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     Ui::NoticeWindow ui;
     ui.setupUi(this);
-    keepDesignSize(this, size());
+    QFont bold = font();
+    bold.setBold(true);
+    for (QLabel* line : {ui.Label1, ui.Label2, ui.Label3})
+        line->setFont(bold);
+    scaleFont(*ui.Label1, 19);
+    // The lines below the heading start two of its lines down, whatever its size.
+    ui.NoteLines->setContentsMargins(0, 2 * ui.Label1->fontMetrics().lineSpacing(), 0,
+                                     ui.NoteLines->contentsMargins().bottom());
+    keepDesignFloors(*this);
+    keepLaidOutSize(*this);
     // Only the green note is painted; the margin around it shows what lies beneath.
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -26,16 +26,29 @@ bool registerFaces() {
     return true;
 }
 
+// Asked before the faces are registered, so only the system's own fonts count.
+bool systemHasChineseFont() {
+    return !QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty();
+}
+
 } // namespace
 
 void useProgramFont() {
+    static const bool fallbackNeeded = !systemHasChineseFont();
+    if (!fallbackNeeded)
+        return;
     static const bool registered = registerFaces();
     if (!registered)
         return;
     const QString family = QString::fromUtf16(programFontFamily);
-    QFont::insertSubstitution(QStringLiteral("微软雅黑"), family);
     QFont font = QApplication::font();
-    font.setFamilies({family});
+    QStringList families = font.families();
+    if (families.isEmpty())
+        families.append(font.family());
+    if (families.contains(family))
+        return;
+    families.append(family);
+    font.setFamilies(families);
     QApplication::setFont(font);
 }
 

@@ -7,11 +7,11 @@ namespace tendrilo {
 // The family of the UI faces built into the program (regular and bold).
 inline constexpr char16_t programFontFamily[] = u"Tendrilo Sans";
 
-// Registers the built-in UI faces and makes them the application's font, so every window
-// draws its captions without opening the system's large CJK fonts, and reads the same on a
-// desktop that has none. Characters the faces lack, as in a typed player tag, come from the
-// system's fonts. Also stands the faces in for "微软雅黑", the sans face the layouts name.
-// Safe to call more than once; if the faces cannot be registered, the system font stays.
+// The windows draw in the desktop's font, at its size. Where the system has no font for
+// Chinese, the faces built into the program stand behind the desktop's family, so the
+// captions still read; where it has one, the system's own fallback draws Chinese and the
+// faces are never loaded. Call after every change of the application font (safe to repeat);
+// if the faces cannot be registered, the desktop's font stays alone.
 void useProgramFont();
 
 } // namespace tendrilo

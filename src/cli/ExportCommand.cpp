@@ -1,6 +1,7 @@
 #include "cli/CommandLineText.h"
 #include "cli/Commands.h"
 #include "cli/StoreCommands.h"
+#include "cli/TerminalProgress.h"
 #include "store/ListExport.h"
 #include "store/StealList.h"
 
@@ -18,12 +19,20 @@ int runExport(Context& context) {
         throw Error(CommandLine::tr("%1 是文件夹，请给出要写入的文件名")
                         .arg(QDir::toNativeSeparators(chosen)));
     return withDatabase(context, [&](Database& database) {
-        const std::vector<ListRow> rows = StealList(database).storeRows();
-        if (rows.empty())
+        const StealList list(database);
+        const std::vector<qint64> ids = list.viewIds(ListOrder::Store);
+        if (ids.empty())
             throw Error(nothingToExportText());
-        if (const std::optional<QString> failure = exportList(workbookFileName(chosen), rows))
+        std::optional<QString> failure;
+        {
+            TerminalProgress progress(context.err, CommandLine::tr("正在导出…"),
+                                      TerminalProgress::stderrIsTerminal());
+            failure = exportList(workbookFileName(chosen), list, ids,
+                                 [&progress](int percent) { progress.update(percent); });
+        }
+        if (failure)
             throw Error(*failure);
-        context.out << exportedMessage(qsizetype(rows.size())) << '\n';
+        context.out << exportedMessage(qsizetype(ids.size())) << '\n';
         return 0;
     });
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <variant>
 
 // What the workbook writers share with the writer module: header-only, since the module does
@@ -38,6 +39,10 @@ struct Sheet {
     QByteArray dateTimeFormat = dateTimeNumberFormat;
     QByteArray dateFormat = dateNumberFormat;
 };
+
+// Told, now and then while a long sheet is written, how many of its rows below the header are
+// written so far.
+using RowsWritten = std::function<void(qsizetype rows)>;
 
 // The width of each column, in the widths of a digit that spreadsheets measure columns in, that
 // shows its widest cell whole: a date-time too narrow for it shows as "###". Chinese characters

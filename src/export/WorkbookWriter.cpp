@@ -99,12 +99,12 @@ QString notInstalledMessage(const QString& failures) {
 
 // Through `descriptor`, an open, empty file.
 std::optional<WriteFailure> writeFile(int descriptor, const Sheet& sheet, WorkbookFormat format,
-                                      const Writers& writers) {
+                                      const Writers& writers, const RowsWritten& written) {
     WriteFailure failure;
-    const bool written = format == WorkbookFormat::Xlsx
-                             ? writers.xlsx(descriptor, sheet, failure)
-                             : writers.compoundFile(descriptor, xlsWorkbookStream(sheet), failure);
-    if (!written)
+    const bool done = format == WorkbookFormat::Xlsx
+                          ? writers.xlsx(descriptor, sheet, written, failure)
+                          : writers.compoundFile(descriptor, xlsWorkbookStream(sheet), failure);
+    if (!done)
         return failure;
     return std::nullopt;
 }
@@ -267,7 +267,8 @@ std::optional<QString> missingWriters() {
     return notInstalledMessage(failures);
 }
 
-std::optional<QString> writeWorkbook(const QString& path, const Sheet& sheet) {
+std::optional<QString> writeWorkbook(const QString& path, const Sheet& sheet,
+                                     const RowsWritten& written) {
     const WorkbookFormat format = workbookFormat(path);
     if (std::optional<QString> problem = sheetProblem(sheet, format))
         return problem;
@@ -283,7 +284,7 @@ std::optional<QString> writeWorkbook(const QString& path, const Sheet& sheet) {
     ReplacingFile file(path);
     std::optional<WriteFailure> failure = file.open();
     if (!failure)
-        failure = writeFile(file.handle(), sheet, format, *writers);
+        failure = writeFile(file.handle(), sheet, format, *writers, written);
     if (!failure)
         failure = file.commit();
     if (failure)

@@ -26,8 +26,10 @@ std::optional<QString> missingWriters();
 // Writes `sheet` as a one-worksheet workbook in the format its name asks for (workbookFormat).
 // The file appears at `path` only once it is complete: on failure the target is left as it
 // was and no temporary file remains. Returns the message for the user on failure, nothing on
-// success.
-std::optional<QString> writeWorkbook(const QString& path, const Sheet& sheet);
+// success. `written`, when given, is told as the rows of an .xlsx workbook go out (a .xls
+// workbook is short, and written at once).
+std::optional<QString> writeWorkbook(const QString& path, const Sheet& sheet,
+                                     const RowsWritten& written = {});
 
 // The message for a file that could not be written: why in Chinese, then the system's text.
 QString failureText(const QString& path, const WriteFailure& failure);

@@ -19,8 +19,10 @@
 extern "C" bool tendrilo_writeCompoundFile(int descriptor, const QByteArray& workbook,
                                            tendrilo::WriteFailure& failure);
 
-// `sheet` as the one worksheet of an .xlsx workbook.
+// `sheet` as the one worksheet of an .xlsx workbook; `written` (may be empty) is told as its rows
+// go out, before the file is compressed, which takes about as long again.
 extern "C" bool tendrilo_writeXlsx(int descriptor, const tendrilo::Sheet& sheet,
+                                   const tendrilo::RowsWritten& written,
                                    tendrilo::WriteFailure& failure);
 
 namespace tendrilo {

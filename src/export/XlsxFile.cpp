@@ -21,7 +21,11 @@ WriteFailure libraryError(lxw_error error) {
     return {0, QString::fromUtf8(lxw_strerror(error))};
 }
 
-std::optional<WriteFailure> writeXlsx(int descriptor, const Sheet& sheet) {
+// Rows between two reports of how many are written.
+constexpr qsizetype reportedRows = 4096;
+
+std::optional<WriteFailure> writeXlsx(int descriptor, const Sheet& sheet,
+                                      const tendrilo::RowsWritten& written) {
     // libxlsxwriter opens the file by name when it closes the workbook; the descriptor's name
     // keeps the caller's temporary file, its permissions and its rename.
     const QByteArray path = "/proc/self/fd/" + QByteArray::number(descriptor);
@@ -62,6 +66,8 @@ std::optional<WriteFailure> writeXlsx(int descriptor, const Sheet& sheet) {
         const QList<Cell>& cells = sheet.rows.at(row);
         for (qsizetype column = 0; column < cells.size() && !error; ++column)
             write(lxw_row_t(row + 1), lxw_col_t(column), cells.at(column));
+        if (written && (row + 1) % reportedRows == 0)
+            written(row + 1);
     }
     if (error) {
         const WriteFailure failure = libraryError(error);
@@ -77,6 +83,7 @@ std::optional<WriteFailure> writeXlsx(int descriptor, const Sheet& sheet) {
 } // namespace
 
 extern "C" Q_DECL_EXPORT bool tendrilo_writeXlsx(int descriptor, const Sheet& sheet,
+                                                 const tendrilo::RowsWritten& written,
                                                  WriteFailure& failure) {
-    return tendrilo::succeeded(writeXlsx(descriptor, sheet), failure);
+    return tendrilo::succeeded(writeXlsx(descriptor, sheet, written), failure);
 }

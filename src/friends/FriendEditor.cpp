@@ -76,16 +76,13 @@ FriendEditor::FriendEditor(Database& database, Dialogs& dialogs, QWidget* parent
     m_edits.m_shown = this;
     Ui::FriendEditor ui;
     ui.setupUi(this);
+    keepDesignFloors(*this);
     m_grid = ui.DBGrid1;
     m_picture = ui.Image1;
     m_tagEntry = ui.Edit1;
     m_status = ui.Label3;
     m_count = ui.Label4;
     setModal(true);
-    QFont base = font();
-    base.setPixelSize(11);
-    setFont(base);
-    keepDesignSize(this, size());
     move(514, 272);
     QPalette background = palette();
     background.setColor(QPalette::Window, background.color(QPalette::ToolTipBase));

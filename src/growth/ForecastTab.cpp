@@ -8,6 +8,7 @@
 #include "growth/KindPicker.h"
 #include "ui_ForecastTab.h"
 #include "widgets/Accessibility.h"
+#include "widgets/DesignSize.h"
 #include "widgets/EnterKey.h"
 #include "widgets/TextColour.h"
 
@@ -26,6 +27,7 @@ ForecastTab::ForecastTab(const Clock& clock, Dialogs& dialogs, QWidget* parent)
     , m_dialogs(dialogs) {
     Ui::ForecastTab ui;
     ui.setupUi(this);
+    keepDesignFloors(*this);
     m_kindPrompt = ui.Label1;
     m_kindBox = ui.ComboBox1;
     m_plantingPrompt = ui.Label2;
@@ -34,7 +36,7 @@ ForecastTab::ForecastTab(const Clock& clock, Dialogs& dialogs, QWidget* parent)
     m_forecastGroup = ui.GroupBox1;
     m_captions = {ui.Label7,  ui.Label8, ui.Label9, ui.Label10,
                   ui.Label11, ui.Label4, ui.Label5, ui.Label6};
-    m_addButton = ui.Button2;
+    m_adding = HeldButton(ui.Button2);
     m_values = {ui.Label12, ui.Label13, ui.Label14, ui.Label15,
                 ui.Label16, ui.Label18, ui.Label19, ui.Label20};
     for (QLabel* value : m_values)
@@ -117,11 +119,11 @@ void ForecastTab::forecast() {
     announce(m_forecastGroup, heard.join(QLatin1Char('\n')));
     m_lastForecast = std::move(forecast);
     m_forecastShown = true;
-    m_addButton->setEnabled(true);
+    m_adding.setReady(true);
 }
 
 void ForecastTab::markForecastAdded() {
-    m_addButton->setEnabled(false);
+    m_adding.setReady(false);
 }
 
 void ForecastTab::clearFirstRows() {

@@ -2,6 +2,7 @@
 
 #include "growth/Forecaster.h"
 #include "growth/HarvestSchedule.h"
+#include "widgets/HeldButton.h"
 
 #include <QWidget>
 
@@ -12,7 +13,6 @@ class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
-class QPushButton;
 class QTimeEdit;
 
 namespace tendrilo {
@@ -44,6 +44,8 @@ public:
 
     // The last forecast is in the list: "加入列表" waits for the next forecast.
     void markForecastAdded();
+    // While held, "加入列表" stays disabled: the list is being written elsewhere.
+    void holdAdding(bool held) { m_adding.hold(held); }
 
 signals:
     // "加入列表" was clicked.
@@ -67,7 +69,7 @@ private:
     QDateEdit* m_plantingDate = nullptr;
     QTimeEdit* m_plantingTime = nullptr;
     QGroupBox* m_forecastGroup = nullptr;
-    QPushButton* m_addButton = nullptr;
+    HeldButton m_adding; // "加入列表"
     std::array<QLabel*, 8> m_captions{};
     std::array<QLabel*, 8> m_values{};
     std::optional<Forecast> m_lastForecast;

@@ -7,6 +7,7 @@
 #include "ui_StealTimeTab.h"
 #include "widgets/Accessibility.h"
 #include "widgets/ChoiceGroup.h"
+#include "widgets/DesignSize.h"
 #include "widgets/EnterKey.h"
 
 #include <QKeyEvent>
@@ -70,7 +71,13 @@ StealTimeTab::StealTimeTab(const Clock& clock, Dialogs& dialogs, QWidget* parent
     m_ripeningLine = ui.Label22;
     m_remainingLine = ui.Label23;
     m_addButton = ui.Button8;
+    m_adding = HeldButton(m_addButton);
     m_status = ui.Label27;
+    for (QLabel* line : {m_ripeningLine, m_remainingLine})
+        scaleFont(*line, 16);
+    for (QLineEdit* box : {m_hours, m_minutes})
+        fitWidthToText(*box, QStringLiteral("999"));
+    keepDesignFloors(*this);
     setDataMode(DataMode::Farm);
     keepTabStopOnChecked({m_seasons.begin(), m_seasons.end()});
     keepTabStopOnChecked({m_stages.begin(), m_stages.end()});
@@ -149,7 +156,7 @@ void StealTimeTab::applyKind() {
         m_ripeningLine->clear();
         m_remainingLine->clear();
         m_result.reset();
-        m_addButton->setEnabled(false);
+        m_adding.setReady(false);
     });
 }
 
@@ -171,7 +178,7 @@ void StealTimeTab::computeResult() {
         announce(m_ripeningLine,
                  QStringList{result.line1, result.line2}.join(QLatin1Char('\n')).trimmed());
         m_result = result;
-        m_addButton->setEnabled(true);
+        m_adding.setReady(true);
     });
 }
 
@@ -180,7 +187,7 @@ QString StealTimeTab::tagText() const {
 }
 
 void StealTimeTab::markResultAdded() {
-    m_addButton->setEnabled(false);
+    m_adding.setReady(false);
 }
 
 void StealTimeTab::showMessage(const QString& message, StealField field) {

@@ -2,6 +2,7 @@
 
 #include "growth/HarvestSchedule.h"
 #include "growth/StealTime.h"
+#include "widgets/HeldButton.h"
 
 #include <QWidget>
 
@@ -44,6 +45,8 @@ public:
     // The result went into the list: "加入列表" waits for the next calculation, so one result
     // is added once.
     void markResultAdded();
+    // While held, "加入列表" stays disabled: the list is being written elsewhere.
+    void holdAdding(bool held) { m_adding.hold(held); }
     // An input message in the tab's status line, read out; one about the tag takes the user
     // to the tag field.
     void showMessage(const QString& message, StealField field);
@@ -82,6 +85,7 @@ private:
     QLabel* m_ripeningLine = nullptr;
     QLabel* m_remainingLine = nullptr;
     QPushButton* m_addButton = nullptr;
+    HeldButton m_adding; // the same button
     QLabel* m_status = nullptr;
     std::optional<StealResult> m_result;
 };

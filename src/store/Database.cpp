@@ -192,9 +192,6 @@ void Database::open() {
         createSchema();
     }
     addTimeIndex();
-    // A rebuild rewrites the whole list in one transaction; with SQLite's default 2 MB page
-    // cache a list of 100,000 rows spills to disk mid-transaction and slows down sharply.
-    run(QStringLiteral("PRAGMA cache_size = -65536"));
 }
 
 void Database::createSchema() {

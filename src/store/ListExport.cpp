@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 
 namespace tendrilo {
@@ -37,9 +38,8 @@ const std::array<const char*, 5> columnHeads = {
     QT_TRANSLATE_NOOP("ListExport", "gsname"), QT_TRANSLATE_NOOP("ListExport", "tqtime"),
     QT_TRANSLATE_NOOP("ListExport", "alltime")};
 
-} // namespace
-
-Sheet listSheet(const std::vector<ListRow>& rows) {
+// The header and the formats, no rows yet.
+Sheet emptySheet() {
     Sheet sheet;
     for (const char* head : columnHeads)
         sheet.header.append(QCoreApplication::translate("ListExport", head));
@@ -47,11 +47,21 @@ Sheet listSheet(const std::vector<ListRow>& rows) {
     // ("yyyy/M/d" is "yyyy/m/d", "yyyy-MM-dd" is "yyyy-mm-dd").
     sheet.dateFormat = dateFormat().toLower().toUtf8();
     sheet.dateTimeFormat = sheet.dateFormat + " hh:mm:ss";
+    return sheet;
+}
+
+void appendRow(Sheet& sheet, const ListRow& row) {
+    sheet.rows.append({double(row.id), tagDisplayName(row.playerid), kindDisplayName(row.gsname),
+                       ripeningCell(row), double(row.alltime)});
+}
+
+} // namespace
+
+Sheet listSheet(const std::vector<ListRow>& rows) {
+    Sheet sheet = emptySheet();
     sheet.rows.reserve(qsizetype(rows.size()));
-    for (const ListRow& row : rows) {
-        sheet.rows.append({double(row.id), tagDisplayName(row.playerid),
-                           kindDisplayName(row.gsname), ripeningCell(row), double(row.alltime)});
-    }
+    for (const ListRow& row : rows)
+        appendRow(sheet, row);
     return sheet;
 }
 
@@ -60,6 +70,36 @@ std::optional<QString> exportList(const QString& fileName, const std::vector<Lis
             rowCountProblem(qsizetype(rows.size()), workbookFormat(fileName)))
         return problem;
     return writeWorkbook(fileName, listSheet(rows));
+}
+
+std::optional<QString> exportList(const QString& fileName, const StealList& list,
+                                  const std::vector<qint64>& ids, const Progress& progress) {
+    const WorkbookFormat format = workbookFormat(fileName);
+    if (std::optional<QString> problem = rowCountProblem(qsizetype(ids.size()), format))
+        return problem;
+    // Reading the rows and making the sheet of them is about three quarters of the work for a
+    // .xls file; for an .xlsx file a third, writing the rows another third, and compressing
+    // them the rest.
+    const qsizetype readShare = format == WorkbookFormat::Xlsx ? 30 : 75;
+    constexpr qsizetype rowsShare = 33;
+    constexpr std::size_t chunkRows = 4096;
+    ProgressSteps steps(progress);
+    Sheet sheet = emptySheet();
+    sheet.rows.reserve(qsizetype(ids.size()));
+    for (std::size_t first = 0; first < ids.size(); first += chunkRows) {
+        const auto end = ids.begin() + qsizetype(std::min(first + chunkRows, ids.size()));
+        for (const std::optional<ListRow>& row :
+             list.rowsWithIds(std::vector<qint64>(ids.begin() + qsizetype(first), end)))
+            if (row)
+                appendRow(sheet, *row);
+        steps.reach(int(readShare * (end - ids.begin()) / qsizetype(ids.size())));
+    }
+    const qsizetype rows = sheet.rows.size();
+    std::optional<QString> failure = writeWorkbook(fileName, sheet, [&](qsizetype written) {
+        steps.reach(int(readShare + rowsShare * written / rows));
+    });
+    steps.reach(100);
+    return failure;
 }
 
 QString exportedMessage(qsizetype rows) {

@@ -18,6 +18,11 @@ Sheet listSheet(const std::vector<ListRow>& rows);
 // for. A list longer than that format holds is refused before anything is built. Returns the
 // message for the user on failure.
 std::optional<QString> exportList(const QString& fileName, const std::vector<ListRow>& rows);
+// The same for the rows of `list` with these ids, in this order, read a part at a time, a row
+// that no longer exists left out; `progress` is told how far it has come. Throws Error when the
+// rows cannot be read.
+std::optional<QString> exportList(const QString& fileName, const StealList& list,
+                                  const std::vector<qint64>& ids, const Progress& progress = {});
 
 // "数据成功导出到Excel文件中!" after `rows` rows were written.
 QString exportedMessage(qsizetype rows);

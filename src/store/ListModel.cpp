@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 
 namespace tendrilo {
 
@@ -87,17 +86,6 @@ std::optional<ListRow> ListModel::listRow(int row) const {
     return page(row / int(pageRows))[size_t(row) % pageRows];
 }
 
-std::vector<ListRow> ListModel::listRows() const {
-    std::vector<ListRow> rows;
-    rows.reserve(m_ids.size());
-    for (size_t first = 0; first < m_ids.size(); first += pageRows) {
-        for (std::optional<ListRow>& row : readPage(first, first + pageRows))
-            if (row)
-                rows.push_back(std::move(*row));
-    }
-    return rows;
-}
-
 const ListModel::Page& ListModel::page(int number) const {
     const auto cached = std::find_if(m_pages.begin(), m_pages.end(),
                                      [number](const auto& page) { return page.first == number; });
@@ -114,17 +102,8 @@ const ListModel::Page& ListModel::page(int number) const {
 
 ListModel::Page ListModel::readPage(size_t first, size_t end) const {
     end = std::min(end, m_ids.size());
-    const std::vector<qint64> ids(m_ids.begin() + qsizetype(first), m_ids.begin() + qsizetype(end));
-    std::unordered_map<qint64, ListRow> found;
-    for (ListRow& row : m_list.rowsWithIds(ids))
-        found.emplace(row.id, std::move(row));
-    Page page;
-    page.reserve(ids.size());
-    for (const qint64 id : ids) {
-        const auto row = found.find(id);
-        page.push_back(row == found.end() ? std::nullopt : std::optional(std::move(row->second)));
-    }
-    return page;
+    return m_list.rowsWithIds(
+        std::vector<qint64>(m_ids.begin() + qsizetype(first), m_ids.begin() + qsizetype(end)));
 }
 
 int ListModel::rowCount(const QModelIndex& parent) const {

@@ -44,8 +44,8 @@ public:
     std::optional<int> rowOf(qint64 id) const;
     // The row at `row` as read from the store; nullopt when it vanished. Throws Error.
     std::optional<ListRow> listRow(int row) const;
-    // Every row shown, in the order shown (for the export). Throws Error.
-    std::vector<ListRow> listRows() const;
+    // The ids of the rows shown, in the order shown.
+    const std::vector<qint64>& ids() const { return m_ids; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

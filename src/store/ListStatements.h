@@ -10,6 +10,13 @@ namespace tendrilo::statements {
 #define TENDRILO_RIPENING                                                                          \
     "(case when strftime('%Y-%m-%dT%H:%M:%SZ',tqtime) = tqtime then unixepoch(tqtime) end)"
 
+// Before a transaction that writes the whole list: with SQLite's default 2 MB page cache a list
+// of 100,000 rows spills to disk mid-transaction and slows down sharply. Only the connections
+// that write such lists ask for it: the window's, which reads a page of rows at a time, would
+// otherwise hold 64 MB of pages that every commit of the worker's makes stale, and freeing them
+// would hold up the window for milliseconds after each.
+inline constexpr char largeCache[] = "PRAGMA cache_size = -65536";
+
 // The rebuild (see StealList::rebuild): every row of the list as it stands, read once; each row
 // written anew; then the old rows, those up to the last id read, deleted.
 inline constexpr char selectForRebuild[] =

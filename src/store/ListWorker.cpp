@@ -22,11 +22,11 @@ ListWorker::~ListWorker() {
     m_thread.wait();
 }
 
-bool ListWorker::start(Job job) {
+bool ListWorker::run(Task task) {
     if (m_busy)
         return false;
     m_busy = true;
-    QMetaObject::invokeMethod(m_context, [this, job = std::move(job)] {
+    QMetaObject::invokeMethod(m_context, [this, task = std::move(task)] {
         // Back to the thread that made the worker; `this` outlives every such call, since the
         // destructor waits for the worker thread, and events for a deleted object are dropped.
         const auto report = [this](auto&& tell) {
@@ -40,10 +40,9 @@ bool ListWorker::start(Job job) {
             if (!m_database)
                 m_database = std::make_unique<Database>(m_databasePath);
             StealList list(*m_database, ViewRows::IdsOnly, RemovedRowsKept::Yes);
-            ListResult result = job(list, progress);
-            report([this, result = std::move(result)] {
+            report([this, done = task(list, progress)] {
                 m_busy = false;
-                m_reports.finished(result);
+                done();
             });
         } catch (const Error& error) {
             report([this, message = error.message()] {

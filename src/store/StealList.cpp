@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <unordered_map>
 
 namespace tendrilo {
 
@@ -125,23 +126,6 @@ struct RebuiltRow {
     // For a readable ripening: fresh, or as stored for a row a pruning drops.
     int minutes = 0;
     std::unique_ptr<sqlite3_value, FreeValue> keptMinutes; // unreadable: alltime as stored
-};
-
-// Tells `progress` of each new percentage, once.
-class ProgressSteps {
-public:
-    explicit ProgressSteps(const Progress& progress)
-        : m_progress(progress) {}
-    void reach(int percent) {
-        if (m_progress && percent != m_percent) {
-            m_percent = percent;
-            m_progress(percent);
-        }
-    }
-
-private:
-    const Progress& m_progress;
-    int m_percent = 0;
 };
 
 // One row of a rebuild as the list's rows are read.
@@ -316,6 +300,7 @@ ListResult StealList::rebuild(const QDateTime& now, bool dropExpired, const Prog
     ProgressSteps steps(progress);
     // The rows a pruning drops are handed back as they were, for an undo.
     const bool keepRemoved = dropExpired && m_kept == RemovedRowsKept::Yes;
+    m_database.run(QLatin1String(statements::largeCache));
     Transaction transaction(m_database);
     std::vector<RebuiltRow> rows;
     QByteArray texts;
@@ -567,10 +552,19 @@ std::vector<qint64> StealList::viewIds(ListOrder order) const {
                            [](const QSqlQuery& row) { return row.value(0).toLongLong(); });
 }
 
-std::vector<ListRow> StealList::rowsWithIds(const std::vector<qint64>& ids) const {
+std::vector<std::optional<ListRow>> StealList::rowsWithIds(const std::vector<qint64>& ids) const {
     QSqlQuery query = m_database.prepare(QLatin1String(statements::selectByIds));
     query.bindValue(QStringLiteral(":ids"), idArray(ids));
-    return read(query);
+    std::unordered_map<qint64, ListRow> found;
+    for (ListRow& row : read(query))
+        found.emplace(row.id, std::move(row));
+    std::vector<std::optional<ListRow>> rows;
+    rows.reserve(ids.size());
+    for (const qint64 id : ids) {
+        const auto row = found.find(id);
+        rows.push_back(row == found.end() ? std::nullopt : std::optional(std::move(row->second)));
+    }
+    return rows;
 }
 
 std::vector<qint64> StealList::idsOfRowsLike(const ListRow& row) const {

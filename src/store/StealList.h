@@ -97,6 +97,23 @@ struct ListResult {
 // Told how far a long operation has come, in percent, on the thread that runs it.
 using Progress = std::function<void(int percent)>;
 
+// Tells a Progress (which may be empty) of each new percentage, once.
+class ProgressSteps {
+public:
+    explicit ProgressSteps(const Progress& progress)
+        : m_progress(progress) {}
+    void reach(int percent) {
+        if (m_progress && percent != m_percent) {
+            m_percent = percent;
+            m_progress(percent);
+        }
+    }
+
+private:
+    const Progress& m_progress;
+    int m_percent = 0;
+};
+
 // Whether the views the operations give hold their rows (the command line, the export) or
 // name only their order, for a window that reads the rows it shows (ListModel).
 enum class ViewRows { Read, IdsOnly };
@@ -155,8 +172,9 @@ public:
     std::vector<ListRow> storeRows() const;
     // The ids of every row in the order of `order`; none when Closed.
     std::vector<qint64> viewIds(ListOrder order) const;
-    // The rows with these ids that still exist, in no particular order.
-    std::vector<ListRow> rowsWithIds(const std::vector<qint64>& ids) const;
+    // The rows with these ids, in the order of the ids; nullopt for a row that no longer
+    // exists.
+    std::vector<std::optional<ListRow>> rowsWithIds(const std::vector<qint64>& ids) const;
     // The ids of the rows with the tag, kind and ripening of `row`, lowest first.
     std::vector<qint64> idsOfRowsLike(const ListRow& row) const;
     // The rows that ripen after `after` (to the second) and, when given, no later than

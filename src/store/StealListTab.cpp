@@ -1,6 +1,7 @@
 #include "store/StealListTab.h"
 
 #include "common/Clock.h"
+#include "common/DateTimeText.h"
 #include "common/Dialogs.h"
 #include "common/Guarded.h"
 #include "common/Log.h"
@@ -12,13 +13,16 @@
 #include "store/ListModel.h"
 #include "ui_StealListTab.h"
 #include "widgets/Accessibility.h"
+#include "widgets/DesignSize.h"
 #include "widgets/GridLook.h"
 #include "widgets/RowGrid.h"
 #include "widgets/UndoStep.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
@@ -29,6 +33,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <numeric>
 
 namespace tendrilo {
 
@@ -36,27 +42,48 @@ namespace {
 
 constexpr std::array<int, 4> gridColumnWidths = {100, 80, 150, 120};
 
-// The column widths, with room for the longest kind name of the language: English names are
-// longer than the Chinese ones the widths were made for, and the minutes column, whose
-// numbers are short, gives up what the kind column needs.
-std::array<int, 4> columnWidths(const QTableView& grid) {
-    std::array<int, 4> widths = gridColumnWidths;
-    // Measured as the grid measures a cell for its own column fitting.
+// What the longest of `texts` needs in a cell, measured as the grid measures a cell for its
+// own column fitting, in the bold of the row that ripens next.
+int cellWidth(const QTableView& grid, const QStringList& texts) {
     QStyleOptionViewItem cell;
     cell.initFrom(&grid);
     cell.features = QStyleOptionViewItem::HasDisplay;
-    int kind = 0;
-    for (const QString& name : AllKinds()) {
-        cell.text = kindDisplayName(name);
-        kind = std::max(
-            kind,
+    cell.font = grid.font();
+    cell.font.setBold(true);
+    cell.fontMetrics = QFontMetrics(cell.font);
+    int width = 0;
+    for (const QString& text : texts) {
+        cell.text = text;
+        width = std::max(
+            width,
             grid.style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, {}, &grid).width());
     }
     // A cell's grid line takes the last pixel of its column.
-    const int gridLine = grid.showGrid() ? 1 : 0;
-    const int extra = std::max(0, kind + gridLine - widths[1]);
-    widths[1] += extra;
-    widths[3] -= extra;
+    return width + (grid.showGrid() ? 1 : 0);
+}
+
+// The design's column widths, or what a column's title and the longest text it can show need
+// under the running style and font where that is more: English kind names are longer than the
+// Chinese ones the widths were made for. A tag is the user's own and may be of any length.
+std::array<int, 4> columnWidths(const QTableView& grid) {
+    QStringList kinds;
+    for (const QString& name : AllKinds())
+        kinds.append(kindDisplayName(name));
+    const QDateTime late(QDate(2024, 12, 28), QTime(23, 59, 58));
+    const qint64 longestDay = (23 * 60 + 59) * 60;
+    const std::array<QStringList, 4> longest = {
+        QStringList(), kinds, QStringList{dateTimeText(late)},
+        QStringList{timeLeftText(late, late.addSecs(-longestDay)),
+                    timeLeftText(late, late.addSecs(longestDay))}};
+    const QHeaderView& titles = *grid.horizontalHeader();
+    const int titleMargin = titles.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &titles);
+    std::array<int, 4> widths = gridColumnWidths;
+    for (size_t column = 0; column < widths.size(); ++column) {
+        const QString title = grid.model()->headerData(int(column), Qt::Horizontal).toString();
+        widths[column] =
+            std::max({widths[column], cellWidth(grid, longest[column]),
+                      titles.fontMetrics().horizontalAdvance(title) + 2 * titleMargin});
+    }
     return widths;
 }
 
@@ -102,12 +129,15 @@ StealListTab::StealListTab(Database& database, const Clock& clock, Dialogs& dial
                                    if (!m_progressDelay->isActive())
                                        showProgress();
                                },
-                               [this](const ListResult& result) { finishLongOperation(result); },
-                               [this](const QString& message) { failLongOperation(message); }},
+                               [this](const QString& message) {
+                                   endLongOperation();
+                                   m_dialogs.error(message);
+                               }},
                               this))
     , m_progressDelay(new QTimer(this)) {
     Ui::StealListTab ui;
     ui.setupUi(this);
+    keepDesignFloors(*this);
     m_grid = ui.DBGrid1;
     m_status = ui.Label29;
     m_conflicting = {ui.Button6, ui.Button14, ui.Button10, ui.Button7, ui.Button9};
@@ -122,6 +152,12 @@ StealListTab::StealListTab(Database& database, const Clock& clock, Dialogs& dial
     const std::array<int, 4> widths = columnWidths(*m_grid);
     for (size_t i = 0; i < widths.size(); ++i)
         m_grid->setColumnWidth(int(i), widths[i]);
+    // The grid grows with the window; at its least it shows every column whole.
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setMinimumWidth(
+        std::max(m_grid->minimumWidth(),
+                 std::accumulate(widths.begin(), widths.end(), 0) + 2 * m_grid->frameWidth() +
+                     m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grid)));
 
     connect(ui.Button6, &QPushButton::clicked, this, &StealListTab::refreshList);
     connect(ui.Button14, &QPushButton::clicked, this, &StealListTab::pruneExpired);
@@ -229,26 +265,27 @@ void StealListTab::rememberHighlightedRow() {
     }
 }
 
-void StealListTab::apply(const ListResult& result) {
+void StealListTab::apply(ListResult result) {
     if (!result.status.isEmpty())
         showAndAnnounce(m_status, result.status);
     if (result.view) {
         if (result.view->ids.empty())
             m_model->show(result.view->order);
         else
-            m_model->show(result.view->order, result.view->ids);
+            m_model->show(result.view->order, std::move(result.view->ids));
         // A new view starts at its top, where a refresh puts the most overdue rows.
         m_grid->scrollToTop();
         moveTimeOn();
     }
 }
 
-void StealListTab::keepForUndo(const ListResult& result, const QString& text,
+void StealListTab::keepForUndo(ListResult& result, const QString& text,
                                std::optional<ListOrder> redoneOrder) {
     if (result.removed.rows.empty())
         return;
-    // Shared by the two directions: each puts the ids the rows have now in it.
-    const auto removed = std::make_shared<RemovedRows>(result.removed);
+    // Shared by the two directions: each puts the ids the rows have now in it. A pruning of a
+    // long list took out many rows: they are moved, not copied.
+    const auto removed = std::make_shared<RemovedRows>(std::move(result.removed));
     const auto step = [this](auto&& work) {
         bool done = false;
         runGuarded(m_dialogs, [&] {
@@ -276,76 +313,99 @@ template <typename Operation> void StealListTab::run(Operation&& operation) {
     runGuarded(m_dialogs, [&] { apply(operation()); });
 }
 
-void StealListTab::startLongOperation(const QString& busyText, ListWorker::Job job,
-                                      std::function<void(const ListResult&)> finished) {
-    const std::optional<ListRow> highlighted =
-        highlightedRow(*m_grid) ? m_highlighted : std::nullopt;
-    auto highlightAfter = std::make_shared<std::optional<qint64>>();
-    const bool started = m_worker->start([job = std::move(job), highlighted, highlightAfter](
-                                             StealList& list, const Progress& progress) {
-        ListResult result = job(list, progress);
-        // The rebuild gave every row a new id: the highlighted one is found again by what
-        // it holds, here, where reading the list keeps no one waiting.
-        if (highlighted) {
-            const std::vector<qint64> ids = list.idsOfRowsLike(*highlighted);
-            if (!ids.empty())
-                *highlightAfter = ids.front();
-        }
-        return result;
-    });
-    if (!started)
+template <typename Job, typename Done>
+void StealListTab::runOnWorker(const QString& busyText, Job job, Done done) {
+    if (!m_worker->start(std::move(job), [this, done = std::move(done)](auto result) {
+            endLongOperation();
+            done(std::move(result));
+        }))
         return;
-    m_highlightAfter = highlightAfter;
-    m_finished = std::move(finished);
     m_busyText = busyText;
-    m_percent = 0;
-    for (QWidget* button : m_conflicting)
-        button->setEnabled(false);
+    m_statusBefore = m_status->text();
+    m_percent.reset();
+    // A control that is disabled with the focus hands it on to the next one, which may be the
+    // grid, and a grid that gets the focus highlights its first row: the focus waits instead,
+    // and comes back at the end.
+    QWidget* focused = QApplication::focusWidget();
+    m_refocus =
+        std::find(m_conflicting.begin(), m_conflicting.end(), focused) != m_conflicting.end()
+            ? focused
+            : nullptr;
+    if (m_refocus)
+        m_refocus->clearFocus();
+    for (QWidget* control : m_conflicting)
+        control->setEnabled(false);
     // An undo writes on the window's connection, which would wait for the worker's.
     m_undoActions.first->setEnabled(false);
     m_undoActions.second->setEnabled(false);
     m_watcher->hold(true);
     m_progressDelay->start();
+    emit workerBusy(true);
+}
+
+template <typename Job>
+void StealListTab::changeOnWorker(const QString& busyText, Job job,
+                                  std::function<void(ListResult&)> finished) {
+    struct Changed {
+        ListResult result;
+        // The id the highlighted row has now.
+        std::optional<qint64> highlight;
+    };
+    const std::optional<ListRow> highlighted =
+        highlightedRow(*m_grid) ? m_highlighted : std::nullopt;
+    runOnWorker(
+        busyText,
+        [job = std::move(job), highlighted](StealList& list, const Progress& progress) {
+            Changed changed{job(list, progress), std::nullopt};
+            // The rebuild gave every row a new id: the highlighted one is found again by what
+            // it holds, here, where reading the list keeps no one waiting.
+            if (highlighted) {
+                const std::vector<qint64> ids = list.idsOfRowsLike(*highlighted);
+                if (!ids.empty())
+                    changed.highlight = ids.front();
+            }
+            return changed;
+        },
+        [this, finished = std::move(finished)](Changed changed) {
+            if (finished)
+                finished(changed.result);
+            runGuarded(m_dialogs, [&] {
+                apply(std::move(changed.result));
+                if (changed.highlight) {
+                    if (const std::optional<int> row = m_model->rowOf(*changed.highlight))
+                        highlight(*row);
+                }
+            });
+        });
 }
 
 void StealListTab::showProgress() {
-    if (m_worker->busy())
-        m_status->setText(QStringLiteral("%1 %2%").arg(m_busyText).arg(m_percent));
+    if (!m_worker->busy())
+        return;
+    m_status->setText(m_percent ? QStringLiteral("%1 %2%").arg(m_busyText).arg(*m_percent)
+                                : m_busyText);
 }
 
 void StealListTab::endLongOperation() {
+    // The busy text gives way to what was there before, unless the result brings its own.
+    if (!m_progressDelay->isActive())
+        m_status->setText(m_statusBefore);
     m_progressDelay->stop();
-    for (QWidget* button : m_conflicting)
-        button->setEnabled(true);
+    for (QWidget* control : m_conflicting)
+        control->setEnabled(true);
+    if (m_refocus && !QApplication::focusWidget())
+        m_refocus->setFocus();
     m_undoActions.first->setEnabled(m_undoStack.canUndo());
     m_undoActions.second->setEnabled(m_undoStack.canRedo());
     // What the worker's own connection committed is no change made elsewhere.
     m_watcher->hold(false);
     m_watcher->acknowledge();
-}
-
-void StealListTab::finishLongOperation(const ListResult& result) {
-    endLongOperation();
-    if (m_finished)
-        std::exchange(m_finished, {})(result);
-    runGuarded(m_dialogs, [&] {
-        apply(result);
-        if (*m_highlightAfter) {
-            if (const std::optional<int> row = m_model->rowOf(**m_highlightAfter))
-                highlight(*row);
-        }
-    });
-}
-
-void StealListTab::failLongOperation(const QString& message) {
-    endLongOperation();
-    m_finished = {};
-    m_dialogs.error(message);
+    emit workerBusy(false);
 }
 
 void StealListTab::refreshList() {
     const QDateTime now = m_clock.now();
-    startLongOperation(tr("正在刷新…"), [now](StealList& list, const Progress& progress) {
+    changeOnWorker(tr("正在刷新…"), [now](StealList& list, const Progress& progress) {
         return list.refresh(now, progress);
     });
 }
@@ -353,21 +413,27 @@ void StealListTab::refreshList() {
 void StealListTab::pruneExpired() {
     // The moment is the click, not the answer to the question.
     const QDateTime now = m_clock.now();
-    runGuarded(m_dialogs, [&] {
-        // With nothing to delete, the pruning only writes fresh minutes: nothing to ask.
-        const int expired = m_list.expiredCount(now);
-        if (expired > 0 && !m_dialogs.confirm(tr("删除过期记录"), StealList::pruneQuestion(expired),
-                                              messages::deleteAction()))
-            return;
-        startLongOperation(
-            tr("正在删除过期记录…"),
-            [now](StealList& list, const Progress& progress) { return list.prune(now, progress); },
-            [this](const ListResult& result) {
-                keepForUndo(result,
-                            tr("删除 %n 条过期记录", nullptr, int(result.removed.rows.size())),
-                            ListOrder::Store);
-            });
-    });
+    // Counting reads every row of the list: on the worker thread too.
+    runOnWorker(
+        tr("正在查找过期记录…"),
+        [now](StealList& list, const Progress&) { return list.expiredCount(now); },
+        [this, now](int expired) {
+            // With nothing to delete, the pruning only writes fresh minutes: nothing to ask.
+            if (expired > 0 &&
+                !m_dialogs.confirm(tr("删除过期记录"), StealList::pruneQuestion(expired),
+                                   messages::deleteAction()))
+                return;
+            changeOnWorker(
+                tr("正在删除过期记录…"),
+                [now](StealList& list, const Progress& progress) {
+                    return list.prune(now, progress);
+                },
+                [this](ListResult& result) {
+                    keepForUndo(result,
+                                tr("删除 %n 条过期记录", nullptr, int(result.removed.rows.size())),
+                                ListOrder::Store);
+                });
+        });
 }
 
 void StealListTab::deleteHighlighted() {
@@ -401,7 +467,7 @@ void StealListTab::deleteHighlighted() {
         const qint64 target = like.empty() || std::find(like.begin(), like.end(), id) != like.end()
                                   ? id
                                   : like.front();
-        const ListResult result = m_list.deleteRow(target);
+        ListResult result = m_list.deleteRow(target);
         const std::optional<int> shown = m_model->rowOf(target);
         showAndAnnounce(m_status, result.status);
         if (result.refused || !shown) {
@@ -423,11 +489,9 @@ void StealListTab::clearList() {
     if (!m_dialogs.confirm(messages::deleteAllTitle(), messages::deleteAllQuestion(),
                            messages::deleteAllTitle()))
         return;
-    startLongOperation(
+    changeOnWorker(
         tr("正在清空…"), [](StealList& list, const Progress&) { return list.clear(); },
-        [this](const ListResult& result) {
-            keepForUndo(result, tr("清空列表"), ListOrder::Closed);
-        });
+        [this](ListResult& result) { keepForUndo(result, tr("清空列表"), ListOrder::Closed); });
 }
 
 void StealListTab::exportToWorkbook() {
@@ -461,14 +525,19 @@ void StealListTab::exportToWorkbook() {
                            tr("%1 已存在。\n要替换它吗？").arg(QDir::toNativeSeparators(target)),
                            tr("替换")))
         return;
-    runGuarded(m_dialogs, [&] {
-        // The highlight stays where the user left it, so the next "删除" names that row.
-        if (const std::optional<QString> failure = exportList(target, m_model->listRows())) {
-            m_dialogs.error(exportTitle(), *failure);
-            return;
-        }
-        m_dialogs.information(exportTitle(), exportedMessage(m_model->rowCount()));
-    });
+    // The rows shown, in the order shown; the highlight stays where the user left it, so the
+    // next "删除" names that row.
+    runOnWorker(
+        tr("正在导出…"),
+        [target, ids = m_model->ids()](StealList& list, const Progress& progress) {
+            return exportList(target, list, ids, progress);
+        },
+        [this, rows = m_model->rowCount()](const std::optional<QString>& failure) {
+            if (failure)
+                m_dialogs.error(exportTitle(), *failure);
+            else
+                m_dialogs.information(exportTitle(), exportedMessage(rows));
+        });
 }
 
 } // namespace tendrilo

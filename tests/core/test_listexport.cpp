@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -204,6 +205,45 @@ private slots:
         const QList<QStringList> read = readWorkbook(xlsx);
         QCOMPARE(read.size(), 65537);
         QCOMPARE(read.last().at(1), QStringLiteral("最后"));
+    }
+
+    // The rows of a list by their ids, as the window exports the rows it shows: in the order
+    // of the ids, read a part at a time, a row deleted since left out, the progress told as it
+    // goes: for each of the three parts read, for the rows of an .xlsx file as they are
+    // written, and at the end.
+    void exportByIds_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("steps");
+        QTest::newRow(".xls") << "list.xls" << 4;
+        QTest::newRow(".xlsx") << "list.xlsx" << 6;
+    }
+
+    void exportByIds() {
+        QFETCH(QString, name);
+        QFETCH(int, steps);
+        QTemporaryDir dir;
+        Database store(dir.filePath(QStringLiteral("dbtou.db")));
+        store.run(QStringLiteral(
+            "with recursive n(i) as (select 1 union all select i+1 from n where i < 10000) "
+            "insert into tqls (playerid,gsname,tqtime,alltime) "
+            "select 'p'||i,'草莓','2024-03-02T01:15:30Z',i from n"));
+        const StealList list(store);
+        std::vector<qint64> ids = list.viewIds(ListOrder::Store);
+        std::reverse(ids.begin(), ids.end());
+        QVERIFY(store.deleteById(KeyedTable::List, 5000));
+        QList<int> told;
+        const QString path = dir.filePath(name);
+        QVERIFY(!exportList(path, list, ids, [&told](int percent) { told.append(percent); }));
+
+        const QList<QStringList> read = readWorkbook(path);
+        QCOMPARE(read.size(), qsizetype(10000));
+        QCOMPARE(read.at(1).mid(0, 2), (QStringList{"number:10000", "p10000"}));
+        QCOMPARE(read.last().mid(0, 2), (QStringList{"number:1", "p1"}));
+        QVERIFY(std::none_of(read.begin(), read.end(),
+                             [](const QStringList& row) { return row.at(1) == "p5000"; }));
+        QCOMPARE(told.size(), steps);
+        QVERIFY(std::is_sorted(told.begin(), told.end()));
+        QCOMPARE(told.last(), 100);
     }
 
     // An English export gives its reader words for the column heads, the kinds and the

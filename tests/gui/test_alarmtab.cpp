@@ -314,7 +314,8 @@ private slots:
         popup.show();
         const QRect screen = popup.screen()->geometry();
         QCOMPARE(popup.frameGeometry().bottomRight(), screen.bottomRight());
-        QCOMPARE(popup.size(), QSize(406, 163));
+        // The design's size, or what the message needs where the font is larger.
+        QCOMPARE(popup.size(), popup.sizeHint().expandedTo(QSize(406, 163)));
 
         popup.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
         QVERIFY(!popup.isVisible());

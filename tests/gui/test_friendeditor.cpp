@@ -99,7 +99,9 @@ private slots:
         openEditor();
         QVERIFY(m_editor->isModal());
         QCOMPARE(m_editor->windowTitle(), QStringLiteral("好友编辑"));
-        QCOMPARE(m_editor->size(), QSize(416, 313));
+        // The design's size, or what the style and the font need where that is more.
+        QVERIFY(m_editor->width() >= std::max(416, m_editor->minimumSizeHint().width()));
+        QVERIFY(m_editor->height() >= std::max(313, m_editor->minimumSizeHint().height()));
         QCOMPARE(shownTags(), QStringList({QStringLiteral("阿花"), QStringLiteral("Bob"),
                                            QStringLiteral("阿花")}));
         QCOMPARE(grid()->horizontalHeaderItem(0)->text(), QStringLiteral("玩家标记"));

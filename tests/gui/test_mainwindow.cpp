@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -128,10 +129,17 @@ private slots:
         // The test's own database is not the usual one: the title names it.
         QCOMPARE(m_window->windowTitle(),
                  QStringLiteral("TendriloVersion2.5 - ") + m_database->path());
+        // Never smaller than the design, larger where the style or the font needs it.
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        // The later tabs' needs arrive as the window's events are handled.
+        QApplication::processEvents();
+        QWidget* content = m_window->centralWidget();
+        QVERIFY(content->width() >= std::max(621, content->layout()->totalMinimumSize().width()));
+        QVERIFY(content->height() >= std::max(498, content->layout()->totalMinimumSize().height()));
         QCOMPARE(m_window->pos(), QPoint(302, 134));
-        QCOMPARE(m_window->centralWidget()->size(), QSize(621, 498));
         QVERIFY(m_window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(!m_window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(m_window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(!m_window->windowIcon().isNull());
         const QStringList captions{"果实成熟预算", "偷取时间计算", "偷取顺序表", "闹钟设置",
                                    "关于"};
@@ -318,6 +326,34 @@ private slots:
         QCOMPARE(storedRows().size(), std::size_t(1));
     }
 
+    // While the list's worker thread writes, what would write to the database from the
+    // window's thread waits for it: both "加入列表" and the friend editor are disabled, even
+    // when a result comes meanwhile, and come back as they would have been.
+    void writersWaitForTheListWorker() {
+        auto* forecastAdd = child<QPushButton>(QStringLiteral("Button2"));
+        auto* stealAdd = child<QPushButton>(QStringLiteral("Button8"));
+        auto* friends = child<QAction>(QStringLiteral("N4"));
+        pick(child<QComboBox>(QStringLiteral("ComboBox1")), QStringLiteral("橙子"));
+        child<QPushButton>(QStringLiteral("Button4"))->click();
+        auto* refresh = child<QPushButton>(QStringLiteral("Button6"));
+        refresh->click();
+        QVERIFY(!refresh->isEnabled());
+        QVERIFY(!forecastAdd->isEnabled());
+        QVERIFY(!friends->isEnabled());
+        calculateStealTime(QStringLiteral("樱桃"), QStringLiteral("阿明"));
+        QVERIFY(!stealAdd->isEnabled());
+        QTRY_VERIFY(refresh->isEnabled());
+        QVERIFY(forecastAdd->isEnabled());
+        QVERIFY(stealAdd->isEnabled());
+        QVERIFY(friends->isEnabled());
+
+        // A button its own tab disabled stays so.
+        stealAdd->click();
+        refresh->click();
+        QTRY_VERIFY(refresh->isEnabled());
+        QVERIFY(!stealAdd->isEnabled());
+    }
+
     void minimisesWithoutATray() {
         if (QSystemTrayIcon::isSystemTrayAvailable())
             QSKIP("this platform has a system tray");
@@ -483,7 +519,7 @@ private slots:
         const QRect screen = m_window->screen()->geometry();
         for (NoticeWindow* notice : notices) {
             QCOMPARE(notice->frameGeometry().bottomRight(), screen.bottomRight());
-            QCOMPARE(notice->size(), QSize(342, 211));
+            QCOMPARE(notice->size(), notice->sizeHint().expandedTo(QSize(342, 211)));
             QVERIFY(notice->windowFlags().testFlag(Qt::FramelessWindowHint));
             QVERIFY(notice->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
             QCOMPARE(notice->findChild<QLabel*>(QStringLiteral("Label1"))->text(),

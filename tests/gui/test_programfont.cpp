@@ -3,7 +3,8 @@
 #include "common/DateTimeText.h"
 
 #include <QAction>
-#include <QFontInfo>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -11,27 +12,60 @@
 #include <QRawFont>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTextLayout>
+
+#include <algorithm>
 
 using namespace tendrilo;
 using namespace tendrilo::test;
 
-// The window draws its texts from the faces built into the program. A character they lack
-// sends Qt to the system's CJK fonts, which costs start-up time and memory and shows boxes on
-// a desktop without such a font; these tests name the text and the character.
+// The window draws in the desktop's font. On a system without a font for Chinese, the faces
+// built into the program stand behind it, so no caption shows boxes; the test runs once with
+// the system's fonts and once (TENDRILO_WITHOUT_CJK_FONTS) with a font configuration that
+// holds only DejaVu. These tests name the text and the character.
 class TestProgramFont : public WindowTestBase {
     Q_OBJECT
 
+    QFont m_desktopFont;
+
     const QString family = QString::fromUtf16(programFontFamily);
 
-    // The characters of `text` that the face `font` resolves to does not hold.
-    static QString missing(const QFont& font, const QString& text) {
-        const QRawFont face = QRawFont::fromFont(font);
+    const bool withoutCjkFonts = qEnvironmentVariableIsSet("TENDRILO_WITHOUT_CJK_FONTS");
+
+    // The characters of `text` that neither the desktop's face of `font` nor the built-in
+    // face holds.
+    QString missing(const QFont& font, const QString& text) const {
+        QFont builtIn = font;
+        builtIn.setFamilies({family});
+        const QRawFont faces[] = {QRawFont::fromFont(font), QRawFont::fromFont(builtIn)};
         QString absent;
         for (const char32_t character : text.toUcs4()) {
-            if (character != u'\n' && !face.supportsCharacter(character))
+            if (character != u'\n' &&
+                std::none_of(std::begin(faces), std::end(faces), [&](const QRawFont& face) {
+                    return face.supportsCharacter(character);
+                }))
                 absent += QString::fromUcs4(&character, 1);
         }
         return absent;
+    }
+
+    // With a font for Chinese on the system, what the desktop's face lacks comes from the
+    // system's fallback, which these checks cannot name.
+    void skipWithSystemFonts() const {
+        if (!withoutCjkFonts)
+            QSKIP("the system's own fonts draw what the desktop's face lacks");
+    }
+
+    // How many glyphs `text` becomes in `font`.
+    static int glyphCount(const QFont& font, const QString& text) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        int glyphs = 0;
+        for (const QGlyphRun& run : layout.glyphRuns())
+            glyphs += int(run.glyphIndexes().size());
+        return glyphs;
     }
 
     // Every text the user reads in the window, with the font it is drawn in.
@@ -61,32 +95,63 @@ class TestProgramFont : public WindowTestBase {
 private slots:
     void initTestCase() {
         QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+        m_desktopFont = QApplication::font();
         useProgramFont();
         useProgramFont(); // a second call changes nothing
     }
 
-    void facesAreRegistered() {
-        QCOMPARE(QApplication::font().family(), family);
-        QFont bold = QApplication::font();
+    // The desktop's family and size, with the built-in faces behind them only where the
+    // system has no font for Chinese.
+    void desktopFontWithFallback() {
+        const QFont font = QApplication::font();
+        QCOMPARE(font.family(), m_desktopFont.family());
+        QCOMPARE(font.pointSizeF(), m_desktopFont.pointSizeF());
+        const QStringList expected = withoutCjkFonts ? QStringList{m_desktopFont.family(), family}
+                                                     : m_desktopFont.families();
+        QCOMPARE(font.families(), expected);
+        QCOMPARE(QFontDatabase::families().contains(family), withoutCjkFonts);
+        if (!withoutCjkFonts)
+            return;
+        QFont bold = font;
         bold.setBold(true);
-        for (const QFont& font : {QApplication::font(), bold}) {
-            QCOMPARE(QFontInfo(font).family(), family);
-            QCOMPARE(QRawFont::fromFont(font).familyName(), family);
+        for (QFont face : {font, bold}) {
+            face.setFamilies({family});
+            QCOMPARE(QRawFont::fromFont(face).familyName(), family);
         }
-        QCOMPARE(QFontInfo(QFont(QStringLiteral("微软雅黑"))).family(), family);
     }
 
-    void windowTextsAreInTheFaces() {
+    void windowTextsHaveTheirCharacters() {
+        skipWithSystemFonts();
         openWindow();
         int checked = 0;
         for (const auto& [text, font] : shownTexts()) {
-            if (QFontInfo(font).family() != family)
-                continue; // a text that names a face of its own, as the about tab's MingLiU
             QVERIFY2(missing(font, text).isEmpty(),
                      qPrintable(text + QStringLiteral(" lacks ") + missing(font, text)));
             ++checked;
         }
         QVERIFY2(checked > 100, qPrintable(QString::number(checked)));
+    }
+
+    // Joined emoji, skin tones and flags in a player tag read as one picture wherever a tag
+    // is shown.
+    void emojiSequencesAreOneGlyph_data() {
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("joined by ZWJ") << QStringLiteral("👨‍🌾");
+        QTest::newRow("skin tone") << QStringLiteral("👍🏽");
+        QTest::newRow("flag") << QStringLiteral("🇨🇳");
+    }
+
+    void emojiSequencesAreOneGlyph() {
+        if (withoutCjkFonts)
+            QSKIP("the font configuration without CJK fonts holds no emoji font either");
+        QFETCH(QString, tag);
+        openWindow();
+        for (const char* place : {"DBGrid1", "ComboBox3"}) {
+            const QFont font = child<QWidget>(QString::fromLatin1(place))->font();
+            QVERIFY2(glyphCount(font, tag) == 1, qPrintable(QStringLiteral("%1: %2 glyphs")
+                                                                .arg(QString::fromLatin1(place))
+                                                                .arg(glyphCount(font, tag))));
+        }
     }
 
     // A character that no font has shows as the faces' box instead of vanishing.
@@ -113,6 +178,7 @@ private slots:
 
     // Dates and weekday names come from the locale, not from the sources.
     void localeTextsAreInTheFaces() {
+        skipWithSystemFonts();
         QFont bold = QApplication::font();
         bold.setBold(true);
         const QDateTime monday(QDate(2024, 3, 4), QTime(9, 5, 7));

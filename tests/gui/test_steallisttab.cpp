@@ -128,7 +128,9 @@ private slots:
         }
         QCOMPARE(titles, QStringList({QStringLiteral("玩家标记"), QStringLiteral("果实种类"),
                                       QStringLiteral("成熟时间"), QStringLiteral("剩余时间")}));
-        QCOMPARE(widths, QList<int>({100, 80, 150, 120}));
+        // The design's widths where the texts fit them; the last column takes the rest.
+        QCOMPARE(widths.mid(0, 3), QList<int>({100, 80, 150}));
+        QVERIFY2(widths.at(3) >= 120, qPrintable(QString::number(widths.at(3))));
         QVERIFY(grid()->horizontalHeader()->font().bold());
         QCOMPARE(control<QLabel>("Label17")->text(), QStringLiteral("\"刷新\"键即自动排序"));
 
@@ -196,7 +198,11 @@ private slots:
         addThreeRows();
         showTab();
         m_dialogs.queueConfirm(false);
-        click("Button14");
+        // The rows are counted on the worker thread: the question comes once they are.
+        QTest::mouseClick(control<QPushButton>("Button14"), Qt::LeftButton);
+        QVERIFY(!control<QPushButton>("Button6")->isEnabled());
+        QVERIFY(m_dialogs.shown().isEmpty());
+        QTRY_VERIFY(control<QPushButton>("Button6")->isEnabled());
         QCOMPARE(m_dialogs.texts(QStringLiteral("confirm")),
                  QStringList{QStringLiteral("确定删除 1 条过期记录吗？")});
         QCOMPARE(shownRows().size(), 3);
@@ -689,7 +695,13 @@ private slots:
         click("Button6");
         clickRow(0);
         m_dialogs.queueFileName(path(QStringLiteral("顺序")));
-        click("Button9");
+        // The file is written on the worker thread, the grid shown meanwhile.
+        QTest::mouseClick(control<QPushButton>("Button9"), Qt::LeftButton);
+        for (const char* button : {"Button6", "Button14", "Button10", "Button7", "Button9"})
+            QVERIFY(!control<QPushButton>(button)->isEnabled());
+        QCOMPARE(shownRows().size(), 3);
+        QVERIFY(m_dialogs.texts(QStringLiteral("information")).isEmpty());
+        QTRY_VERIFY(control<QPushButton>("Button6")->isEnabled());
         QCOMPARE(m_dialogs.lastFilter(), xlsFilter + QStringLiteral(";;") + xlsxFilter);
         QCOMPARE(m_dialogs.lastSelectedFilter(), xlsFilter);
         QCOMPARE(m_dialogs.shown().last().kind, QStringLiteral("information"));

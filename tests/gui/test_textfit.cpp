@@ -8,6 +8,7 @@
 #include "store/FriendList.h"
 #include "store/StealList.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QStatusBar>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
@@ -41,6 +43,10 @@ namespace {
 class FitChecker {
 public:
     void check(const QWidget* root, const QString& place) {
+        // A change of text lays its box out again once the events are handled, as it does
+        // before the user sees it.
+        for (int round = 0; round < 4; ++round)
+            QApplication::processEvents();
         m_place = place;
         for (const QWidget* widget : root->findChildren<QWidget*>()) {
             if (!widget->isVisible() || widget->window() != root->window())
@@ -61,6 +67,10 @@ public:
                 checkMenuBar(menus);
             else if (const auto* grid = qobject_cast<const QTableView*>(widget))
                 checkCells(grid);
+            else if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget))
+                checkBoxText(spin, spin->text(), *spin->findChild<QLineEdit*>());
+            else if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+                checkLineEdit(edit);
         }
     }
 
@@ -82,6 +92,12 @@ private:
     void needWidth(const QWidget* widget, const QString& text, int needed, int room) {
         if (needed > room)
             fault(widget, text, QSize(needed, widget->height()), QSize(room, widget->height()));
+    }
+    // A line of the control's font stands whole in the control's text area.
+    void needHeight(const QWidget* widget, const QString& text, const QRect& area) {
+        const int needed = widget->fontMetrics().height();
+        if (needed > area.height())
+            fault(widget, text, QSize(area.width(), needed), area.size());
     }
     static int widest(const QFontMetrics& metrics, const QString& text) {
         int width = 0;
@@ -183,6 +199,7 @@ private:
         }
         const QRect room =
             button->style()->subElementRect(contents, &option, button) & shownRect(button);
+        needHeight(button, button->text(), room);
         needWidth(button, button->text(),
                   widest(button->fontMetrics(), QString(button->text()).remove(QLatin1Char('&'))) +
                       extra,
@@ -250,9 +267,31 @@ private:
         option.initFrom(box);
         const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                          QStyle::SC_ComboBoxEditField, box);
+        needHeight(box, box->currentText(), field);
         for (int index = 0; index < box->count(); ++index)
             needWidth(box, box->itemText(index),
                       box->fontMetrics().horizontalAdvance(box->itemText(index)), field.width());
+    }
+
+    // The text of a box for a number, a date or a time, as the box lays it out: inside the
+    // frame and the text margins, two pixels each side, and room for the cursor at its end.
+    void checkBoxText(const QWidget* box, const QString& text, const QLineEdit& editor) {
+        if (text.isEmpty())
+            return;
+        const QMargins margins = editor.textMargins();
+        const QRect area = editor.contentsRect().marginsRemoved(margins).adjusted(2, 0, -2, 0) &
+                           shownRect(&editor).translated(0, 0);
+        needWidth(box, text, editor.fontMetrics().horizontalAdvance(text) + 1, area.width());
+        needHeight(box, text, area);
+    }
+
+    // The user's own typing (a tag, a path) may run longer than any box; the program's
+    // numbers may not.
+    void checkLineEdit(const QLineEdit* box) {
+        if (box->isReadOnly() || qobject_cast<const QAbstractSpinBox*>(box->parentWidget()) ||
+            qobject_cast<const QComboBox*>(box->parentWidget()))
+            return;
+        checkBoxText(box, box->text(), *box);
     }
 
     // A menu bar too narrow for its menus folds the last ones into an extension button.
@@ -271,9 +310,11 @@ private:
 
 } // namespace
 
-// Every text of the windows fits its control, in English as in Chinese, wherever the
-// program shows one: each tab in farm and pasture mode with results on it, the friend
-// editor, the notice and the alarm's pop-up.
+// Every text of the windows fits its control, in English as in Chinese, under every style
+// installed of those a Linux desktop brings (Fusion, the Windows-like one and GNOME's
+// Adwaita, light and dark) and at the desktop's font size and 1.25 and 1.5 times it,
+// wherever the program shows one: each tab in farm and pasture mode with results on it,
+// the friend editor, the notice and the alarm's pop-up.
 class TestTextFit : public WindowTestBase {
     Q_OBJECT
 
@@ -320,17 +361,48 @@ private:
         QTest::newRow("English") << Language::English;
     }
 
+    QFont m_desktopFont;
+
 private slots:
-    void initTestCase() { useProgramFont(); }
+    void initTestCase() {
+        m_desktopFont = QApplication::font();
+        useProgramFont();
+    }
     void cleanup() {
         WindowTestBase::cleanup();
         useLanguage(Language::Chinese);
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setFont(m_desktopFont);
+        useProgramFont();
     }
 
-    void textsFit_data() { languages(); }
+    void textsFit_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<qreal>("scale");
+        const QStringList installed = QStyleFactory::keys();
+        for (const QString& style : {QStringLiteral("Fusion"), QStringLiteral("Windows"),
+                                     QStringLiteral("Adwaita"), QStringLiteral("Adwaita-Dark")}) {
+            if (!installed.contains(style, Qt::CaseInsensitive))
+                continue;
+            for (const qreal scale : {1.0, 1.25, 1.5}) {
+                for (const auto& [language, name] :
+                     {std::pair{Language::Chinese, "Chinese"}, {Language::English, "English"}})
+                    QTest::addRow("%s, %s, %g×", name, qPrintable(style), scale)
+                        << language << style << scale;
+            }
+        }
+    }
 
     void textsFit() {
         QFETCH(Language, language);
+        QFETCH(QString, style);
+        QFETCH(qreal, scale);
+        QVERIFY(QApplication::setStyle(style));
+        QFont font = m_desktopFont;
+        font.setPointSizeF(m_desktopFont.pointSizeF() * scale);
+        QApplication::setFont(font);
+        useProgramFont();
         useLanguage(language);
         m_checker = FitChecker();
         openWindow([this](Database& database) { seedRows(database); });

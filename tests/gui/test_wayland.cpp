@@ -31,7 +31,7 @@ namespace {
 // go maximised and then full screen. It lives on for two seconds after each request; a
 // compositor that finds the answer at odds with its configuration ends the connection, and
 // Qt then ends the process with status 1. Returns 0 once the window has taken each state
-// with its controls centred, or prints what went wrong.
+// with its controls laid out inside it, or prints what went wrong.
 class WindowUnderTest {
 public:
     explicit WindowUnderTest(const QString& kind) {
@@ -60,10 +60,6 @@ public:
         if (!QTest::qWaitForWindowExposed(m_window.get()))
             return fail("the window was never shown");
         for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
-            const QSize before = m_content->size();
-            QList<QPoint> places;
-            for (const QWidget* control : controls())
-                places.append(control->pos());
             QElapsedTimer clock;
             clock.start();
             m_window->windowHandle()->setWindowStates(state);
@@ -75,11 +71,12 @@ public:
                 return fail(QStringLiteral("full screen at %1x%2")
                                 .arg(m_window->frameGeometry().width())
                                 .arg(m_window->frameGeometry().height()));
-            const QPoint shift = centre(m_content->size()) - centre(before);
-            const QList<QWidget*> now = controls();
-            for (qsizetype i = 0; i < now.size(); ++i) {
-                if (now[i]->pos() != places[i] + shift)
-                    return fail(QStringLiteral("%1 is not centred").arg(now[i]->objectName()));
+            for (const QWidget* control : controls()) {
+                // A zero-sized control is there for screen readers alone.
+                if (!control->isHidden() && !control->geometry().isEmpty() &&
+                    !m_content->rect().contains(control->geometry()))
+                    return fail(
+                        QStringLiteral("%1 is not inside the window").arg(control->objectName()));
             }
         }
         return 0;
@@ -89,12 +86,6 @@ private:
     static int fail(const QString& why) {
         std::fprintf(stderr, "%s\n", qPrintable(why));
         return 2;
-    }
-
-    // Where the controls of the designed size sit when the content has `size`.
-    QPoint centre(const QSize& size) const {
-        const QSize spare = size - m_content->minimumSize();
-        return {spare.width() / 2, spare.height() / 2};
     }
 
     QList<QWidget*> controls() const {

@@ -11,7 +11,7 @@ using namespace tendrilo;
 using namespace tendrilo::test;
 
 // The main window stays wholly on its screen at any scale; run at twice the scale on a
-// 1280 × 1024 screen, where the fixed size cannot fit.
+// 1280 × 1024 screen, where the laid-out size cannot fit.
 class TestWindowFit : public WindowTestBase {
     Q_OBJECT
 
@@ -56,7 +56,8 @@ private slots:
         // The tabs keep their size and are reached by scrolling.
         QVERIFY(
             scroller->widget()->isAncestorOf(child<QTabWidget>(QStringLiteral("PageControl1"))));
-        QCOMPARE(scroller->widget()->size(), QSize(621, 498));
+        QCOMPARE(scroller->widget()->size(), scroller->widget()->minimumSize());
+        QVERIFY(scroller->widget()->width() >= 621 && scroller->widget()->height() >= 498);
         QVERIFY(scroller->verticalScrollBar()->maximum() > 0);
     }
 };

@@ -3,9 +3,10 @@
 // throw-away database and the clock stands still, so the pictures change only when the program
 // does.
 //
-//   tendrilo_screenshots OUTPUT_FOLDER [--windows]
+//   tendrilo_screenshots OUTPUT_FOLDER [--windows] [--font-scale FACTOR] [-style STYLE]
 //
-// The language follows the environment, as the program's does.
+// The language follows the environment, as the program's does; -style is Qt's own option,
+// and --font-scale draws the desktop's font that many times larger.
 
 #include "alarm/AlarmClock.h"
 #include "alarm/AlarmPlanner.h"
@@ -111,8 +112,14 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // The dates and weekday names in the pictures speak the language of the texts.
     useLanguage(languageFromEnvironment(QProcessEnvironment::systemEnvironment()));
-    useProgramFont();
     const QStringList arguments = QApplication::arguments();
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--font-scale"));
+        at > 0 && at + 1 < arguments.size()) {
+        QFont font = QApplication::font();
+        font.setPointSizeF(font.pointSizeF() * arguments.at(at + 1).toDouble());
+        QApplication::setFont(font);
+    }
+    useProgramFont();
     if (arguments.size() < 2) {
         std::fprintf(stderr, "usage: tendrilo_screenshots OUTPUT_FOLDER [--windows]\n");
         return 2;
