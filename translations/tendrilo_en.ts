@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>提前</source>
-        <translation>Warn</translation>
+        <translation>Remind me</translation>
     </message>
     <message>
         <source>提前提示秒数</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>秒提示</source>
-        <translation>s ahead</translation>
+        <translation>seconds before</translation>
     </message>
     <message>
         <source>声音选择：</source>
@@ -798,11 +798,11 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
     <message>
         <source>删除</source>
-        <translation>Delete</translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <source>全删</source>
-        <translation>Clear</translation>
+        <translation>Remove all</translation>
     </message>
     <message>
         <source>Fenwold农场论坛</source>
@@ -1586,7 +1586,7 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
     <message>
         <source>分</source>
-        <translation>m</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>玩家标记：</source>

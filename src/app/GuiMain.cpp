@@ -10,6 +10,7 @@
 #include "app/QtTranslations.h"
 #include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
+#include "app/WindowActivation.h"
 #include "common/Clock.h"
 #include "store/Database.h"
 #include "widgets/Accessibility.h"
@@ -22,11 +23,11 @@
 
 namespace tendrilo {
 
-int runWindow(const QString& databasePath, bool hidden) {
+int runWindow(const QString& databasePath, bool hidden, const QString& launchToken) {
     const QString path = databasePath.isEmpty() ? Database::defaultPath() : databasePath;
     // Before anything is loaded: a second start only hands over to the window that runs.
     SingleInstance instance(path);
-    switch (instance.claim(hidden)) {
+    switch (instance.claim(hidden, launchToken)) {
     case SingleInstance::Claim::First:
         break;
     case SingleInstance::Claim::Forwarded:
@@ -53,7 +54,7 @@ int runWindow(const QString& databasePath, bool hidden) {
     QApplication::setWindowIcon(window.windowIcon());
     quitOnTerminationSignals(&window);
     QObject::connect(&instance, &SingleInstance::showRequested, &window,
-                     &MainWindow::restoreWindow);
+                     [&window](const QString& token) { bringToUser(window, token); });
     // Only the window's close button and "退出" end the program: not the last pop-up or dialog
     // closed while the window is in the tray.
     QApplication::setQuitOnLastWindowClosed(false);

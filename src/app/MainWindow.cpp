@@ -8,6 +8,7 @@
 #include "app/FirstPaintProbe.h"
 #include "app/HelpWindow.h"
 #include "app/NoticeWindow.h"
+#include "app/WindowActivation.h"
 #include "common/Clock.h"
 #include "common/DateTimeText.h"
 #include "common/Guarded.h"
@@ -144,7 +145,10 @@ void MainWindow::fitOnScreen() {
     const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
     const QSize frame(2 * border,
                       style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * border);
-    // The window opens at its design size, or at what its layout needs where that is more.
+    // The window opens at its design size, or at what its layout needs where that is more:
+    // the controls' needs reach the window in rounds of layout requests, all settled first.
+    for (int round = 0; round < 4; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QSize designSize = size().expandedTo(minimumSizeHint());
     const QSize room = area.size() - frame;
     QSize shown = designSize;
@@ -448,7 +452,7 @@ void MainWindow::showTrayIcon() {
 void MainWindow::startHidden() {
     showTrayIcon();
     if (!QSystemTrayIcon::isSystemTrayAvailable() || !m_tray->isVisible())
-        showMinimized();
+        showMinimised(*this);
 }
 
 void MainWindow::showHelp() {
@@ -484,9 +488,7 @@ void MainWindow::restoreFromTray(QSystemTrayIcon::ActivationReason reason) {
 }
 
 void MainWindow::restoreWindow() {
-    showNormal();
-    raise();
-    activateWindow();
+    bringToUser(*this, QString());
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -16,13 +16,46 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace tendrilo {
 
 namespace {
 
+// The request is "show\n", then "token TOKEN\n" when the start had one, up to the caller's
+// end of the connection.
 constexpr char showRequest[] = "show\n";
-constexpr qsizetype showRequestSize = sizeof(showRequest) - 1;
+constexpr char tokenField[] = "token ";
+// No desktop's token is that long: a caller that sends more is no start of this program.
+constexpr qsizetype maxRequestSize = 1024;
+
+// Tokens are printable ASCII without spaces, as window systems make them; anything else is
+// not passed on to one.
+bool isToken(QByteArrayView text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < '\x7f'; });
+}
+
+QByteArray requestFor(const QString& launchToken) {
+    QByteArray request(showRequest);
+    const QByteArray token = launchToken.toLatin1();
+    if (isToken(token) && token.size() < maxRequestSize / 2)
+        request += tokenField + token + '\n';
+    return request;
+}
+
+// The token of a request read whole, empty for none; nothing for what is no request.
+std::optional<QString> tokenOf(QByteArrayView request) {
+    if (!request.startsWith(showRequest))
+        return std::nullopt;
+    const QByteArrayView rest = request.sliced(qstrlen(showRequest));
+    if (rest.isEmpty())
+        return QString();
+    if (!rest.startsWith(tokenField) || !rest.endsWith('\n'))
+        return std::nullopt;
+    const QByteArrayView token = rest.sliced(qstrlen(tokenField)).chopped(1);
+    return isToken(token) ? std::optional<QString>(QString::fromLatin1(token)) : std::nullopt;
+}
 
 // The same file however it was named: relative, through a symbolic link, or not yet made.
 QString fileIdentity(const QString& path) {
@@ -97,7 +130,7 @@ bool SingleInstance::takeLeftOverLock() {
     return (removed == 0 || errno == ENOENT) && m_lock->tryLock(0);
 }
 
-SingleInstance::Claim SingleInstance::claim(bool quietly) {
+SingleInstance::Claim SingleInstance::claim(bool quietly, const QString& launchToken) {
     if (m_lock->tryLock(0) ||
         (m_lock->error() == QLockFile::LockFailedError && takeLeftOverLock())) {
         if (!listen())
@@ -121,8 +154,9 @@ SingleInstance::Claim SingleInstance::claim(bool quietly) {
         const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (socket >= 0 &&
             ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-            const bool sent =
-                ::send(socket, showRequest, showRequestSize, MSG_NOSIGNAL) == showRequestSize;
+            const QByteArray request = requestFor(launchToken);
+            const bool sent = ::send(socket, request.constData(), size_t(request.size()),
+                                     MSG_NOSIGNAL) == request.size();
             ::close(socket);
             return sent ? Claim::Forwarded : Claim::Unreachable;
         }
@@ -159,8 +193,8 @@ bool SingleInstance::listen() {
 }
 
 // Each caller is read as its bytes come, never waiting on the window's thread: the request is
-// one short line, sent at once by a start that then ends. A caller that sends nothing is dropped
-// after a second, and the oldest is dropped when too many wait.
+// a line or two, sent at once by a start that then ends. A caller that does not finish is
+// dropped after a second, and the oldest is dropped when too many wait.
 void SingleInstance::answerRequests() {
     for (;;) {
         const int socket = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
@@ -182,19 +216,20 @@ void SingleInstance::answerRequests() {
 }
 
 void SingleInstance::read(Caller* caller) {
-    char bytes[showRequestSize];
-    const qsizetype wanted = showRequestSize - caller->received.size();
-    const ssize_t got = ::recv(caller->socket, bytes, size_t(wanted), 0);
+    char bytes[256];
+    const ssize_t got = ::recv(caller->socket, bytes, sizeof bytes, 0);
     if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
         return;
-    if (got > 0)
+    if (got > 0) {
         caller->received.append(bytes, got);
-    if (got > 0 && caller->received.size() < showRequestSize)
-        return;
-    const bool asked = caller->received == QByteArrayView(showRequest, showRequestSize);
+        if (caller->received.size() <= maxRequestSize)
+            return;
+    }
+    // The caller closed its end, failed, or sent more than any request is.
+    const std::optional<QString> token = got == 0 ? tokenOf(caller->received) : std::nullopt;
     drop(caller);
-    if (asked)
-        emit showRequested();
+    if (token)
+        emit showRequested(*token);
 }
 
 void SingleInstance::drop(Caller* caller) {

@@ -32,8 +32,9 @@ public:
     };
     Q_ENUM(Claim)
     // Becomes the one window over the file, or hands over to the one that is. `quietly` (a
-    // start hidden in the tray) leaves the running window as it is.
-    Claim claim(bool quietly);
+    // start hidden in the tray) leaves the running window as it is. `launchToken` is the
+    // desktop's token for this start (see bringToUser()), handed over with the request.
+    Claim claim(bool quietly, const QString& launchToken = QString());
 
     // How long a caller may take to send its request, and how many may wait at once.
     static constexpr int CallerPatienceMs = 1000;
@@ -43,11 +44,13 @@ public:
     QString socketPath() const { return m_socketPath; }
 
 signals:
-    // A later start asked for the window.
-    void showRequested();
+    // A later start asked for the window, with the desktop's token for that start (empty:
+    // none).
+    void showRequested(const QString& launchToken);
 
 private:
-    // A later start connected, its request not yet read whole.
+    // A later start connected, its request not yet read whole (it ends where the caller
+    // closes its end).
     struct Caller : QObject {
         int socket = -1;
         QByteArray received;

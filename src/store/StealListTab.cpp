@@ -6,6 +6,7 @@
 #include "common/Guarded.h"
 #include "common/Log.h"
 #include "common/Messages.h"
+#include "common/UserSettings.h"
 #include "growth/HarvestSchedule.h"
 #include "growth/KindNames.h"
 #include "store/ChangeWatcher.h"
@@ -25,6 +26,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
@@ -89,6 +91,20 @@ std::array<int, 4> columnWidths(const QTableView& grid) {
 
 QString exportTitle() {
     return StealListTab::tr("提示");
+}
+
+const QString exportFolderKey = QStringLiteral("export/folder");
+
+// Where the save dialog opens: the folder of the last export while it is there, else the user's
+// documents, else home. Never the working directory, which for a start from the desktop is
+// wherever the launcher happened to be.
+QString exportFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    for (const QString& folder : {UserSettings().value(exportFolderKey).toString(), documents}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
 }
 
 // The row that ripens next in bold, overdue rows greyed.
@@ -511,10 +527,11 @@ void StealListTab::exportToWorkbook() {
         rowCountProblem(qsizetype(m_model->rowCount()), WorkbookFormat::Xls);
     QString selectedFilter = tooLongForXls ? xlsxFilter : xlsFilter;
     const QString chosen =
-        m_dialogs.saveFileName(tooLongForXls.value_or(QString()), QString(),
+        m_dialogs.saveFileName(tooLongForXls.value_or(QString()), exportFolder(),
                                xlsFilter + QStringLiteral(";;") + xlsxFilter, selectedFilter);
     if (chosen.isEmpty())
         return;
+    UserSettings().setValue(exportFolderKey, QFileInfo(chosen).absolutePath());
     // A name without an extension gets that of the format chosen in the dialog. The dialog
     // asked about the name as chosen; the appended extension may name another file that is
     // already there.

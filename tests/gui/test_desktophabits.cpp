@@ -2,6 +2,7 @@
 #include "alarm/Autostart.h"
 #include "app/HelpWindow.h"
 #include "app/MainWindow.h"
+#include "app/ProgramFont.h"
 #include "app/SingleInstance.h"
 #include "common/Language.h"
 #include "common/UserSettings.h"
@@ -16,7 +17,11 @@
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTextBrowser>
 
@@ -119,6 +124,51 @@ private slots:
                  SingleInstance::Claim::First);
         first.reset();
         QCOMPARE(SingleInstance(m_database->path()).claim(false), SingleInstance::Claim::First);
+    }
+
+    // The desktop's token for the second start goes with its request, as long as it is one: a
+    // token in another shape is not passed on, and a request in another shape shows nothing.
+    void secondStartHandsOverItsToken_data() {
+        QTest::addColumn<QString>("token");     // passed to claim(); empty: none
+        QTest::addColumn<QByteArray>("sent");   // written on the socket instead, if not empty
+        QTest::addColumn<QStringList>("asked"); // the tokens of the requests shown
+        QTest::newRow("none") << QString() << QByteArray() << QStringList{QString()};
+        QTest::newRow("startup id") << "tendrilo-1-host_TIME1234" << QByteArray()
+                                    << QStringList{QStringLiteral("tendrilo-1-host_TIME1234")};
+        QTest::newRow("not a token") << "two words\nshow" << QByteArray() << QStringList{QString()};
+        QTest::newRow("token in two words")
+            << QString() << QByteArray("show\ntoken a b\n") << QStringList{};
+        QTest::newRow("too long") << QString()
+                                  << QByteArray("show\ntoken ") + QByteArray(2000, 'a') + '\n'
+                                  << QStringList{};
+    }
+    void secondStartHandsOverItsToken() {
+        QFETCH(QString, token);
+        QFETCH(QByteArray, sent);
+        QFETCH(QStringList, asked);
+        SingleInstance first(m_database->path());
+        QCOMPARE(first.claim(false), SingleInstance::Claim::First);
+        QSignalSpy requests(&first, &SingleInstance::showRequested);
+        if (sent.isEmpty()) {
+            QCOMPARE(SingleInstance(m_database->path()).claim(false, token),
+                     SingleInstance::Claim::Forwarded);
+        } else {
+            QLocalSocket socket;
+            socket.connectToServer(first.socketPath());
+            QVERIFY(socket.waitForConnected(1000));
+            socket.write(sent);
+            QVERIFY(socket.waitForBytesWritten(1000));
+            socket.disconnectFromServer();
+        }
+        // What is no request is dropped at the latest when the caller's patience runs out.
+        if (asked.isEmpty())
+            QTest::qWait(SingleInstance::CallerPatienceMs + 200);
+        else
+            QTRY_COMPARE(requests.size(), asked.size());
+        QStringList shown;
+        for (const QList<QVariant>& request : requests)
+            shown << request.first().toString();
+        QCOMPARE(shown, asked);
     }
 
     // The real program: a second start ends at once with 0, commands run beside the window,
@@ -389,6 +439,41 @@ private slots:
         const QRegularExpression chinese(QStringLiteral("\\p{Han}"));
         for (const QString& text : {page, helpWindow()->windowTitle(), about.first()})
             QVERIFY2(!text.contains(chinese), qPrintable(text));
+    }
+
+    // At the size it opens with, the help reads from top to bottom without scrolling sideways,
+    // in either language and with a larger desktop font.
+    void helpNeedsNoSidewaysScrolling_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<qreal>("scale");
+        for (const qreal scale : {1.0, 1.25, 1.5}) {
+            QTest::addRow("Chinese, font %g", scale) << Language::Chinese << scale;
+            QTest::addRow("English, font %g", scale) << Language::English << scale;
+        }
+    }
+
+    void helpNeedsNoSidewaysScrolling() {
+        QFETCH(Language, language);
+        QFETCH(qreal, scale);
+        const QFont before = QApplication::font();
+        const QString style = QApplication::style()->name();
+        const auto restore = qScopeGuard([&] {
+            QApplication::setFont(before);
+            QApplication::setStyle(style);
+        });
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        useProgramFont();
+        QFont font = QApplication::font();
+        font.setPointSizeF(font.pointSizeF() * scale);
+        QApplication::setFont(font);
+        useLanguage(language);
+        HelpWindow help(m_database->path());
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        // The page is laid out as far as it is read: Ctrl+End reads to its end.
+        auto* browser = help.findChild<QTextBrowser*>();
+        QTest::keyClick(browser, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(browser->horizontalScrollBar()->maximum(), 0);
     }
 
     void aboutShowsVersionLicenceAndFolder() {

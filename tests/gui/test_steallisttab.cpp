@@ -3,6 +3,7 @@
 #include "GuiTestHelpers.h"
 #include "WorkbookReader.h"
 #include "common/DateTimeText.h"
+#include "common/UserSettings.h"
 #include "store/ListModel.h"
 #include "store/StealList.h"
 #include "store/StealListTab.h"
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -798,6 +800,58 @@ private slots:
                                 "行，请改存为 .xlsx"));
         QCOMPARE(m_dialogs.texts(QStringLiteral("information")), QStringList{exported});
         QVERIFY(QFileInfo::exists(path(QStringLiteral("long.xlsx"))));
+    }
+
+    // The save dialog opens where the last export went while that folder is there, else in the
+    // user's documents, else at home: never in the working directory.
+    void exportDialogOpensInAFolderOfTheUser_data() {
+        QTest::addColumn<QString>("last");   // the folder of the last export, in the test's home
+        QTest::addColumn<bool>("kept");      // that folder is still there
+        QTest::addColumn<bool>("documents"); // the home has a Documents folder
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("first export") << QString() << false << true << "Documents";
+        QTest::newRow("first export, no Documents") << QString() << false << false << "";
+        QTest::newRow("last folder") << "exports" << true << true << "exports";
+        QTest::newRow("last folder gone") << "exports" << false << true << "Documents";
+        QTest::newRow("last folder gone, no Documents") << "exports" << false << false << "";
+    }
+
+    void exportDialogOpensInAFolderOfTheUser() {
+        QFETCH(QString, last);
+        QFETCH(bool, kept);
+        QFETCH(bool, documents);
+        QFETCH(QString, opened);
+        const QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
+        if (documents)
+            QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+        UserSettings().remove(QStringLiteral("export"));
+        addRow(QStringLiteral("甲"), 60);
+        showTab();
+        if (!last.isEmpty()) {
+            QVERIFY(QDir(home.path()).mkdir(last));
+            m_dialogs.queueFileName(home.filePath(last + QStringLiteral("/list")));
+            click("Button9");
+            QCOMPARE(m_dialogs.texts(QStringLiteral("information")), QStringList{exported});
+            if (!kept)
+                QVERIFY(QDir(home.filePath(last)).removeRecursively());
+            m_dialogs.clear();
+        }
+        m_dialogs.queueFileName(QString());
+        click("Button9");
+        QCOMPARE(m_dialogs.lastDirectory(), QDir::cleanPath(home.filePath(opened)));
+
+        // The folder chosen is where the next dialog opens, in a later run too.
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("other")));
+        m_dialogs.queueFileName(home.filePath(QStringLiteral("other/list")));
+        click("Button9");
+        m_tab = std::make_unique<StealListTab>(*m_database, m_clock, m_dialogs);
+        showTab();
+        m_dialogs.queueFileName(QString());
+        click("Button9");
+        QCOMPARE(m_dialogs.lastDirectory(), home.filePath(QStringLiteral("other")));
     }
 
     void exportToAPlaceThatCannotBeWritten_data() {

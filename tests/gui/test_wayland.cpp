@@ -2,6 +2,7 @@
 #include "FakeDialogs.h"
 #include "FakeNotifier.h"
 #include "FakeSound.h"
+#include "VirtualX.h"
 #include "alarm/AlarmClock.h"
 #include "alarm/AlarmPopup.h"
 #include "app/MainWindow.h"
@@ -144,13 +145,8 @@ private slots:
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (xvfb.isEmpty())
             return;
-        m_xvfb.start(xvfb,
-                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                      QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        QVERIFY(m_xvfb.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 10000);
-        m_display = QStringLiteral(":") + QString::fromLatin1(m_xvfb.readLine().trimmed());
+        m_display = test::startVirtualX(m_xvfb, xvfb);
+        QVERIFY(!m_display.isEmpty());
     }
 
     void cleanupTestCase() {

@@ -81,7 +81,9 @@ void pick(QComboBox* box, const QString& kind) {
 }
 
 void save(QWidget* widget, const QDir& folder, const QString& name) {
-    QApplication::processEvents();
+    // A change of text reaches the window's size in rounds of layout requests.
+    for (int round = 0; round < 4; ++round)
+        QApplication::processEvents();
     const QString path = folder.filePath(name);
     if (!widget->grab().save(path))
         qFatal("cannot write %s", qPrintable(path));
