@@ -30,7 +30,7 @@ struct ListFixture {
         for (int i = 0; i < rows; ++i)
             ripenings.push_back(now.addSecs(60LL * (i - rows / 2)));
         list->clear();
-        list->addFromForecast(QStringLiteral("草莓"), ripenings);
+        list->addHarvests(QStringLiteral("草莓"), ripenings);
     }
 };
 

@@ -353,7 +353,7 @@
     <message>
         <source>窗口另接受 Qt 的选项，如 -platform NAME、-style NAME。
 
-窗口的闹钟设置（开关、提前秒数、声音文件）保存在 ~/.config/Tendrilo/Tendrilo.conf，
+窗口的闹钟设置（开关、提前秒数、声音文件）保存在 %1，
 与所用的数据库无关；闹钟开着时，下次打开窗口会重新设定。
 
 tendrilo COMMAND --help 显示该命令的用法和选项；详见 man tendrilo。
@@ -361,7 +361,7 @@ tendrilo COMMAND --help 显示该命令的用法和选项；详见 man tendrilo�
         <translation>The window also takes Qt&apos;s options, such as -platform NAME and -style NAME.
 
 The window&apos;s alarm settings (on or off, warning seconds, sound file) are kept in
-~/.config/Tendrilo/Tendrilo.conf, whichever database is used; an alarm left on is set
+%1, whichever database is used; an alarm left on is set
 again when the window next opens.
 
 tendrilo COMMAND --help shows that command&apos;s usage and options; man tendrilo tells more.

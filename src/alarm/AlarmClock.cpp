@@ -1,6 +1,7 @@
 #include "alarm/AlarmClock.h"
 
 #include "alarm/AlarmPlanner.h"
+#include "alarm/AlarmSettings.h"
 #include "common/Clock.h"
 #include "common/Error.h"
 #include "common/InstallLayout.h"
@@ -17,14 +18,6 @@ namespace tendrilo {
 
 namespace {
 
-const QString enabledKey = QStringLiteral("alarm/enabled");
-const QString warningKey = QStringLiteral("alarm/warningSeconds");
-const QString soundKey = QStringLiteral("alarm/soundFile");
-// Every row ripening up to this moment is accounted for: named, listed as missed or passed over.
-const QString floorKey = QStringLiteral("alarm/namedUntil");
-const QString namedKey = QStringLiteral("alarm/named");
-const QString snoozeKey = QStringLiteral("alarm/snoozeAt");
-const QString snoozedKey = QStringLiteral("alarm/snoozed");
 const QString defaultWarning = QStringLiteral("120");
 
 // However far off the next moment, the alarm looks at the wall clock at least this often: a
@@ -32,49 +25,10 @@ const QString defaultWarning = QStringLiteral("120");
 constexpr qint64 LongestSleepMs = 60 * 1000;
 constexpr qint64 CountingTickMs = 1000;
 
-QDateTime readInstant(const QSettings& settings, const QString& key) {
-    return QDateTime::fromString(settings.value(key).toString(), Qt::ISODateWithMs);
-}
-
-void writeInstant(QSettings& settings, const QString& key, const QDateTime& instant) {
-    if (instant.isValid())
-        settings.setValue(key, instant.toUTC().toString(Qt::ISODateWithMs));
-    else
-        settings.remove(key);
-}
-
-// Rows are kept by what makes them the same row (containsRow()): a refresh gives new ids.
-std::vector<ListRow> readRows(QSettings& settings, const QString& key) {
-    std::vector<ListRow> rows;
-    const int count = settings.beginReadArray(key);
-    for (int index = 0; index < count; ++index) {
-        settings.setArrayIndex(index);
-        const QDateTime at = readInstant(settings, QStringLiteral("at"));
-        if (at.isValid())
-            rows.emplace_back(0, settings.value(QStringLiteral("tag")).toString(),
-                              settings.value(QStringLiteral("kind")).toString(), at, 0);
-    }
-    settings.endArray();
-    return rows;
-}
-
-void writeRows(QSettings& settings, const QString& key, const std::vector<ListRow>& rows) {
-    settings.remove(key);
-    settings.beginWriteArray(key, int(rows.size()));
-    for (int index = 0; const ListRow& row : rows) {
-        settings.setArrayIndex(index++);
-        writeInstant(settings, QStringLiteral("at"), row.tqtime);
-        settings.setValue(QStringLiteral("tag"), row.playerid);
-        settings.setValue(QStringLiteral("kind"), row.gsname);
-    }
-    settings.endArray();
-}
-
 } // namespace
 
-AlarmClock::AlarmClock(const Database& database, const Clock& clock,
-                       std::unique_ptr<SoundPlayer> sound, std::unique_ptr<AlarmNotifier> notifier,
-                       QObject* parent)
+AlarmClock::AlarmClock(Database& database, const Clock& clock, std::unique_ptr<SoundPlayer> sound,
+                       std::unique_ptr<AlarmNotifier> notifier, QObject* parent)
     : QObject(parent)
     , m_database(database)
     , m_clock(clock)
@@ -89,14 +43,13 @@ AlarmClock::AlarmClock(const Database& database, const Clock& clock,
     // the list at once instead of asking it over and over.
     connect(&m_fileWatcher, &QFileSystemWatcher::fileChanged, this, &AlarmClock::update);
     connect(&m_fileWatcher, &QFileSystemWatcher::directoryChanged, this, &AlarmClock::update);
-    const UserSettings settings;
-    m_warningText = settings.value(warningKey, defaultWarning).toString();
+    m_warningText = alarmSettings::warningText().value_or(defaultWarning);
     if (!parseWarningSeconds(m_warningText)) {
         qCWarning(lcTendrilo).noquote() << "warning seconds" << m_warningText
                                         << "in the settings are no use; taking" << defaultWarning;
         m_warningText = defaultWarning;
     }
-    m_soundFile = settings.value(soundKey, shippedSound()).toString();
+    m_soundFile = alarmSettings::soundFile().value_or(shippedSound());
 }
 
 AlarmClock::~AlarmClock() {
@@ -114,7 +67,7 @@ QString AlarmClock::shippedSound() {
 }
 
 bool AlarmClock::wasLeftOn() const {
-    return UserSettings().value(enabledKey, false).toBool();
+    return alarmSettings::leftOn();
 }
 
 std::optional<AlarmClock::NextRing> AlarmClock::nextRing() const {
@@ -130,8 +83,7 @@ std::optional<AlarmClock::NextRing> AlarmClock::nextRing() const {
 
 void AlarmClock::setSoundFile(const QString& path) {
     m_soundFile = path;
-    UserSettings settings;
-    settings.setValue(soundKey, path);
+    alarmSettings::saveSoundFile(path);
 }
 
 void AlarmClock::playSound() {
@@ -144,8 +96,7 @@ bool AlarmClock::arm(const QString& warningText) {
         return false;
     m_warningSeconds = *warning;
     m_warningText = warningText;
-    UserSettings settings;
-    settings.setValue(warningKey, warningText);
+    alarmSettings::saveWarningText(warningText);
     scheduleArming(Arming::Fresh);
     return true;
 }
@@ -192,11 +143,10 @@ void AlarmClock::disarm() {
 
 void AlarmClock::setArmed(bool armed) {
     m_armed = armed;
-    UserSettings settings;
-    settings.setValue(enabledKey, armed);
-    if (!settings.save()) {
-        qCWarning(lcTendrilo).noquote() << "cannot write the settings file" << settings.fileName();
-        emit settingsNotSaved(settings.fileName());
+    if (!alarmSettings::saveLeftOn(armed)) {
+        const QString file = UserSettings::filePath();
+        qCWarning(lcTendrilo).noquote() << "cannot write the settings file" << file;
+        emit settingsNotSaved(file);
     }
     if (armed)
         watchFile();
@@ -440,22 +390,18 @@ void AlarmClock::schedule(const QDateTime& now) {
 }
 
 void AlarmClock::loadProgress() {
-    UserSettings settings;
-    m_floor = readInstant(settings, floorKey);
-    m_named = readRows(settings, namedKey);
-    m_snoozeInstant = readInstant(settings, snoozeKey);
-    m_snoozed = m_snoozeInstant.isValid() ? readRows(settings, snoozedKey) : std::vector<ListRow>();
+    alarmSettings::Progress saved = alarmSettings::progress();
+    m_floor = saved.namedUntil;
+    m_named = std::move(saved.named);
+    m_snoozeInstant = saved.snoozeAt;
+    m_snoozed = std::move(saved.snoozed);
 }
 
 // On disk at once: a kill right after must not lose it.
 void AlarmClock::saveProgress() {
-    UserSettings settings;
-    writeInstant(settings, floorKey, m_floor);
-    writeRows(settings, namedKey, m_named);
-    writeInstant(settings, snoozeKey, m_snoozeInstant);
-    writeRows(settings, snoozedKey, m_snoozed);
-    if (!settings.save())
-        qCWarning(lcTendrilo).noquote() << "cannot write the settings file" << settings.fileName();
+    if (!alarmSettings::saveProgress({m_floor, m_named, m_snoozeInstant, m_snoozed}))
+        qCWarning(lcTendrilo).noquote()
+            << "cannot write the settings file" << UserSettings::filePath();
 }
 
 } // namespace tendrilo

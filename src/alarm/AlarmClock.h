@@ -48,7 +48,7 @@ public:
     // From asking to arm until the arming looks at the list.
     static constexpr int ArmingDelayMs = 1000;
 
-    AlarmClock(const Database& database, const Clock& clock, std::unique_ptr<SoundPlayer> sound,
+    AlarmClock(Database& database, const Clock& clock, std::unique_ptr<SoundPlayer> sound,
                std::unique_ptr<AlarmNotifier> notifier, QObject* parent = nullptr);
     ~AlarmClock() override;
 
@@ -131,7 +131,7 @@ private:
     void saveProgress();
     void setArmed(bool armed);
 
-    const Database& m_database;
+    Database& m_database;
     const Clock& m_clock;
     std::unique_ptr<SoundPlayer> m_sound;
     std::unique_ptr<AlarmNotifier> m_notifier;

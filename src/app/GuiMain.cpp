@@ -1,8 +1,8 @@
 #include "app/GuiMain.h"
 
 #include "alarm/AlarmClock.h"
-#include "alarm/AlarmPopup.h"
 #include "alarm/LazySoundPlayer.h"
+#include "alarm/PopupNotifier.h"
 #include "alarm/ResumeWatcher.h"
 #include "app/FirstPaintProbe.h"
 #include "app/MainWindow.h"
@@ -44,7 +44,7 @@ int runWindow(const QString& databasePath, bool hidden, const QString& launchTok
     installAccessibleInterfaces();
     const SystemClock clock;
     WidgetDialogs dialogs(nullptr);
-    const Database database(path);
+    Database database(path);
     // The alarm is the program's, beside the database: it runs whether its tab is ever built.
     AlarmClock alarm(database, clock, std::make_unique<LazySoundPlayer>(AlarmClock::shippedSound()),
                      std::make_unique<PopupNotifier>());

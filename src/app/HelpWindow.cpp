@@ -3,6 +3,7 @@
 #include "alarm/Autostart.h"
 #include "common/Error.h"
 #include "common/Language.h"
+#include "common/UserSettings.h"
 #include "common/Version.h"
 #include "widgets/Accessibility.h"
 #include "widgets/WebPage.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -77,13 +77,11 @@ QString HelpWindow::page(const QString& databasePath) {
                    : QStringLiteral(":/help/tendrilo-help.html"));
     if (!file.open(QIODevice::ReadOnly))
         throw Error(tr("无法打开使用说明：%1").arg(file.errorString()));
-    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
-                             QStringLiteral("Tendrilo"), QStringLiteral("Tendrilo"));
     return QString::fromUtf8(file.readAll())
         .replace(QStringLiteral("@VERSION@"), QLatin1String(programVersion))
         .replace(QStringLiteral("@DATABASE@"),
                  shownPath(QFileInfo(databasePath).absoluteFilePath()))
-        .replace(QStringLiteral("@SETTINGS@"), shownPath(settings.fileName()))
+        .replace(QStringLiteral("@SETTINGS@"), shownPath(UserSettings::filePath()))
         .replace(QStringLiteral("@AUTOSTART@"), shownPath(Autostart::entryPath()));
 }
 

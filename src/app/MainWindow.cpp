@@ -19,7 +19,6 @@
 #include "friends/FriendEditor.h"
 #include "friends/TagPicker.h"
 #include "growth/ForecastTab.h"
-#include "growth/StealTime.h"
 #include "growth/StealTimeTab.h"
 #include "store/StealListTab.h"
 #include "ui_MainWindow.h"
@@ -332,17 +331,10 @@ void MainWindow::openFriendEditor() {
 void MainWindow::addForecastToList() {
     runGuarded(m_dialogs, [this] {
         // The kind is the one that was forecast: after a mode switch the picker is empty.
-        std::vector<QDateTime> harvests;
-        QString kind;
-        if (const std::optional<Forecast>& forecast = m_forecast->lastForecast();
-            forecast && m_forecast->isForecastShown()) {
-            kind = forecast->kind;
-            for (const ForecastRow& row : forecast->rows) {
-                if (row.due)
-                    harvests.push_back(*row.due);
-            }
-        }
-        const ListResult result = StealList(m_database).addFromForecast(kind, harvests);
+        const std::optional<Forecast>& forecast = m_forecast->lastForecast();
+        const bool shown = forecast && m_forecast->isForecastShown();
+        StealList list(m_database);
+        const ListResult result = list.addFromForecast(shown ? *forecast : Forecast{});
         if (!result.refused)
             m_forecast->markForecastAdded();
         m_dialogs.information(messages::noticeTitle(), result.notice);
@@ -351,16 +343,16 @@ void MainWindow::addForecastToList() {
 
 void MainWindow::addStealResultToList() {
     runGuarded(m_dialogs, [this] {
-        const std::optional<StealTimeTab::Result>& computed = m_stealTime->lastResult();
+        const std::optional<StealResult>& computed = m_stealTime->lastResult();
         if (!computed)
             return;
-        const QString tag = m_stealTime->tagText();
-        if (tag.isEmpty()) {
-            m_stealTime->showMessage(missingTagMessage());
+        StealList list(m_database);
+        const ListResult result =
+            list.addFromStealTime(m_stealTime->tagText(), computed->kind, computed->ripening);
+        if (result.refused) {
+            m_stealTime->showMessage(result.status, result.wrongField);
             return;
         }
-        const ListResult result =
-            StealList(m_database).addFromStealTime(tag, computed->kind, computed->ripening);
         m_stealTime->markResultAdded();
         m_dialogs.information(messages::noticeTitle(), result.notice);
     });

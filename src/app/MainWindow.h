@@ -24,7 +24,7 @@ class StealTimeTab;
 struct MainWindowServices {
     const Clock& clock;
     Dialogs& dialogs;
-    const Database& database;
+    Database& database;
     // The program's alarm, which runs with the window hidden and its tab never built.
     AlarmClock& alarm;
 };
@@ -87,7 +87,7 @@ private:
 
     const Clock& m_clock;
     Dialogs& m_dialogs;
-    const Database& m_database;
+    Database& m_database;
     AlarmClock& m_alarm;
     // The database's file when it is not the usual one, for the title and the tray.
     QString m_databaseNote;

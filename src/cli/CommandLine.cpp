@@ -3,9 +3,11 @@
 #include "cli/CommandLineText.h"
 #include "cli/Commands.h"
 #include "cli/Suggestions.h"
+#include "common/UserSettings.h"
 #include "common/Version.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
 
 #include <csignal>
@@ -223,6 +225,12 @@ QString commandHelp(const CommandSpec& command) {
     return text;
 }
 
+// A path under the home folder as a shell takes it, from "~".
+QString homeShortened(const QString& path) {
+    const QString home = QDir::homePath() + QLatin1Char('/');
+    return path.startsWith(home) ? QStringLiteral("~/") + path.mid(home.size()) : path;
+}
+
 QString usageLine() {
     return CommandLine::tr("用法：tendrilo [--database FILE] [COMMAND [参数…]]");
 }
@@ -246,10 +254,10 @@ QString programHelp() {
          {QStringLiteral("--version"), CommandLine::tr("显示版本")}});
     text +=
         CommandLine::tr("窗口另接受 Qt 的选项，如 -platform NAME、-style NAME。\n"
-                        "\n窗口的闹钟设置（开关、提前秒数、声音文件）保存在 "
-                        "~/.config/Tendrilo/Tendrilo.conf，\n与所用的数据库无关；闹钟开着时，"
-                        "下次打开窗口会重新设定。\n"
-                        "\ntendrilo COMMAND --help 显示该命令的用法和选项；详见 man tendrilo。\n");
+                        "\n窗口的闹钟设置（开关、提前秒数、声音文件）保存在 %1，\n"
+                        "与所用的数据库无关；闹钟开着时，下次打开窗口会重新设定。\n"
+                        "\ntendrilo COMMAND --help 显示该命令的用法和选项；详见 man tendrilo。\n")
+            .arg(homeShortened(UserSettings::filePath()));
     return text;
 }
 

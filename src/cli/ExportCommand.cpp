@@ -18,7 +18,7 @@ int runExport(Context& context) {
     if (chosen.endsWith(QLatin1Char('/')) || QFileInfo(chosen).isDir())
         throw Error(CommandLine::tr("%1 是文件夹，请给出要写入的文件名")
                         .arg(QDir::toNativeSeparators(chosen)));
-    return withDatabase(context, [&](const Database& database) {
+    return withDatabase(context, [&](Database& database) {
         const StealList list(database);
         const std::vector<qint64> ids = list.viewIds(ListOrder::Store);
         if (ids.empty())

@@ -106,8 +106,8 @@ int runList(Context& context) {
     const std::optional<qint64> id =
         deleteText ? std::optional<qint64>(takeId(*deleteText)) : std::nullopt;
 
-    return withDatabase(context, [&](const Database& database) {
-        const StealList list(database);
+    return withDatabase(context, [&](Database& database) {
+        StealList list(database);
         if (refresh || prune) {
             std::optional<ListResult> result;
             {
@@ -125,7 +125,7 @@ int runList(Context& context) {
         if (id) {
             return printList(context, list.deleteRow(id));
         }
-        return printList(context, list.show());
+        return printList(context, list.inStoreOrder());
     });
 }
 
@@ -140,21 +140,21 @@ int runFriends(Context& context) {
     const std::optional<qint64> id =
         deleteText ? std::optional<qint64>(takeId(*deleteText)) : std::nullopt;
 
-    return withDatabase(context, [&](const Database& database) {
-        const FriendList friends(database);
+    return withDatabase(context, [&](Database& database) {
+        FriendList friends(database);
         if (tag)
             return printFriends(context, friends.add(*tag));
         if (id)
             return printFriends(context, friends.remove(id));
         if (clear)
             return printFriends(context, friends.removeAll());
-        return printFriends(context, friends.open());
+        return printFriends(context, friends.all());
     });
 }
 
 void addStealResultToList(Context& context, const QString& tag, const QString& kind,
                           const QDateTime& ripening) {
-    withDatabase(context, [&](const Database& database) {
+    withDatabase(context, [&](Database& database) {
         context.out << StealList(database).addFromStealTime(tag, kind, ripening).notice << '\n';
         return 0;
     });

@@ -11,7 +11,7 @@ namespace tendrilo::cli {
 template <typename Work> int withDatabase(const Context& context, Work&& work) {
     const QString path =
         context.databasePath.isEmpty() ? Database::defaultPath() : context.databasePath;
-    const Database database(path);
+    Database database(path);
     if (!database.isOpen())
         throw Error(database.openError());
     return work(database);

@@ -39,6 +39,16 @@ inline QString listClearedMessage() {
     return QCoreApplication::translate("Messages", "清空记录成功！");
 }
 
+// The same two for the friend list: the Chinese is the same, but a row there is a friend, and
+// the other languages say so ("Friend removed.").
+inline QString friendDeletedMessage() {
+    return QCoreApplication::translate("FriendList", "删除记录成功！");
+}
+
+inline QString friendsClearedMessage() {
+    return QCoreApplication::translate("FriendList", "清空记录成功！");
+}
+
 // The title of the question before rows are deleted, and its button that deletes them.
 inline QString deleteRowTitle() {
     return QCoreApplication::translate("Messages", "删除记录");

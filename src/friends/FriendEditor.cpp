@@ -67,7 +67,7 @@ bool isNavigationKey(const QKeyEvent& key) {
 
 } // namespace
 
-FriendEditor::FriendEditor(const Database& database, Dialogs& dialogs, QWidget* parent,
+FriendEditor::FriendEditor(Database& database, Dialogs& dialogs, QWidget* parent,
                            FriendEdits* edits)
     : QDialog(parent)
     , m_friends(database)
@@ -126,7 +126,7 @@ FriendEditor::FriendEditor(const Database& database, Dialogs& dialogs, QWidget* 
         Qt::QueuedConnection);
     addUndoActions(*this, m_edits.m_steps);
 
-    run([this] { return m_friends.open(); });
+    run([this] { return m_friends.all(); });
     // Every opening starts at the empty entry with no row highlighted, so the first keys typed
     // make a new tag and never land in a stored one.
     m_tagEntry->setFocus(Qt::OtherFocusReason);
@@ -237,7 +237,7 @@ void FriendEditor::followDatabase() {
         m_reloadAfterEdit = true;
         return;
     }
-    run([this] { return m_friends.open(); });
+    run([this] { return m_friends.all(); });
 }
 
 void FriendEditor::keepForUndo(const QString& text, Work undo, Work redo) {
@@ -265,15 +265,15 @@ void FriendEditor::addTag() {
         if (!result.refused) {
             const auto added = std::make_shared<std::vector<Friend>>(result.changed);
             const QString text = tr("添加 %1").arg(result.changed.front().player);
-            const FriendList friends = m_friends;
+            FriendList friends = m_friends;
             keepForUndo(
                 text,
-                [friends, added, text] {
+                [friends, added, text]() mutable {
                     FriendResult undone = friends.removeRows(*added);
                     undone.status = messages::undoneMessage(text);
                     return undone;
                 },
-                [friends, added, text] {
+                [friends, added, text]() mutable {
                     FriendResult redone = friends.restore(*added);
                     redone.status = messages::redoneMessage(text);
                     return redone;
@@ -287,10 +287,10 @@ void FriendEditor::keepDeletion(const FriendResult& result, const QString& text)
     if (result.refused || result.changed.empty())
         return;
     const auto removed = std::make_shared<std::vector<Friend>>(result.changed);
-    const FriendList friends = m_friends;
+    FriendList friends = m_friends;
     keepForUndo(
-        text, [friends, removed] { return friends.restore(*removed); },
-        [friends, removed, text] {
+        text, [friends, removed]() mutable { return friends.restore(*removed); },
+        [friends, removed, text]() mutable {
             FriendResult redone = friends.removeRows(*removed);
             redone.status = messages::redoneMessage(text);
             return redone;
@@ -363,8 +363,8 @@ void FriendEditor::renameTag(QTableWidgetItem* item) {
 
 void FriendEditor::keepRename(const Friend& before, const QString& tag) {
     const QString text = tr("把 %1 改为 %2").arg(before.player, tag);
-    const FriendList friends = m_friends;
-    const auto renamed = [friends, id = before.id](const QString& name, const QString& status) {
+    FriendList friends = m_friends;
+    auto renamed = [friends, id = before.id](const QString& name, const QString& status) mutable {
         FriendResult result = friends.rename(id, name);
         if (!result.refused)
             result.status = status;
@@ -372,8 +372,10 @@ void FriendEditor::keepRename(const Friend& before, const QString& tag) {
     };
     keepForUndo(
         text,
-        [renamed, before, text] { return renamed(before.player, messages::undoneMessage(text)); },
-        [renamed, tag, text] { return renamed(tag, messages::redoneMessage(text)); });
+        [renamed, before, text]() mutable {
+            return renamed(before.player, messages::undoneMessage(text));
+        },
+        [renamed, tag, text]() mutable { return renamed(tag, messages::redoneMessage(text)); });
 }
 
 } // namespace tendrilo

@@ -37,7 +37,7 @@ class FriendEditor : public QDialog {
     Q_OBJECT
 
 public:
-    FriendEditor(const Database& database, Dialogs& dialogs, QWidget* parent = nullptr,
+    FriendEditor(Database& database, Dialogs& dialogs, QWidget* parent = nullptr,
                  FriendEdits* edits = nullptr);
     ~FriendEditor() override;
 

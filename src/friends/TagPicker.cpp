@@ -24,13 +24,13 @@ bool refillsOn(const QKeyEvent& key) {
 
 } // namespace
 
-TagPicker::TagPicker(QComboBox* combo, const Database& database, Dialogs& dialogs)
+TagPicker::TagPicker(QComboBox* combo, Database& database, Dialogs& dialogs)
     : QObject(combo)
     , m_combo(combo)
     , m_friends(database)
     , m_dialogs(dialogs) {}
 
-TagPicker* TagPicker::attach(QComboBox* combo, const Database& database, Dialogs& dialogs) {
+TagPicker* TagPicker::attach(QComboBox* combo, Database& database, Dialogs& dialogs) {
     auto* picker = new TagPicker(combo, database, dialogs);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);

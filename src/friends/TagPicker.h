@@ -20,7 +20,7 @@ class TagPicker : public QObject {
 public:
     // The picker belongs to `combo` from then on. The box is made editable, and what the
     // user types is never added to its list: the list shows the stored tags only.
-    static TagPicker* attach(QComboBox* combo, const Database& database, Dialogs& dialogs);
+    static TagPicker* attach(QComboBox* combo, Database& database, Dialogs& dialogs);
 
     void refill();
 
@@ -28,7 +28,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TagPicker(QComboBox* combo, const Database& database, Dialogs& dialogs);
+    TagPicker(QComboBox* combo, Database& database, Dialogs& dialogs);
 
     QComboBox* m_combo;
     FriendList m_friends;

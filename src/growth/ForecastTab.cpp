@@ -33,7 +33,7 @@ ForecastTab::ForecastTab(const Clock& clock, Dialogs& dialogs, QWidget* parent)
     m_plantingPrompt = ui.Label2;
     m_plantingDate = ui.DateTimePicker1;
     m_plantingTime = ui.DateTimePicker2;
-    m_table = ui.GroupBox1;
+    m_forecastGroup = ui.GroupBox1;
     m_captions = {ui.Label7,  ui.Label8, ui.Label9, ui.Label10,
                   ui.Label11, ui.Label4, ui.Label5, ui.Label6};
     m_adding = HeldButton(ui.Button2);
@@ -67,7 +67,7 @@ void ForecastTab::setDataMode(DataMode mode) {
     m_mode = mode;
     m_kindPrompt->setText(farm ? tr("选择种植作物：") : tr("选择饲养动物："));
     m_plantingPrompt->setText(farm ? tr("输入种植时间：") : tr("输入饲养时间："));
-    m_table->setTitle(farm ? tr("作物成熟表") : tr("动物收获表"));
+    m_forecastGroup->setTitle(farm ? tr("作物成熟表") : tr("动物收获表"));
     // The pickers' meaning sits in the labels beside them, which a screen reader cannot tie to
     // them; a value label keeps its own text as its name and says what it is in its description.
     m_kindBox->setAccessibleName(farm ? tr("种植作物") : tr("饲养动物"));
@@ -116,7 +116,7 @@ void ForecastTab::forecast() {
                              .arg(m_captions[row]->text(), *shown));
         }
     }
-    announce(m_table, heard.join(QLatin1Char('\n')));
+    announce(m_forecastGroup, heard.join(QLatin1Char('\n')));
     m_lastForecast = std::move(forecast);
     m_forecastShown = true;
     m_adding.setReady(true);

@@ -68,7 +68,7 @@ private:
     QLabel* m_plantingPrompt = nullptr;
     QDateEdit* m_plantingDate = nullptr;
     QTimeEdit* m_plantingTime = nullptr;
-    QGroupBox* m_table = nullptr;
+    QGroupBox* m_forecastGroup = nullptr;
     HeldButton m_adding; // "加入列表"
     std::array<QLabel*, 8> m_captions{};
     std::array<QLabel*, 8> m_values{};

@@ -13,8 +13,13 @@ constexpr int maxMinutes = 60;
 constexpr qint64 secondsPerHour = 3600;
 constexpr qint64 secondsPerMinute = 60;
 
-StealOutcome refuse(const QString& message) {
-    return {message, std::nullopt};
+StealOutcome refuse(StealField field, const QString& message) {
+    return {message, field, std::nullopt};
+}
+
+// The same for a message of this file, given untranslated (QT_TRANSLATE_NOOP).
+StealOutcome refuse(StealField field, const char* message) {
+    return refuse(field, QCoreApplication::translate("StealTime", message));
 }
 
 // A whole number in the 32-bit range; pasted text can be anything.
@@ -32,29 +37,29 @@ QString missingTagMessage() {
 
 StealOutcome computeStealTime(const StealInput& input) {
     if (input.kind.isEmpty())
-        return refuse(QCoreApplication::translate("StealTime", "先选择好目标植物"));
+        return refuse(StealField::Kind, QT_TRANSLATE_NOOP("StealTime", "先选择好目标植物"));
     if (input.hoursText.isEmpty())
-        return refuse(QCoreApplication::translate("StealTime", "小时数为0时请输入0！"));
+        return refuse(StealField::Hours, QT_TRANSLATE_NOOP("StealTime", "小时数为0时请输入0！"));
     if (input.minutesText.isEmpty())
-        return refuse(QCoreApplication::translate("StealTime", "分钟数为0时请输入0！"));
+        return refuse(StealField::Minutes, QT_TRANSLATE_NOOP("StealTime", "分钟数为0时请输入0！"));
     const std::optional<int> minutes = wholeNumber(input.minutesText);
     if (!minutes)
-        return refuse(QCoreApplication::translate("StealTime", "请输入正确的分钟数！"));
+        return refuse(StealField::Minutes, QT_TRANSLATE_NOOP("StealTime", "请输入正确的分钟数！"));
     // No lower limit: a pasted negative figure moves the result into the past.
     if (*minutes > maxMinutes)
-        return refuse(QCoreApplication::translate("StealTime", "分钟数不能大于60！"));
+        return refuse(StealField::Minutes, QT_TRANSLATE_NOOP("StealTime", "分钟数不能大于60！"));
     const std::optional<int> hours = wholeNumber(input.hoursText);
     if (!hours)
-        return refuse(QCoreApplication::translate("StealTime", "请输入正确的小时数！"));
+        return refuse(StealField::Hours, QT_TRANSLATE_NOOP("StealTime", "请输入正确的小时数！"));
     if (input.tagText.isEmpty())
-        return refuse(missingTagMessage());
+        return refuse(StealField::Tag, missingTagMessage());
 
     const GrowthStageKind* kind = findGrowthStageKind(input.kind);
     const std::optional<double> stageHours =
         HoursFromStage(input.kind, input.season, input.position);
     if (!kind || !stageHours)
-        return refuse(
-            QCoreApplication::translate("StealTime", "所选种类没有这个季别或阶段的生长数据！"));
+        return refuse(StealField::Stage,
+                      QT_TRANSLATE_NOOP("StealTime", "所选种类没有这个季别或阶段的生长数据！"));
 
     // Stage hours are whole or half hours, so the sum is a whole number of seconds.
     const qint64 seconds = *hours * secondsPerHour + *minutes * secondsPerMinute +
@@ -62,9 +67,11 @@ StealOutcome computeStealTime(const StealInput& input) {
     // Elapsed time: across a daylight-saving change the clock reading shifts.
     const QDateTime ripening = toWholeSeconds(input.now.addSecs(seconds));
     if (!isShowableDateTime(ripening))
-        return refuse(QCoreApplication::translate("StealTime", "计算结果超出可显示的日期范围！"));
+        return refuse(StealField::Hours,
+                      QT_TRANSLATE_NOOP("StealTime", "计算结果超出可显示的日期范围！"));
 
     StealResult result;
+    result.kind = input.kind;
     result.ripening = ripening;
     result.ripeningText = dateTimeText(ripening);
     if (kind->mode == DataMode::Farm) {
@@ -77,7 +84,7 @@ StealOutcome computeStealTime(const StealInput& input) {
         result.line1 =
             QCoreApplication::translate("StealTime", "动物下次生产将在%1").arg(result.ripeningText);
     }
-    return {QString(), result};
+    return {QString(), StealField::None, result};
 }
 
 } // namespace tendrilo

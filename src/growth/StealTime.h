@@ -20,6 +20,8 @@ struct StealInput {
 };
 
 struct StealResult {
+    // The kind the calculation was for.
+    QString kind;
     // When the crop is ripe or the animal next produces, to the whole second.
     QDateTime ripening;
     // "作物下次成熟将在…" or "动物下次生产将在…".
@@ -30,9 +32,13 @@ struct StealResult {
     QString ripeningText;
 };
 
+// The input a failed check is about, so that the tab can take the user to it.
+enum class StealField { None, Kind, Hours, Minutes, Stage, Tag };
+
 struct StealOutcome {
     // The message of the first failed check; empty when the calculation succeeded.
     QString message;
+    StealField field = StealField::None;
     std::optional<StealResult> result;
 };
 

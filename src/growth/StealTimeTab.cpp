@@ -4,7 +4,6 @@
 #include "common/Guarded.h"
 #include "growth/GrowthStage.h"
 #include "growth/KindPicker.h"
-#include "growth/StealTime.h"
 #include "ui_StealTimeTab.h"
 #include "widgets/Accessibility.h"
 #include "widgets/ChoiceGroup.h"
@@ -163,12 +162,11 @@ void StealTimeTab::applyKind() {
 
 void StealTimeTab::computeResult() {
     runGuarded(m_dialogs, [this] {
-        const QString kind = pickedKind(*m_kindBox);
         const StealOutcome outcome = computeStealTime(
-            {kind, checkedNumber(m_seasons), checkedNumber(m_stages), m_hours->text(),
-             m_minutes->text(), m_tagBox->currentText(), m_clock.now()});
+            {pickedKind(*m_kindBox), checkedNumber(m_seasons), checkedNumber(m_stages),
+             m_hours->text(), m_minutes->text(), m_tagBox->currentText(), m_clock.now()});
         if (!outcome.result) {
-            showMessage(outcome.message);
+            showMessage(outcome.message, outcome.field);
             return;
         }
         const StealResult& result = *outcome.result;
@@ -179,7 +177,7 @@ void StealTimeTab::computeResult() {
             m_remainingLine->setText(result.line2);
         announce(m_ripeningLine,
                  QStringList{result.line1, result.line2}.join(QLatin1Char('\n')).trimmed());
-        m_result = Result{kind, result.ripening, result.ripeningText};
+        m_result = result;
         m_adding.setReady(true);
     });
 }
@@ -192,8 +190,8 @@ void StealTimeTab::markResultAdded() {
     m_adding.setReady(false);
 }
 
-void StealTimeTab::showMessage(const QString& message) {
-    if (message == missingTagMessage())
+void StealTimeTab::showMessage(const QString& message, StealField field) {
+    if (field == StealField::Tag)
         m_tagBox->setFocus();
     showAndAnnounce(m_status, message);
 }

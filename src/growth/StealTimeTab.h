@@ -1,9 +1,9 @@
 #pragma once
 
 #include "growth/HarvestSchedule.h"
+#include "growth/StealTime.h"
 #include "widgets/HeldButton.h"
 
-#include <QDateTime>
 #include <QWidget>
 
 #include <array>
@@ -28,14 +28,6 @@ class StealTimeTab final : public QWidget {
     Q_OBJECT
 
 public:
-    // The last calculation, as "加入列表" stores it.
-    struct Result {
-        QString kind;
-        QDateTime ripening;
-        // The date-time text of `ripening`.
-        QString ripeningText;
-    };
-
     StealTimeTab(const Clock& clock, Dialogs& dialogs, QWidget* parent = nullptr);
 
     static QString caption();
@@ -45,8 +37,9 @@ public:
     // result lines and the last result stay as they are.
     void setDataMode(DataMode mode);
 
-    // The last result, from the calculation until another kind is picked.
-    const std::optional<Result>& lastResult() const { return m_result; }
+    // The last result, as "加入列表" stores it: from the calculation until another kind is
+    // picked.
+    const std::optional<StealResult>& lastResult() const { return m_result; }
     // The player tag as the box shows it now; it may have been edited since the calculation.
     QString tagText() const;
     // The result went into the list: "加入列表" waits for the next calculation, so one result
@@ -54,9 +47,9 @@ public:
     void markResultAdded();
     // While held, "加入列表" stays disabled: the list is being written elsewhere.
     void holdAdding(bool held) { m_adding.hold(held); }
-    // An input message in the tab's status line, read out; one asking for the tag takes the
-    // user to the tag field.
-    void showMessage(const QString& message);
+    // An input message in the tab's status line, read out; one about the tag takes the user
+    // to the tag field.
+    void showMessage(const QString& message, StealField field);
     // The editable box of the player tag, for the window to attach the tag picker to.
     QComboBox* tagBox() const { return m_tagBox; }
 
@@ -94,7 +87,7 @@ private:
     QPushButton* m_addButton = nullptr;
     HeldButton m_adding; // the same button
     QLabel* m_status = nullptr;
-    std::optional<Result> m_result;
+    std::optional<StealResult> m_result;
 };
 
 } // namespace tendrilo

@@ -4,7 +4,7 @@
 
 namespace tendrilo {
 
-ChangeWatcher::ChangeWatcher(const Database& database, QObject& shown)
+ChangeWatcher::ChangeWatcher(Database& database, QObject& shown)
     : QObject(&shown)
     , m_database(database) {
     m_timer.setInterval(1000);

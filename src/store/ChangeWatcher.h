@@ -19,7 +19,7 @@ class ChangeWatcher final : public QObject {
     Q_OBJECT
 
 public:
-    ChangeWatcher(const Database& database, QObject& shown);
+    ChangeWatcher(Database& database, QObject& shown);
 
     // Asks at once, before the window acts on a row it shows.
     void check();
@@ -39,7 +39,7 @@ protected:
 private:
     std::optional<qint64> dataVersion() const;
 
-    const Database& m_database;
+    Database& m_database;
     QTimer m_timer;
     std::optional<qint64> m_seen;
     bool m_held = false;

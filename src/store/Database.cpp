@@ -114,12 +114,12 @@ Database::Database(const QString& path)
     : m_path(path)
     , m_connectionName(connectionNameForNewDatabase()) {}
 
-const QString& Database::openError() const {
+const QString& Database::openError() {
     ensureOpen();
     return m_openError;
 }
 
-void Database::ensureOpen() const {
+void Database::ensureOpen() {
     if (m_openTried)
         return;
     // Set first: open() runs statements through prepare(), which comes back here.
@@ -157,7 +157,7 @@ QString Database::defaultPathFor(const QString& programFolder, const InstallLayo
     return data + QLatin1Char('/') + fileName;
 }
 
-void Database::open() const {
+void Database::open() {
     // Before anything opens it: SQLite would take /dev/null for a new database and leave a
     // journal beside it, and reading a named pipe would wait for a writer.
     if (const std::optional<QString> kind = notARegularFile(m_path))
@@ -194,7 +194,7 @@ void Database::open() const {
     addTimeIndex();
 }
 
-void Database::createSchema() const {
+void Database::createSchema() {
     Transaction transaction(*this);
     run(QStringLiteral("CREATE TABLE tqls (id INTEGER PRIMARY KEY AUTOINCREMENT, "
                        "playerid TEXT NOT NULL, gsname TEXT NOT NULL, tqtime TEXT NOT NULL, "
@@ -216,7 +216,7 @@ Database::FileState Database::fileState() const {
     return *now == *m_fileId ? FileState::Same : FileState::Replaced;
 }
 
-void Database::reopen() const {
+void Database::reopen() {
     QSqlDatabase::database(m_connectionName, false).close();
     QSqlDatabase::removeDatabase(m_connectionName);
     m_openTried = false;
@@ -227,7 +227,7 @@ void Database::reopen() const {
 // The alarm looks up the next ripenings by time. A file made before the index gets it here; one
 // that cannot be written now (read-only, another program in the middle of a write) still opens
 // and works without it, and gets it at a later opening.
-void Database::addTimeIndex() const {
+void Database::addTimeIndex() {
     const QString name = QStringLiteral("tqls_tqtime");
     QSqlQuery exists =
         prepare(QStringLiteral("select 1 from sqlite_master where type='index' and name=:name"));
@@ -241,12 +241,12 @@ void Database::addTimeIndex() const {
     }
 }
 
-QSqlDatabase Database::connection() const {
+QSqlDatabase Database::connection() {
     ensureOpen();
     return QSqlDatabase::database(m_connectionName, false);
 }
 
-QSqlQuery Database::prepare(const QString& statement) const {
+QSqlQuery Database::prepare(const QString& statement) {
     if (!openError().isEmpty())
         throw Error(m_openError);
     QSqlQuery query(connection());
@@ -266,13 +266,13 @@ Error Database::sqliteFailure(int code, const QString& message, const QString& s
                    statement);
 }
 
-QSqlQuery Database::run(const QString& statement) const {
+QSqlQuery Database::run(const QString& statement) {
     QSqlQuery query = prepare(statement);
     exec(query);
     return query;
 }
 
-bool Database::deleteById(KeyedTable table, qint64 id) const {
+bool Database::deleteById(KeyedTable table, qint64 id) {
     QSqlQuery remove =
         prepare(table == KeyedTable::List ? QStringLiteral("delete from tqls where id=:sid")
                                           : QStringLiteral("delete from player where id=:sid"));
@@ -288,7 +288,7 @@ void Database::checkFinished(const QSqlQuery& query) {
         throw failure(query.lastError(), query.lastQuery());
 }
 
-Transaction::Transaction(const Database& database)
+Transaction::Transaction(Database& database)
     : m_database(database) {
     m_database.run(QStringLiteral("BEGIN IMMEDIATE"));
 }

@@ -21,11 +21,11 @@ namespace tendrilo {
 enum class KeyedTable { List, Friends };
 
 // The program's one SQLite file, opened through its own named connection. The file is opened
-// on first use, not on construction, so the window shows before the driver and the file are
-// loaded. Nothing throws on opening: a file that cannot be opened, is not a regular file (a
-// device, a named pipe, a folder) or is not a database of this program, is left untouched,
-// isOpen() is false, and every later statement throws Error with
-// openError(), so each operation reports the same reason.
+// (and, when new, given its tables) on first use, not on construction, so the window shows before
+// the driver and the file are loaded. Nothing throws on opening: a file that cannot be opened, is
+// not a regular file (a device, a named pipe, a folder) or is not a database of this program, is
+// left untouched, isOpen() is false, and every later statement throws Error with openError(), so
+// each operation reports the same reason.
 class Database {
 public:
     static constexpr int schemaVersion = 1;
@@ -43,12 +43,12 @@ public:
     static QString defaultPathFor(const QString& programFolder, const InstallLayout& layout);
 
     // Both open the file if nothing has yet.
-    bool isOpen() const { return openError().isEmpty(); }
-    const QString& openError() const;
+    bool isOpen() { return openError().isEmpty(); }
+    const QString& openError();
     const QString& path() const { return m_path; }
 
     // A statement ready for binding (named parameters such as :sid).
-    QSqlQuery prepare(const QString& statement) const;
+    QSqlQuery prepare(const QString& statement);
     // Runs a prepared statement. Error: a first line in Chinese naming a cause the user can
     // act on (read-only file, another program holding the lock, full disk, the file deleted or
     // replaced while open, a damaged file), SQLite's own text after it; the statement goes to
@@ -58,10 +58,10 @@ public:
     // code and message.
     static Error sqliteFailure(int code, const QString& message, const QString& statement);
     // prepare() and exec() of a statement without parameters.
-    QSqlQuery run(const QString& statement) const;
+    QSqlQuery run(const QString& statement);
     // Deletes the row of `table` whose id is `id`; false when there is no such row (another
     // program deleted it, or a rebuild of the list gave every row a new id).
-    bool deleteById(KeyedTable table, qint64 id) const;
+    bool deleteById(KeyedTable table, qint64 id);
 
     // Runs a prepared select and turns each row into a value with `read`. A step that fails
     // ends the rows as the last one would, so this checks for it: Error, as exec().
@@ -74,12 +74,12 @@ public:
         return result;
     }
     // The same for a statement without parameters.
-    template <typename Read> auto rows(const QString& statement, Read&& read) const {
+    template <typename Read> auto rows(const QString& statement, Read&& read) {
         QSqlQuery query = prepare(statement);
         return rows(query, std::forward<Read>(read));
     }
 
-    QSqlDatabase connection() const;
+    QSqlDatabase connection();
 
     // What became of the file since it was opened: another program may delete it, or put
     // another file in its place (`mv other.db dbtou.db`), while the connection still reads the
@@ -87,21 +87,21 @@ public:
     enum class FileState { Same, Replaced, Deleted };
     FileState fileState() const;
     // Lets go of the file open now; the next statement opens whatever is at the path then.
-    void reopen() const;
+    void reopen();
 
 private:
-    void ensureOpen() const;
-    void open() const;
-    void createSchema() const;
-    void addTimeIndex() const;
+    void ensureOpen();
+    void open();
+    void createSchema();
+    void addTimeIndex();
     static void checkFinished(const QSqlQuery& query);
 
     QString m_path;
     QString m_connectionName;
-    mutable bool m_openTried = false;
-    mutable QString m_openError;
+    bool m_openTried = false;
+    QString m_openError;
     // The device and inode of the file opened: the identity of the file, whatever its name.
-    mutable std::optional<std::pair<quint64, quint64>> m_fileId;
+    std::optional<std::pair<quint64, quint64>> m_fileId;
 };
 
 // Rolls back unless commit() ran, so an exception or an early return leaves the tables as
@@ -110,7 +110,7 @@ private:
 // instead of waiting for the busy timeout.
 class Transaction {
 public:
-    explicit Transaction(const Database& database);
+    explicit Transaction(Database& database);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -118,7 +118,7 @@ public:
     void commit();
 
 private:
-    const Database& m_database;
+    Database& m_database;
     bool m_done = false;
 };
 

@@ -22,21 +22,21 @@ FriendResult refusal(const QString& status) {
 
 } // namespace
 
-FriendList::FriendList(const Database& database)
+FriendList::FriendList(Database& database)
     : m_database(database) {}
 
 QString FriendList::countText(qsizetype count) {
     return QCoreApplication::translate("FriendList", "记录玩家%n名", nullptr, int(count));
 }
 
-FriendResult FriendList::open() const {
+FriendResult FriendList::all() const {
     FriendResult result;
     result.rows = rows();
     result.count = countText(qsizetype(result.rows->size()));
     return result;
 }
 
-FriendResult FriendList::add(const QString& tag) const {
+FriendResult FriendList::add(const QString& tag) {
     if (tag.isEmpty())
         return refusal(emptyTagText());
     QSqlQuery insert =
@@ -45,13 +45,13 @@ FriendResult FriendList::add(const QString& tag) const {
     Database::exec(insert);
     const qint64 id = insert.lastInsertId().toLongLong();
     insert.finish();
-    FriendResult result = open();
+    FriendResult result = all();
     result.status = QCoreApplication::translate("FriendList", "添加成功！");
     result.changed = {{id, tag}};
     return result;
 }
 
-FriendResult FriendList::remove(std::optional<qint64> id) const {
+FriendResult FriendList::remove(std::optional<qint64> id) {
     if (!id)
         return refusal(messages::noRowChosenMessage());
     Transaction transaction(m_database);
@@ -59,16 +59,16 @@ FriendResult FriendList::remove(std::optional<qint64> id) const {
     if (!removed || !m_database.deleteById(KeyedTable::Friends, *id))
         return missingRow();
     transaction.commit();
-    FriendResult result = open();
+    FriendResult result = all();
     result.changed = {std::move(*removed)};
     // The same Chinese as the steal order list's; other languages speak of a friend.
-    result.status = QCoreApplication::translate("FriendList", "删除记录成功！");
+    result.status = messages::friendDeletedMessage();
     result.clearEntry = true;
     return result;
 }
 
 FriendResult FriendList::missingRow() const {
-    FriendResult result = open();
+    FriendResult result = all();
     result.status = messages::staleRowMessage();
     result.refused = true;
     return result;
@@ -89,19 +89,19 @@ QString FriendList::deleteQuestion(const Friend& row) {
         QCoreApplication::translate("FriendList", "确定要删除该记录吗？"), row.player);
 }
 
-FriendResult FriendList::removeAll() const {
+FriendResult FriendList::removeAll() {
     FriendResult result;
     Transaction transaction(m_database);
     result.changed = rows();
     m_database.run(QStringLiteral("delete from player"));
     transaction.commit();
-    result.status = QCoreApplication::translate("FriendList", "清空记录成功！");
+    result.status = messages::friendsClearedMessage();
     result.count = QCoreApplication::translate("FriendList", "玩家记录为0");
     result.rows = std::vector<Friend>{};
     return result;
 }
 
-FriendResult FriendList::rename(qint64 id, const QString& tag) const {
+FriendResult FriendList::rename(qint64 id, const QString& tag) {
     // The grid shows the stored tag again in place of the refused edit.
     if (tag.isEmpty()) {
         FriendResult result = refusal(emptyTagText());
@@ -125,7 +125,7 @@ FriendResult FriendList::rename(qint64 id, const QString& tag) const {
     return result;
 }
 
-FriendResult FriendList::restore(std::vector<Friend>& rows) const {
+FriendResult FriendList::restore(std::vector<Friend>& rows) {
     Transaction transaction(m_database);
     bool renumbered = false;
     for (const Friend& row : rows)
@@ -140,17 +140,17 @@ FriendResult FriendList::restore(std::vector<Friend>& rows) const {
     }
     insert.finish();
     transaction.commit();
-    FriendResult result = open();
+    FriendResult result = all();
     result.status = messages::restoredMessage(qsizetype(rows.size()), renumbered);
     return result;
 }
 
-FriendResult FriendList::removeRows(const std::vector<Friend>& rows) const {
+FriendResult FriendList::removeRows(const std::vector<Friend>& rows) {
     Transaction transaction(m_database);
     for (const Friend& row : rows)
         m_database.deleteById(KeyedTable::Friends, row.id);
     transaction.commit();
-    return open();
+    return all();
 }
 
 std::vector<Friend> FriendList::rows() const {

@@ -39,7 +39,7 @@ bool ListWorker::run(Task task) {
         try {
             if (!m_database)
                 m_database = std::make_unique<Database>(m_databasePath);
-            StealList list(*m_database, ViewRows::Left, RemovedRowsKept::Yes);
+            StealList list(*m_database, ViewRows::IdsOnly, RemovedRowsKept::Yes);
             report([this, done = task(list, progress)] {
                 m_busy = false;
                 done();

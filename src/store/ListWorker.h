@@ -29,7 +29,7 @@ public:
     ~ListWorker() override;
 
     bool busy() const { return m_busy; }
-    // Runs `job(list, progress)` over the worker's own list (ViewRows::Left: a view's ids in the
+    // Runs `job(list, progress)` over the worker's own list (ViewRows::IdsOnly: a view's ids in the
     // order shown, no rows; RemovedRowsKept::Yes: the rows a deletion took out, for an undo);
     // `done` then gets what it returned, here, unless it threw Error (Reports::failed). False,
     // and nothing run, while an operation is under way; `done` may start the next one.

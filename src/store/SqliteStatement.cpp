@@ -14,7 +14,7 @@ namespace tendrilo {
 namespace {
 
 // The connection's handle, as Qt's SQLite driver hands it out.
-sqlite3* connectionHandle(const Database& database) {
+sqlite3* connectionHandle(Database& database) {
     if (!database.isOpen())
         throw Error(database.openError());
     const QVariant handle = database.connection().driver()->handle();
@@ -25,7 +25,7 @@ sqlite3* connectionHandle(const Database& database) {
 
 } // namespace
 
-SqliteStatement::SqliteStatement(const Database& database, const char* statement)
+SqliteStatement::SqliteStatement(Database& database, const char* statement)
     : m_connection(connectionHandle(database)) {
     check(sqlite3_prepare_v2(m_connection, statement, -1, &m_statement, nullptr));
 }

@@ -17,7 +17,7 @@ class Database;
 // Error with the same texts as Database::exec().
 class SqliteStatement {
 public:
-    SqliteStatement(const Database& database, const char* statement);
+    SqliteStatement(Database& database, const char* statement);
     ~SqliteStatement();
     SqliteStatement(const SqliteStatement&) = delete;
     SqliteStatement& operator=(const SqliteStatement&) = delete;

@@ -148,7 +148,7 @@ ListRow listRow(const RebuiltRow& row, const QByteArray& texts, LocalTimes& loca
 ListView rebuiltView(ListOrder order, const std::vector<RebuiltRow*>& rows, const QByteArray& texts,
                      ViewRows viewRows) {
     ListView result{order, {}, {}};
-    if (viewRows == ViewRows::Left) {
+    if (viewRows == ViewRows::IdsOnly) {
         result.ids.reserve(rows.size());
         for (const RebuiltRow* row : rows)
             result.ids.push_back(row->id);
@@ -214,13 +214,21 @@ QString rowPhrase(const ListRow& row, const QString& time) {
     return QCoreApplication::translate("StealList", "%1 的 %2（%3）").arg(row.playerid, kind, time);
 }
 
-StealList::StealList(const Database& database, ViewRows viewRows, RemovedRowsKept kept)
+StealList::StealList(Database& database, ViewRows viewRows, RemovedRowsKept kept)
     : m_database(database)
     , m_viewRows(viewRows)
     , m_kept(kept) {}
 
-ListResult StealList::addFromForecast(const QString& kind,
-                                      const std::vector<QDateTime>& harvests) const {
+ListResult StealList::addFromForecast(const Forecast& forecast) {
+    std::vector<QDateTime> harvests;
+    for (const ForecastRow& row : forecast.rows) {
+        if (row.due)
+            harvests.push_back(*row.due);
+    }
+    return addHarvests(forecast.kind, harvests);
+}
+
+ListResult StealList::addHarvests(const QString& kind, const std::vector<QDateTime>& harvests) {
     ListResult result;
     if (harvests.empty()) {
         result.notice = QCoreApplication::translate("StealList", "还未计算时间！");
@@ -244,30 +252,36 @@ ListResult StealList::addFromForecast(const QString& kind,
 }
 
 ListResult StealList::addFromStealTime(const QString& tag, const QString& kind,
-                                       const QDateTime& ripening) const {
+                                       const QDateTime& ripening) {
+    ListResult result;
+    if (tag.isEmpty()) {
+        result.status = missingTagMessage();
+        result.refused = true;
+        result.wrongField = StealField::Tag;
+        return result;
+    }
     QSqlQuery insert = m_database.prepare(insertStealRow);
     insert.bindValue(QStringLiteral(":wjid"), boundText(tag));
     insert.bindValue(QStringLiteral(":gsmc"), boundText(kind));
     insert.bindValue(QStringLiteral(":tqsj"), storedTime(ripening));
     insert.bindValue(QStringLiteral(":sysj"), placeholderMinutes);
     Database::exec(insert);
-    ListResult result;
     result.notice = QCoreApplication::translate("StealList", "加入列表成功！");
     result.view = ListView{};
     return result;
 }
 
-ListResult StealList::show() const {
+ListResult StealList::inStoreOrder() const {
     ListResult result;
     result.view = view(ListOrder::Store);
     return result;
 }
 
-ListResult StealList::refresh(const QDateTime& now, const Progress& progress) const {
+ListResult StealList::refresh(const QDateTime& now, const Progress& progress) {
     return rebuild(now, false, progress);
 }
 
-ListResult StealList::prune(const QDateTime& now, const Progress& progress) const {
+ListResult StealList::prune(const QDateTime& now, const Progress& progress) {
     return rebuild(now, true, progress);
 }
 
@@ -278,8 +292,7 @@ ListResult StealList::prune(const QDateTime& now, const Progress& progress) cons
 // readable ones, so one such row does not stop the rebuild of the others. A pruning does not
 // write a readable row again whose minutes are not positive. The counts and the sorted view come
 // from the rows in hand, not from more statements.
-ListResult StealList::rebuild(const QDateTime& now, bool dropExpired,
-                              const Progress& progress) const {
+ListResult StealList::rebuild(const QDateTime& now, bool dropExpired, const Progress& progress) {
     // Reading the rows is about a fifth of the work, writing them the most of it, the final
     // delete the rest.
     constexpr int readShare = 20;
@@ -408,7 +421,7 @@ QString StealList::pruneQuestion(int count) {
     return QCoreApplication::translate("StealList", "确定删除 %n 条过期记录吗？", nullptr, count);
 }
 
-ListResult StealList::deleteRow(std::optional<qint64> id) const {
+ListResult StealList::deleteRow(std::optional<qint64> id) {
     ListResult result;
     if (!id) {
         result.status = messages::noRowChosenMessage();
@@ -455,7 +468,7 @@ QString StealList::deleteQuestion(const ListRow& row) {
                                        rowLine(row, ripeningText(row)));
 }
 
-ListResult StealList::clear() const {
+ListResult StealList::clear() {
     ListResult result;
     Transaction transaction(m_database);
     if (m_kept == RemovedRowsKept::Yes)
@@ -467,7 +480,7 @@ ListResult StealList::clear() const {
     return result;
 }
 
-ListResult StealList::restore(RemovedRows& removed, ListOrder order) const {
+ListResult StealList::restore(RemovedRows& removed, ListOrder order) {
     std::vector<qint64> ids;
     ids.reserve(removed.rows.size());
     for (const ListRow& row : removed.rows)
@@ -500,7 +513,7 @@ ListResult StealList::restore(RemovedRows& removed, ListOrder order) const {
     return result;
 }
 
-ListResult StealList::removeAgain(RemovedRows& removed, ListOrder order) const {
+ListResult StealList::removeAgain(RemovedRows& removed, ListOrder order) {
     Transaction transaction(m_database);
     for (const ListRow& row : removed.rows)
         m_database.deleteById(KeyedTable::List, row.id);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/DateTimeText.h"
+#include "growth/Forecaster.h"
+#include "growth/StealTime.h"
 #include "store/Database.h"
 
 #include <QDateTime>
@@ -19,14 +21,14 @@ namespace tendrilo {
 struct ListRow {
     // Spelled out so that the many rows written with five values need not name the sixth.
     ListRow() = default;
-    ListRow(qint64 id, QString playerid, QString gsname, QDateTime tqtime, int alltime,
-            QString storedText = {})
-        : id(id)
-        , playerid(std::move(playerid))
-        , gsname(std::move(gsname))
-        , tqtime(std::move(tqtime))
-        , alltime(alltime)
-        , storedText(std::move(storedText)) {}
+    ListRow(qint64 rowId, QString tag, QString kind, QDateTime ripening, int minutes,
+            QString stored = {})
+        : id(rowId)
+        , playerid(std::move(tag))
+        , gsname(std::move(kind))
+        , tqtime(std::move(ripening))
+        , alltime(minutes)
+        , storedText(std::move(stored)) {}
 
     qint64 id = 0;
     QString playerid;
@@ -58,7 +60,7 @@ enum class ListOrder { Closed, Store, Sorted };
 struct ListView {
     ListOrder order = ListOrder::Closed;
     std::vector<ListRow> rows;
-    // Rows left unread (ViewRows::Left): their ids in the view's order, when the operation has
+    // Rows left unread (ViewRows::IdsOnly): their ids in the view's order, when the operation has
     // them at hand (a rebuild); empty: to be read.
     std::vector<qint64> ids;
 };
@@ -88,6 +90,8 @@ struct ListResult {
     std::optional<ListView> view; // what the grid shows now; nullopt: unchanged
     bool refused = false;         // nothing was changed; status or notice says why
     RemovedRows removed;          // what a deletion took out, when the list keeps it
+    // The input an add was refused for, for the tab that takes the user there.
+    StealField wrongField = StealField::None;
 };
 
 // Told how far a long operation has come, in percent, on the thread that runs it.
@@ -112,7 +116,7 @@ private:
 
 // Whether the views the operations give hold their rows (the command line, the export) or
 // name only their order, for a window that reads the rows it shows (ListModel).
-enum class ViewRows { Read, Left };
+enum class ViewRows { Read, IdsOnly };
 
 // Whether the deletions read the rows they take out (ListResult::removed), for an undo.
 enum class RemovedRowsKept { No, Yes };
@@ -122,22 +126,25 @@ enum class RemovedRowsKept { No, Yes };
 // transaction, so a failure or a kill leaves `tqls` as it was.
 class StealList {
 public:
-    explicit StealList(const Database& database, ViewRows viewRows = ViewRows::Read,
+    explicit StealList(Database& database, ViewRows viewRows = ViewRows::Read,
                        RemovedRowsKept kept = RemovedRowsKept::No);
 
-    // One row per due date-time, first harvest first, tag "自己", alltime 10000; an empty
-    // list (nothing computed) adds nothing and gives the notice "还未计算时间！".
-    ListResult addFromForecast(const QString& kind, const std::vector<QDateTime>& harvests) const;
-    // One row for a steal-time result under `tag`.
-    ListResult addFromStealTime(const QString& tag, const QString& kind,
-                                const QDateTime& ripening) const;
+    // One row per row of `forecast` that falls due, first row first, tag "自己", alltime
+    // 10000; a forecast with none (nothing computed: `Forecast{}`) adds nothing and gives the
+    // notice "还未计算时间！".
+    ListResult addFromForecast(const Forecast& forecast);
+    // The same for any number of harvests of `kind`, in their order.
+    ListResult addHarvests(const QString& kind, const std::vector<QDateTime>& harvests);
+    // One row for a steal-time result under `tag`. An empty tag adds nothing: refused, with
+    // missingTagMessage() as status and the tag as the field at fault.
+    ListResult addFromStealTime(const QString& tag, const QString& kind, const QDateTime& ripening);
     // Every row in store order; the status line keeps its text.
-    ListResult show() const;
+    ListResult inStoreOrder() const;
     // Remaining minutes of every row measured against `now`; sorted view; counts m < 0.
-    ListResult refresh(const QDateTime& now, const Progress& progress = {}) const;
+    ListResult refresh(const QDateTime& now, const Progress& progress = {});
     // Drops the rows with m <= 0 against `now`; the rest get fresh minutes, store order.
     // Both keep an unreadable row as it was, after the others, and count such rows.
-    ListResult prune(const QDateTime& now, const Progress& progress = {}) const;
+    ListResult prune(const QDateTime& now, const Progress& progress = {});
     // How many rows prune(now) would drop.
     int expiredCount(const QDateTime& now) const;
     // What is asked before a pruning drops `count` rows.
@@ -148,18 +155,18 @@ public:
     static QString deleteQuestion(const ListRow& row);
     // Deletes the highlighted row; nullopt: nothing highlighted. A row that no longer exists
     // deletes nothing and gives missingRow().
-    ListResult deleteRow(std::optional<qint64> id) const;
+    ListResult deleteRow(std::optional<qint64> id);
     // A row the user picked is gone: says so and shows the list as it is now.
     ListResult missingRow() const;
-    ListResult clear() const;
+    ListResult clear();
     // Puts rows a deletion took out back as they were, in one transaction: under their old ids,
     // or under new ones (in their old order, after every row there is) when an id is taken or
     // the list was rebuilt since; `removed` then holds the ids they have now. The view keeps
     // `order` (Closed shows store order).
-    ListResult restore(RemovedRows& removed, ListOrder order) const;
+    ListResult restore(RemovedRows& removed, ListOrder order);
     // Takes the rows of `removed` out again (a redo), in one transaction; rows gone meanwhile
     // are left alone. The status line stays.
-    ListResult removeAgain(RemovedRows& removed, ListOrder order) const;
+    ListResult removeAgain(RemovedRows& removed, ListOrder order);
 
     // Every row in store order (the command line's export reads this).
     std::vector<ListRow> storeRows() const;
@@ -192,10 +199,10 @@ private:
     ListView view(ListOrder order) const;
     std::vector<ListRow> select(const QString& statement) const;
     std::vector<ListRow> read(QSqlQuery& query) const;
-    ListResult rebuild(const QDateTime& now, bool dropExpired, const Progress& progress) const;
+    ListResult rebuild(const QDateTime& now, bool dropExpired, const Progress& progress);
     std::optional<qint64> lowestId() const;
 
-    const Database& m_database;
+    Database& m_database;
     ViewRows m_viewRows;
     RemovedRowsKept m_kept;
 };

@@ -131,10 +131,10 @@ protected:
 
 } // namespace
 
-StealListTab::StealListTab(const Database& database, const Clock& clock, Dialogs& dialogs,
+StealListTab::StealListTab(Database& database, const Clock& clock, Dialogs& dialogs,
                            QWidget* parent)
     : QWidget(parent)
-    , m_list(database, ViewRows::Left, RemovedRowsKept::Yes)
+    , m_list(database, ViewRows::IdsOnly, RemovedRowsKept::Yes)
     , m_clock(clock)
     , m_dialogs(dialogs)
     , m_model(new ListModel(m_list, this))

@@ -37,7 +37,7 @@ class StealListTab : public QWidget {
     Q_OBJECT
 
 public:
-    StealListTab(const Database& database, const Clock& clock, Dialogs& dialogs,
+    StealListTab(Database& database, const Clock& clock, Dialogs& dialogs,
                  QWidget* parent = nullptr);
 
 public slots:

@@ -29,15 +29,15 @@ const QString announcementName = QStringLiteral("Announcement");
 constexpr char16_t frameStart = 0xfdd0;
 constexpr char16_t frameEnd = 0xfdd1;
 
-// A control that shows one line of text, read-only, for a screen reader: its value and its text
-// are what it shows.
-class ShownTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// A widget that a screen reader reads through the text interface, its value being valueText().
+class TextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
+    using QAccessibleTextInterface::text;
     using QAccessibleWidget::QAccessibleWidget;
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value)
-            return shownText();
+            return valueText();
         return QAccessibleWidget::text(kind);
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -45,6 +45,17 @@ public:
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
+
+protected:
+    virtual QString valueText() const = 0;
+};
+
+// A control that shows one line of text, read-only, for a screen reader: its value and its text
+// are what it shows.
+class ShownTextAccessible : public TextAccessible {
+public:
+    using TextAccessible::text;
+    using TextAccessible::TextAccessible;
 
     QString text(int startOffset, int endOffset) const override {
         return shownText().mid(startOffset, endOffset - startOffset);
@@ -71,6 +82,7 @@ public:
 
 protected:
     virtual QString shownText() const = 0;
+    QString valueText() const override { return shownText(); }
 };
 
 // A picker named for what it picks. Qt names a combo box after its current text on Linux, so a
@@ -246,12 +258,6 @@ public:
         }
     }
 
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value &&
-            !(box()->displayedSections() & QDateTimeEdit::TimeSections_Mask))
-            return QLocale().toString(box()->date(), QLocale::LongFormat);
-        return ShownTextAccessible::text(kind);
-    }
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface*>(this);
@@ -289,6 +295,12 @@ public:
 
 protected:
     QString shownText() const override { return box()->text(); }
+    // A date alone is read as a long date.
+    QString valueText() const override {
+        if (!(box()->displayedSections() & QDateTimeEdit::TimeSections_Mask))
+            return QLocale().toString(box()->date(), QLocale::LongFormat);
+        return shownText();
+    }
 
 private:
     QDateTimeEdit* box() const { return static_cast<QDateTimeEdit*>(widget()); }
@@ -378,10 +390,12 @@ private:
 // A page of text that a screen reader reads by character, word and line and that Tab moves
 // through link by link: the help and the About text. Qt calls a read-only text box static text,
 // which readers treat as a label and do not follow.
-class DocumentAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+class DocumentAccessible final : public TextAccessible {
 public:
+    using TextAccessible::text;
+
     explicit DocumentAccessible(QTextEdit* page)
-        : QAccessibleWidget(page, QAccessible::Document) {}
+        : TextAccessible(page, QAccessible::Document) {}
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
@@ -390,17 +404,6 @@ public:
         state.selectableText = true;
         return state;
     }
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value)
-            return {};
-        return QAccessibleWidget::text(kind);
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
     QString text(int startOffset, int endOffset) const override {
         QTextCursor range = cursorAt(startOffset);
         range.setPosition(qBound(0, endOffset, characterCount()), QTextCursor::KeepAnchor);
@@ -507,6 +510,10 @@ public:
         *endOffset = characterCount();
         return {};
     }
+
+protected:
+    // Its text is read by line, not as one value.
+    QString valueText() const override { return {}; }
 
 private:
     QTextEdit* page() const { return static_cast<QTextEdit*>(widget()); }

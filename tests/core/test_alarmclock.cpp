@@ -3,6 +3,7 @@
 #include "FakeSound.h"
 #include "ScopedTimeZone.h"
 #include "alarm/AlarmClock.h"
+#include "alarm/AlarmSettings.h"
 #include "common/UserSettings.h"
 #include "store/Database.h"
 #include "store/StealList.h"
@@ -55,7 +56,7 @@ private:
     }
 
     void addRipening(qint64 secondsAhead, const QString& tag = QStringLiteral("阿青"),
-                     const Database* database = nullptr) {
+                     Database* database = nullptr) {
         StealList(database ? *database : *m_database)
             .addFromStealTime(tag, QStringLiteral("草莓"), m_clock.now().addSecs(secondsAhead));
     }
@@ -72,6 +73,24 @@ private:
     void armAndWait(const QString& warning) {
         QVERIFY(m_alarm->arm(warning));
         tickFor(1);
+    }
+
+    // The program is killed (nothing written on the way out) and started again `downFor`
+    // seconds later over the same files.
+    void restart(qint64 downFor = 0) {
+        m_alarm.reset();
+        m_clock.advanceSecs(downFor);
+        makeAlarm();
+        m_alarm->resume();
+    }
+
+    // After a restart nothing rings again for ten minutes, and nothing is listed as missed.
+    void nothingRingsAfterARestart() {
+        const qsizetype rung = m_shown.texts.size();
+        restart();
+        tickFor(600);
+        QCOMPARE(m_shown.texts.size(), rung);
+        QCOMPARE(m_missed, QList<QStringList>());
     }
 
     void answer(AlarmNotifier::Answer answer) {
@@ -267,7 +286,7 @@ private slots:
         for (qint64 ahead : rows)
             addRipening(ahead);
         armAndWait(QStringLiteral("120"));
-        const StealList list(*m_database);
+        StealList list(*m_database);
         if (change == "delete first")
             list.deleteRow(list.storeRows().front().id);
         else if (change == "clear")
@@ -280,7 +299,7 @@ private slots:
         } else if (change == "refresh")
             list.refresh(m_clock.now());
         else {
-            const Database other(path());
+            Database other(path());
             addRipening(400, QStringLiteral("小红"), &other);
         }
         m_alarm->update();
@@ -314,7 +333,7 @@ private slots:
         addRipening(135);
         addRipening(900, QStringLiteral("小红"));
         armAndWait(QString::number(warning));
-        const Database other(path());
+        Database other(path());
         m_clock.set(m_clock.now().addSecs(134 - warning - 5).addMSecs(phaseMs));
         for (int step = 0; step < 50; ++step) {
             m_clock.advanceMSecs(200);
@@ -409,7 +428,7 @@ private slots:
         QFile::remove(otherPath);
         if (replaced) {
             {
-                const Database other(otherPath);
+                Database other(otherPath);
                 addRipening(300, QStringLiteral("新"), &other);
             }
             QCOMPARE(std::rename(QFile::encodeName(otherPath).constData(),
@@ -443,7 +462,7 @@ private slots:
         QCOMPARE(m_stops.size(), 1);
         QVERIFY2(m_stops.at(0).contains(QStringLiteral("tqls")), qPrintable(m_stops.at(0)));
         QVERIFY(!m_alarm->isArmed());
-        QVERIFY(!UserSettings().value(QStringLiteral("alarm/enabled")).toBool());
+        QVERIFY(!alarmSettings::leftOn());
     }
 
     // The program ends (a quit, a logout, a kill: nothing is written at the end) with the
@@ -482,10 +501,7 @@ private slots:
         answer(AlarmNotifier::Answer::Closed);
 
         // A quick restart lists nothing again.
-        m_alarm.reset();
-        m_clock.advanceSecs(5);
-        makeAlarm();
-        m_alarm->resume();
+        restart(5);
         tickFor(1);
         QCOMPARE(m_missed.size(), 1);
         QCOMPARE(m_status, QStringLiteral("下次提示将在 33分22秒后：阿青 的 草莓（10:22:10）"));
@@ -500,12 +516,12 @@ private slots:
     // seconds already covered its ripening still rings, once, in this run or after a restart;
     // a row a ring named stays quiet after a restart.
     void rowWrittenAfterACoveringRingRings_data() {
-        QTest::addColumn<bool>("restart");
+        QTest::addColumn<bool>("restarted");
         QTest::newRow("same run") << false;
         QTest::newRow("after a restart") << true;
     }
     void rowWrittenAfterACoveringRingRings() {
-        QFETCH(bool, restart);
+        QFETCH(bool, restarted);
         addRipening(300, QStringLiteral("小红")); // rings at +180, names up to +420
         armAndWait(QStringLiteral("120"));
         tickFor(179);
@@ -513,11 +529,8 @@ private slots:
         answer(AlarmNotifier::Answer::Closed);
         tickFor(5);
         addRipening(300 - 185 + 89, QStringLiteral("阿青")); // 89 s after the one announced
-        if (restart) {
-            m_alarm.reset();
-            makeAlarm();
-            m_alarm->resume();
-        }
+        if (restarted)
+            restart();
         // Its alarm moment: 120 s before it, 84 s after it was written.
         tickFor(83);
         QCOMPARE(m_missed, QList<QStringList>());
@@ -528,12 +541,7 @@ private slots:
         answer(AlarmNotifier::Answer::Closed);
 
         // Neither rings again, whatever the restarts.
-        m_alarm.reset();
-        makeAlarm();
-        m_alarm->resume();
-        tickFor(600);
-        QCOMPARE(m_shown.texts.size(), 2);
-        QCOMPARE(m_missed, QList<QStringList>());
+        nothingRingsAfterARestart();
     }
 
     // A snooze outlives the program: killed before its moment, the next start rings it at that
@@ -552,10 +560,7 @@ private slots:
         armAndWait(QStringLiteral("120"));
         tickFor(179);
         answer(AlarmNotifier::Answer::Snoozed); // rings again at +480
-        m_alarm.reset();                        // killed: nothing written on the way out
-        m_clock.advanceSecs(downFor);
-        makeAlarm();
-        m_alarm->resume();
+        restart(downFor);
         tickFor(1);
         if (ringsAfter > 0) {
             tickFor(ringsAfter - 1);
@@ -566,11 +571,7 @@ private slots:
         QCOMPARE(m_shown.rows.at(1), QStringList{"小红　草莓　09:20:30　已成熟"});
         QCOMPARE(m_missed, QList<QStringList>());
         answer(AlarmNotifier::Answer::Closed);
-        m_alarm.reset();
-        makeAlarm();
-        m_alarm->resume();
-        tickFor(600);
-        QCOMPARE(m_shown.texts.size(), 2);
+        nothingRingsAfterARestart();
     }
 
     // Between its moments the alarm sleeps: it wakes for the next one, at least once a minute
@@ -605,7 +606,7 @@ private slots:
         addRipening(3600);
         armAndWait(QStringLiteral("120"));
         const QString before = m_status;
-        const Database other(path());
+        Database other(path());
         addRipening(600, QStringLiteral("小红"), &other);
         QTRY_COMPARE_WITH_TIMEOUT(
             m_status, QStringLiteral("下次提示将在 8分后：小红 的 草莓（09:25:31）"), 5000);
@@ -623,7 +624,7 @@ private slots:
         QFETCH(QString, warning);
         armAndWait(QStringLiteral("60"));
         m_alarm.reset();
-        UserSettings().setValue(QStringLiteral("alarm/warningSeconds"), warning);
+        alarmSettings::saveWarningText(warning); // as a hand edit would leave it
         addRipening(600);
         makeAlarm();
         QCOMPARE(m_alarm->warningText(), QStringLiteral("120"));
@@ -635,7 +636,7 @@ private slots:
 
     // A settings file that cannot be written: turning the alarm on or off says so.
     void unwritableSettingsAreReported() {
-        const QString file = UserSettings().fileName();
+        const QString file = UserSettings::filePath();
         QFile::remove(file);
         QVERIFY(QDir().mkpath(file)); // a folder where the file should be: even root cannot
         QSignalSpy notSaved(m_alarm.get(), &AlarmClock::settingsNotSaved);

@@ -1,9 +1,9 @@
+#include "ProgramRun.h"
 #include "alarm/Autostart.h"
 #include "common/Error.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,11 +67,11 @@ private slots:
         // Read back as the desktop reads it: the entry starts this very file.
         QCOMPARE(Autostart::startedDatabase(), database);
         QVERIFY(autostart.isEnabled());
-        QProcess validate;
-        validate.start(QStringLiteral("desktop-file-validate"), {Autostart::entryPath()});
-        QVERIFY2(validate.waitForFinished(), "desktop-file-validate (desktop-file-utils)");
-        const QByteArray said = validate.readAllStandardOutput() + validate.readAllStandardError();
-        QVERIFY2(validate.exitCode() == 0 && said.isEmpty(), said.constData());
+        const test::ProgramRun validate =
+            test::runProgram(QStringLiteral("desktop-file-validate"), {Autostart::entryPath()});
+        QVERIFY2(validate.ended, "desktop-file-validate (desktop-file-utils)");
+        const QString said = validate.out + validate.error;
+        QVERIFY2(validate.exitCode == 0 && said.isEmpty(), qPrintable(said));
     }
 
     void enableThenDisable() {

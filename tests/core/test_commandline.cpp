@@ -1,8 +1,8 @@
+#include "ProgramRun.h"
 #include "growth/HarvestSchedule.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 using namespace tendrilo;
+using namespace tendrilo::test;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -42,7 +43,6 @@ private:
              const QString& program = qEnvironmentVariable("TENDRILO_BINARY")) {
         arguments.replaceInStrings(QRegularExpression(u"^DB$"_s), path(u"dbtou.db"_s));
         arguments.replaceInStrings(QRegularExpression(u"^DIR$"_s), m_dir.path());
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
             environment.remove(name);
@@ -53,20 +53,11 @@ private:
         }
         for (auto variable = m_environment.cbegin(); variable != m_environment.cend(); ++variable)
             environment.insert(variable.key(), variable.value());
-        process.setProcessEnvironment(environment);
-        if (!stdoutFile.isEmpty())
-            process.setStandardOutputFile(stdoutFile);
-        process.start(program, arguments);
-        const bool finished = process.waitForFinished(30000);
-        if (!finished) {
-            process.kill();
-            process.waitForFinished();
-        }
-        QVERIFY2(finished, qPrintable(arguments.join(u' ') + u" did not finish"_s));
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        m_exitCode = process.exitCode();
-        m_out = QString::fromUtf8(process.readAllStandardOutput());
-        m_err = QString::fromUtf8(process.readAllStandardError());
+        const ProgramRun run = runProgram(program, arguments, environment, stdoutFile);
+        QVERIFY2(run.ended, qPrintable(run.error));
+        m_exitCode = run.exitCode;
+        m_out = run.out;
+        m_err = run.error;
     }
 
     void runIn(const QString& lang, const QStringList& arguments) {
@@ -347,6 +338,27 @@ private slots:
             QCOMPARE(m_exitCode, 1);
             QVERIFY2(m_err.contains(u"无法写入标准输出"_s), qPrintable(m_err));
         }
+    }
+
+    // The help names the settings file where it is: under the home folder from "~", elsewhere
+    // in full.
+    void helpNamesTheSettingsFile_data() {
+        QTest::addColumn<QString>("configHome");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("default") << QString() << u"~/.config/Tendrilo/Tendrilo.conf"_s;
+        QTest::newRow("XDG_CONFIG_HOME under home")
+            << path(u"home/settings"_s) << u"~/settings/Tendrilo/Tendrilo.conf"_s;
+        QTest::newRow("XDG_CONFIG_HOME elsewhere")
+            << path(u"elsewhere"_s) << path(u"elsewhere/Tendrilo/Tendrilo.conf"_s);
+    }
+    void helpNamesTheSettingsFile() {
+        QFETCH(QString, configHome);
+        QFETCH(QString, shown);
+        m_environment.insert(u"HOME"_s, path(u"home"_s));
+        m_environment.insert(u"XDG_CONFIG_HOME"_s, configHome);
+        run({u"--help"_s});
+        QCOMPARE(m_exitCode, 0);
+        QVERIFY2(m_out.contains(u"保存在 "_s + shown + u"，\n"_s), qPrintable(m_out));
     }
 
     // A named pipe, directly or through a symbolic link, is neither a database nor a place for

@@ -28,7 +28,7 @@ private slots:
     }
 
     void addKeepsDuplicatesInTableOrder() {
-        const FriendResult opened = friends().open();
+        const FriendResult opened = friends().all();
         QCOMPARE(opened.count, QStringLiteral("记录玩家0名"));
         QVERIFY(opened.rows->empty());
 

@@ -1,11 +1,11 @@
 #include "cli/CommandLine.h"
 
 #include "FakeClock.h"
+#include "ProgramRun.h"
 #include "ScopedTimeZone.h"
 
 #include <QFileInfo>
 #include <QLocale>
-#include <QProcess>
 #include <QTest>
 
 using namespace tendrilo;
@@ -218,22 +218,20 @@ private slots:
         const QString binary = qEnvironmentVariable("TENDRILO_BINARY");
         if (!QFileInfo(binary).isExecutable())
             QSKIP("the tendrilo program is not built");
-        QProcess process;
-        process.start(binary, {u"forecast"_s, u"草莓"_s, u"--at"_s, u"2024-03-01 09:15:30"_s});
-        QVERIFY(process.waitForFinished());
-        QCOMPARE(process.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), strawberryRows);
+        test::ProgramRun result =
+            test::runTendrilo({u"forecast"_s, u"草莓"_s, u"--at"_s, u"2024-03-01 09:15:30"_s});
+        QVERIFY2(result.ended, qPrintable(result.error));
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.out, strawberryRows);
 
-        process.start(binary, {u"forecast"_s, u"鸡"_s});
-        QVERIFY(process.waitForFinished());
-        QCOMPARE(process.exitCode(), 2);
-        QVERIFY(QString::fromUtf8(process.readAllStandardError()).contains(u"--pasture"_s));
+        result = test::runTendrilo({u"forecast"_s, u"鸡"_s});
+        QCOMPARE(result.exitCode, 2);
+        QVERIFY(result.error.contains(u"--pasture"_s));
 
         // --help answers on the command line instead of opening a window.
-        process.start(binary, {u"--help"_s}, QIODevice::ReadOnly);
-        QVERIFY(process.waitForFinished());
-        QCOMPARE(process.exitCode(), 0);
-        QVERIFY(QString::fromUtf8(process.readAllStandardOutput()).contains(u"  forecast  "_s));
+        result = test::runTendrilo({u"--help"_s});
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY(result.out.contains(u"  forecast  "_s));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "ProgramRun.h"
 #include "WorkbookReader.h"
 #include "common/DateTimeText.h"
 #include "store/ListExport.h"
@@ -5,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -19,28 +19,6 @@ using namespace tendrilo;
 using namespace tendrilo::test;
 
 namespace {
-
-struct Run {
-    int exitCode;
-    QString out;
-    QString error;
-};
-
-// The real program, so that --database and the command table are part of what is tested.
-Run runProgram(const QString& program, const QStringList& arguments,
-               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.start(program, arguments);
-    if (!child.waitForFinished(60000))
-        return {-1, {}, child.errorString()};
-    return {child.exitCode(), QString::fromUtf8(child.readAllStandardOutput()),
-            QString::fromUtf8(child.readAllStandardError())};
-}
-
-Run runTendrilo(const QStringList& arguments) {
-    return runProgram(qEnvironmentVariable("TENDRILO_BINARY"), arguments);
-}
 
 QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -135,8 +113,8 @@ private slots:
         QTemporaryDir dir;
         const QString database = dir.filePath(QStringLiteral("dbtou.db"));
         {
-            const Database store(database);
-            const StealList list(store);
+            Database store(database);
+            StealList list(store);
             for (const ListRow& row : table)
                 list.addFromStealTime(row.playerid, row.gsname, row.tqtime);
         }
@@ -149,7 +127,8 @@ private slots:
         QStringList written;
         for (const QString& chosen :
              {QStringLiteral("list"), QStringLiteral("again.XLS"), QStringLiteral("list.xlsx")}) {
-            const Run run = runTendrilo({"--database", database, "export", dir.filePath(chosen)});
+            const ProgramRun run =
+                runTendrilo({"--database", database, "export", dir.filePath(chosen)});
             QVERIFY2(run.exitCode == 0, qPrintable(run.error));
             QCOMPARE(run.out, exportedMessage(qsizetype(table.size())) + QLatin1Char('\n'));
             written.append(dir.filePath(workbookFileName(chosen)));
@@ -197,7 +176,7 @@ private slots:
         QVERIFY2(!soffice.isEmpty(), "LibreOffice is needed: run scripts/install-deps");
         for (const QString& path : {tableXls, tableXlsx}) {
             const QString csvDir = path + QStringLiteral(".csv");
-            const Run office = runProgram(
+            const ProgramRun office = runProgram(
                 soffice, {QStringLiteral("-env:UserInstallation=file://%1")
                               .arg(dir.filePath(QStringLiteral("profile"))),
                           "--headless", "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76",
@@ -243,7 +222,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, steps);
         QTemporaryDir dir;
-        const Database store(dir.filePath(QStringLiteral("dbtou.db")));
+        Database store(dir.filePath(QStringLiteral("dbtou.db")));
         store.run(QStringLiteral(
             "with recursive n(i) as (select 1 union all select i+1 from n where i < 10000) "
             "insert into tqls (playerid,gsname,tqtime,alltime) "
@@ -274,9 +253,9 @@ private slots:
         QTemporaryDir dir;
         const QString database = dir.filePath(QStringLiteral("dbtou.db"));
         {
-            const Database store(database);
-            const StealList list(store);
-            list.addFromForecast(QStringLiteral("草莓"), {local(2026, 12, 2, 7, 3, 9)});
+            Database store(database);
+            StealList list(store);
+            list.addHarvests(QStringLiteral("草莓"), {local(2026, 12, 2, 7, 3, 9)});
             list.addFromStealTime(QStringLiteral("老王"), QStringLiteral("鸡"),
                                   local(2026, 12, 15, 23, 59, 59));
             list.addFromStealTime(QStringLiteral("Joe"), QStringLiteral("仙人掌"),
@@ -287,8 +266,7 @@ private slots:
             english.remove(name);
         english.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
         const QString path = dir.filePath(QStringLiteral("list.xlsx"));
-        const Run run = runProgram(qEnvironmentVariable("TENDRILO_BINARY"),
-                                   {"--database", database, "export", path}, english);
+        const ProgramRun run = runTendrilo({"--database", database, "export", path}, english);
         QVERIFY2(run.exitCode == 0, qPrintable(run.error));
         QCOMPARE(run.out, QStringLiteral("Saved 3 rows to the workbook.\n"));
         // The date-times in the list's English format too.
@@ -320,7 +298,7 @@ private slots:
         QTemporaryDir dir;
         const QString database = dir.filePath(QStringLiteral("dbtou.db"));
         {
-            const Database store(database);
+            Database store(database);
             QVERIFY2(store.isOpen(), qPrintable(store.openError()));
             if (withRows)
                 StealList(store).addFromStealTime(QStringLiteral("老王"), QStringLiteral("草莓"),
@@ -328,7 +306,8 @@ private slots:
         }
         const QStringList before = entries(dir.path());
 
-        const Run run = runTendrilo({"--database", database, "export", dir.filePath(target)});
+        const ProgramRun run =
+            runTendrilo({"--database", database, "export", dir.filePath(target)});
 
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.error.startsWith(message), qPrintable(run.error));
@@ -348,8 +327,8 @@ private slots:
         QTemporaryDir dir;
         const QString database = dir.filePath(QStringLiteral("dbtou.db"));
         {
-            const Database store(database);
-            const StealList list(store);
+            Database store(database);
+            StealList list(store);
             for (int i = 0; i < 200; ++i)
                 list.addFromStealTime(QStringLiteral("玩家%1").arg(i), QStringLiteral("草莓"),
                                       local(2024, 3, 3, 7, i % 60));
@@ -361,7 +340,7 @@ private slots:
                 .exitCode != 0)
             QSKIP("no mount namespace for this user");
 
-        const Run run =
+        const ProgramRun run =
             runProgram(QStringLiteral("unshare"),
                        {"-rm", "sh", "-c",
                         "mount -t tmpfs -o size=4k tmpfs \"$1\" && \"$2\" --database \"$3\" "
@@ -420,14 +399,14 @@ private slots:
         QVERIFY(QFile::copy(qEnvironmentVariable("TENDRILO_BINARY"), program));
         const QString database = dir.filePath(QStringLiteral("dbtou.db"));
         {
-            const Database store(database);
+            Database store(database);
             StealList(store).addFromStealTime(QStringLiteral("老王"), QStringLiteral("草莓"),
                                               local(2024, 3, 3, 7, 3));
         }
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("LD_LIBRARY_PATH"));
 
-        const Run run = runProgram(
+        const ProgramRun run = runProgram(
             program, {"--database", database, "export", dir.filePath(QStringLiteral("list"))},
             environment);
 

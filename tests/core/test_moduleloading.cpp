@@ -1,10 +1,10 @@
+#include "ProgramRun.h"
 #include "common/InstallLayout.h"
 #include "export/WorkbookWriter.h"
 #include "store/StealList.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,22 +68,21 @@ private slots:
 
         const QString databasePath = top.filePath("dbtou.db");
         {
-            const Database database(databasePath);
+            Database database(databasePath);
             StealList(database).addFromStealTime("甲", "草莓", QDateTime::currentDateTime());
         }
         const QString mark = top.filePath("mark");
-        QProcess copy;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("TENDRILO_PLANTED_MARK", mark);
         if (onLoaderPath)
             environment.insert("LD_LIBRARY_PATH", top.filePath(folder));
-        copy.setProcessEnvironment(environment);
-        copy.start(program, {"--database", databasePath, "export", top.filePath("list.xls")});
-        QVERIFY(copy.waitForFinished(60000));
-        const QString errors = QString::fromUtf8(copy.readAllStandardError());
+        const test::ProgramRun copy = test::runProgram(
+            program, {"--database", databasePath, "export", top.filePath("list.xls")}, environment);
+        QVERIFY2(copy.ended, qPrintable(copy.error));
+        const QString& errors = copy.error;
 
         QVERIFY2(QFile::exists(mark) == loaded, qPrintable(errors));
-        QCOMPARE(copy.exitCode(), 2);
+        QCOMPARE(copy.exitCode, 2);
         QVERIFY2(errors.startsWith(notInstalledText()), qPrintable(errors));
     }
 };

@@ -58,6 +58,30 @@ private:
     void add(const QString& tag, const QDateTime& ripening) {
         list().addFromStealTime(tag, QStringLiteral("草莓"), ripening);
     }
+    // Another program's write: a thread takes the write lock on a connection of its own, runs
+    // `statement` (if any) and commits `ms` milliseconds later. Returns once the lock is held.
+    std::unique_ptr<QThread> holdWriteLock(unsigned long ms, const QString& statement = {}) {
+        QSemaphore locked;
+        std::unique_ptr<QThread> other(QThread::create([this, ms, statement, &locked] {
+            {
+                QSqlDatabase connection =
+                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+                connection.setDatabaseName(path());
+                connection.open();
+                QSqlQuery query(connection);
+                query.exec(QStringLiteral("begin immediate"));
+                if (!statement.isEmpty())
+                    query.exec(statement);
+                locked.release();
+                QThread::msleep(ms);
+                query.exec(QStringLiteral("commit"));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        }));
+        other->start();
+        locked.acquire();
+        return other;
+    }
 
 private slots:
     void init() {
@@ -83,7 +107,7 @@ private slots:
     // The window shows before the file is touched: the database opens with its first use.
     void opensOnFirstUse() {
         const QString later = m_dir->filePath(QStringLiteral("later.db"));
-        const Database database(later);
+        Database database(later);
         QVERIFY(!QFile::exists(later));
         QSqlQuery rows = database.run(QStringLiteral("select count(*) from tqls"));
         QVERIFY(rows.next());
@@ -149,7 +173,7 @@ private slots:
         const QByteArray bytes = before.readAll();
         before.close();
 
-        const Database database(other);
+        Database database(other);
         QVERIFY(!database.isOpen());
         QVERIFY2(database.openError().contains(reason), qPrintable(database.openError()));
         QVERIFY(database.openError().contains(other));
@@ -218,7 +242,7 @@ private slots:
         }
 
         try {
-            list().addFromForecast(QStringLiteral("草莓"), std::vector<QDateTime>(500, noon));
+            list().addHarvests(QStringLiteral("草莓"), std::vector<QDateTime>(500, noon));
             list().refresh(noon);
             QFAIL("the write did not fail");
         } catch (const Error& error) {
@@ -237,25 +261,9 @@ private slots:
     // Another copy of the program in the middle of a write: this one waits for it.
     void waitsForAnotherWriter() {
         add(QStringLiteral("甲"), noon);
-        QSemaphore locked;
-        std::unique_ptr<QThread> other(QThread::create([&] {
-            {
-                QSqlDatabase connection =
-                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
-                connection.setDatabaseName(path());
-                connection.open();
-                QSqlQuery query(connection);
-                query.exec(QStringLiteral("begin immediate"));
-                query.exec(QStringLiteral("insert into tqls (playerid,gsname,tqtime,alltime) "
-                                          "values ('乙','鸡','2024-03-01T04:00:00Z',10000)"));
-                locked.release();
-                QThread::msleep(500);
-                query.exec(QStringLiteral("commit"));
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("other"));
-        }));
-        other->start();
-        locked.acquire();
+        const std::unique_ptr<QThread> other =
+            holdWriteLock(500, QStringLiteral("insert into tqls (playerid,gsname,tqtime,alltime) "
+                                              "values ('乙','鸡','2024-03-01T04:00:00Z',10000)"));
         const ListResult refreshed = list().refresh(noon);
         other->wait();
         QCOMPARE(tags(refreshed.view->rows), QStringList({"甲", "乙"}));
@@ -264,23 +272,7 @@ private slots:
     // An add while another program rebuilds a long list waits for it, however long past the
     // few seconds a short write takes: nothing is refused.
     void writerWaitsForALongRebuild() {
-        QSemaphore locked;
-        std::unique_ptr<QThread> other(QThread::create([&] {
-            {
-                QSqlDatabase connection =
-                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
-                connection.setDatabaseName(path());
-                connection.open();
-                QSqlQuery query(connection);
-                query.exec(QStringLiteral("begin immediate"));
-                locked.release();
-                QThread::msleep(6500);
-                query.exec(QStringLiteral("commit"));
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("other"));
-        }));
-        other->start();
-        locked.acquire();
+        const std::unique_ptr<QThread> other = holdWriteLock(6500);
         add(QStringLiteral("甲"), noon);
         other->wait();
         QCOMPARE(tags(list().storeRows()), QStringList{"甲"});
@@ -482,8 +474,8 @@ private slots:
     void english() {
         useLanguage(Language::English);
         const auto chinese = qScopeGuard([] { useLanguage(Language::Chinese); });
-        list().addFromForecast(QStringLiteral("草莓"), {noon.addSecs(-60)});
-        const StealList shownList = list();
+        list().addHarvests(QStringLiteral("草莓"), {noon.addSecs(-60)});
+        StealList shownList = list();
         ListModel model(shownList);
         model.show(ListOrder::Store);
         QStringList shown;
@@ -519,10 +511,17 @@ private slots:
         }
     }
 
-    void addFromForecast() {
+    // The rows of a forecast that fall due go in, in row order, under the forecast's own tag;
+    // a forecast with none (nothing computed) adds nothing. A steal-time result needs a tag.
+    void adds() {
         const std::vector<QDateTime> harvests{noon, noon.addDays(1),
                                               QDateTime(QDate(2024, 3, 5), QTime(0, 0))};
-        const ListResult added = list().addFromForecast(QStringLiteral("草莓"), harvests);
+        Forecast forecast{DataMode::Farm, QStringLiteral("草莓"), {}};
+        forecast.rows[0].due = harvests[0];
+        forecast.rows[1].shown = QStringLiteral("还能收获");
+        forecast.rows[2].due = harvests[1];
+        forecast.rows[5].due = harvests[2];
+        const ListResult added = list().addFromForecast(forecast);
         QCOMPARE(added.notice, QStringLiteral("加入列表成功:)"));
         QVERIFY(added.status.isEmpty());
         QCOMPARE(added.view->order, ListOrder::Closed);
@@ -535,10 +534,23 @@ private slots:
             QCOMPARE(rows[i].alltime, placeholderMinutes);
         }
 
-        const ListResult nothing = list().addFromForecast(QStringLiteral("草莓"), {});
+        const ListResult nothing = list().addFromForecast(Forecast{});
         QCOMPARE(nothing.notice, QStringLiteral("还未计算时间！"));
         QVERIFY(nothing.refused);
+
+        const ListResult untagged =
+            list().addFromStealTime(QString(), QStringLiteral("草莓"), noon);
+        QVERIFY(untagged.refused);
+        QCOMPARE(untagged.status, QStringLiteral("请输入玩家标记"));
+        QCOMPARE(untagged.wrongField, StealField::Tag);
+        QVERIFY(untagged.notice.isEmpty());
         QCOMPARE(count(QStringLiteral("tqls")), 3);
+
+        const ListResult tagged =
+            list().addFromStealTime(QStringLiteral("阿青"), QStringLiteral("草莓"), noon);
+        QVERIFY(!tagged.refused);
+        QCOMPARE(tagged.notice, QStringLiteral("加入列表成功！"));
+        QCOMPARE(count(QStringLiteral("tqls")), 4);
     }
 
     void idsAreRenewedAndNeverReused() {
@@ -616,7 +628,7 @@ private slots:
             "insert into tqls (playerid,gsname,tqtime,alltime) values('坏','鸡','garbage',-3)"));
         const std::vector<ListRow> before = list().storeRows();
 
-        const StealList kept(*m_database, ViewRows::Read, RemovedRowsKept::Yes);
+        StealList kept(*m_database, ViewRows::Read, RemovedRowsKept::Yes);
         ListResult result = operation == QLatin1String("delete")  ? kept.deleteRow(2)
                             : operation == QLatin1String("prune") ? kept.prune(noon)
                                                                   : kept.clear();
@@ -631,7 +643,7 @@ private slots:
         QCOMPARE(tags(removed.rows), removedTags);
         const qsizetype left = count(QStringLiteral("tqls"));
 
-        const StealList other(*m_database);
+        StealList other(*m_database);
         if (elsewhere == QLatin1String("add"))
             add(QStringLiteral("新"), noon);
         else if (elsewhere == QLatin1String("refresh"))
@@ -702,7 +714,6 @@ private slots:
         QTest::newRow("emoji") << QStringLiteral("🍓农场👩‍🌾");
         QTest::newRow("blanks only") << QStringLiteral("   ");
         QTest::newRow("thousands of characters") << QString(5000, QChar(0x83dc));
-        QTest::newRow("empty") << QString();
     }
     void tagsRoundTripExactly() {
         QFETCH(QString, tag);
@@ -820,7 +831,7 @@ private slots:
 
         const ListResult result = operation == QLatin1String("refresh") ? list().refresh(noon)
                                   : operation == QLatin1String("prune") ? list().prune(noon)
-                                                                        : list().show();
+                                                                        : list().inStoreOrder();
         QCOMPARE(result.status, status);
         QCOMPARE(tags(result.view->rows), view);
         const std::vector<ListRow> rows = list().storeRows();

@@ -26,7 +26,7 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China)); }
 
     // Each row breaks the check its message names and, where it matters, a later one too:
-    // only the first failed check is reported.
+    // only the first failed check is reported, with the input it is about.
     void checks_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("season");
@@ -34,38 +34,45 @@ private slots:
         QTest::addColumn<QString>("minutes");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<StealField>("field");
 
         const QString grape = u"葡萄"_s;
         const QString badMinutes = u"请输入正确的分钟数！"_s;
         const QString badHours = u"请输入正确的小时数！"_s;
         QTest::newRow("no kind") << QString() << 1 << QString() << QString() << QString()
-                                 << u"先选择好目标植物"_s;
+                                 << u"先选择好目标植物"_s << StealField::Kind;
         QTest::newRow("both boxes empty: hours first")
-            << grape << 1 << QString() << QString() << QString() << u"小时数为0时请输入0！"_s;
-        QTest::newRow("minutes empty")
-            << grape << 1 << u"5"_s << QString() << QString() << u"分钟数为0时请输入0！"_s;
+            << grape << 1 << QString() << QString() << QString() << u"小时数为0时请输入0！"_s
+            << StealField::Hours;
+        QTest::newRow("minutes empty") << grape << 1 << u"5"_s << QString() << QString()
+                                       << u"分钟数为0时请输入0！"_s << StealField::Minutes;
         QTest::newRow("minutes converted before hours")
-            << grape << 1 << u"x"_s << u"y"_s << QString() << badMinutes;
-        QTest::newRow("minutes beyond 32 bits")
-            << grape << 1 << u"0"_s << u"99999999999"_s << u"自己"_s << badMinutes;
+            << grape << 1 << u"x"_s << u"y"_s << QString() << badMinutes << StealField::Minutes;
+        QTest::newRow("minutes beyond 32 bits") << grape << 1 << u"0"_s << u"99999999999"_s
+                                                << u"自己"_s << badMinutes << StealField::Minutes;
         QTest::newRow("minutes with a fraction")
-            << grape << 1 << u"0"_s << u"1.5"_s << u"自己"_s << badMinutes;
+            << grape << 1 << u"0"_s << u"1.5"_s << u"自己"_s << badMinutes << StealField::Minutes;
         QTest::newRow("61 minutes refused before the hours are read")
-            << grape << 1 << u"x"_s << u"61"_s << QString() << u"分钟数不能大于60！"_s;
-        QTest::newRow("hours beyond 32 bits")
-            << grape << 1 << u"2147483648"_s << u"0"_s << QString() << badHours;
+            << grape << 1 << u"x"_s << u"61"_s << QString() << u"分钟数不能大于60！"_s
+            << StealField::Minutes;
+        QTest::newRow("hours beyond 32 bits") << grape << 1 << u"2147483648"_s << u"0"_s
+                                              << QString() << badHours << StealField::Hours;
         QTest::newRow("hours pasted as text")
-            << grape << 1 << u"五"_s << u"0"_s << u"自己"_s << badHours;
+            << grape << 1 << u"五"_s << u"0"_s << u"自己"_s << badHours << StealField::Hours;
         QTest::newRow("no tag") << grape << 1 << u"5"_s << u"20"_s << QString()
-                                << u"请输入玩家标记"_s;
-        QTest::newRow("no row for that season") << u"苹果"_s << 3 << u"5"_s << u"20"_s << u"自己"_s
-                                                << u"所选种类没有这个季别或阶段的生长数据！"_s;
-        QTest::newRow("unknown kind") << u"蘑菇"_s << 1 << u"5"_s << u"20"_s << u"自己"_s
-                                      << u"所选种类没有这个季别或阶段的生长数据！"_s;
-        QTest::newRow("result after year 9999") << grape << 1 << u"2147483647"_s << u"0"_s
-                                                << u"自己"_s << u"计算结果超出可显示的日期范围！"_s;
-        QTest::newRow("result before year 1") << grape << 1 << u"-2147483648"_s << u"0"_s
-                                              << u"自己"_s << u"计算结果超出可显示的日期范围！"_s;
+                                << u"请输入玩家标记"_s << StealField::Tag;
+        QTest::newRow("no row for that season")
+            << u"苹果"_s << 3 << u"5"_s << u"20"_s << u"自己"_s
+            << u"所选种类没有这个季别或阶段的生长数据！"_s << StealField::Stage;
+        QTest::newRow("unknown kind")
+            << u"蘑菇"_s << 1 << u"5"_s << u"20"_s << u"自己"_s
+            << u"所选种类没有这个季别或阶段的生长数据！"_s << StealField::Stage;
+        QTest::newRow("result after year 9999")
+            << grape << 1 << u"2147483647"_s << u"0"_s << u"自己"_s
+            << u"计算结果超出可显示的日期范围！"_s << StealField::Hours;
+        QTest::newRow("result before year 1")
+            << grape << 1 << u"-2147483648"_s << u"0"_s << u"自己"_s
+            << u"计算结果超出可显示的日期范围！"_s << StealField::Hours;
     }
     void checks() {
         QFETCH(QString, kind);
@@ -74,10 +81,12 @@ private slots:
         QFETCH(QString, minutes);
         QFETCH(QString, tag);
         QFETCH(QString, message);
+        QFETCH(StealField, field);
 
         const StealOutcome outcome =
             computeStealTime({kind, season, 1, hours, minutes, tag, morning});
         QCOMPARE(outcome.message, message);
+        QCOMPARE(outcome.field, field);
         QVERIFY(!outcome.result);
     }
 
@@ -140,6 +149,7 @@ private slots:
         const StealOutcome outcome = computeStealTime(in);
         QCOMPARE(outcome.message, QString());
         QVERIFY(outcome.result);
+        QCOMPARE(outcome.result->kind, in.kind);
         QCOMPARE(outcome.result->ripening, ripening);
         QCOMPARE(outcome.result->line1, line1);
         QCOMPARE(outcome.result->line2, line2);

@@ -1,15 +1,16 @@
+#include "ProgramRun.h"
 #include "store/Database.h"
 #include "store/FriendList.h"
 #include "store/StealList.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace tendrilo;
+using namespace tendrilo::test;
 
 class TestStoreCli : public QObject {
     Q_OBJECT
@@ -21,13 +22,11 @@ private:
     QString m_err;
 
     void run(const QStringList& arguments, const QString& database) {
-        QProcess process;
-        process.start(qEnvironmentVariable("TENDRILO_BINARY"),
-                      QStringList{"--database", database} + arguments);
-        QVERIFY(process.waitForFinished(30000));
-        m_exitCode = process.exitCode();
-        m_out = QString::fromUtf8(process.readAllStandardOutput());
-        m_err = QString::fromUtf8(process.readAllStandardError());
+        const ProgramRun run = runTendrilo(QStringList{"--database", database} + arguments);
+        QVERIFY2(run.ended, qPrintable(run.error));
+        m_exitCode = run.exitCode;
+        m_out = run.out;
+        m_err = run.error;
     }
     QString database() const { return m_dir.filePath(QStringLiteral("dbtou.db")); }
 
@@ -88,9 +87,9 @@ private slots:
         QVERIFY2(m_out.startsWith(QStringLiteral("1\t%1\t草莓\t").arg(shown)), qPrintable(m_out));
         QCOMPARE(m_out.count(u'\n'), 1);
 
-        const Database store(database);
+        Database store(database);
         QCOMPARE(StealList(store).storeRows().at(0).playerid, tag);
-        QCOMPARE(FriendList(store).open().rows->at(0).player, tag);
+        QCOMPARE(FriendList(store).all().rows->at(0).player, tag);
     }
 
     // Every field printed is escaped: a ripening another tool stored as text no program could
@@ -101,7 +100,7 @@ private slots:
         QCOMPARE(m_exitCode, 0);
         QCOMPARE(m_out.section('\n', 0, 0), QStringLiteral("1\ta\\u202eb\\u2066c\\u2069d\\u202ae"));
         {
-            const Database store(database);
+            Database store(database);
             store.run(QStringLiteral("insert into tqls (playerid,gsname,tqtime,alltime) "
                                      "values('x\u202d','鸡',char(27)||'[2J'||char(10)||'y',5)"));
         }
@@ -136,7 +135,7 @@ private slots:
         run({"friends"}, database);
         QCOMPARE(m_exitCode, 0);
         {
-            const Database store(database);
+            Database store(database);
             QVERIFY(QSqlQuery(store.connection()).exec(QStringLiteral("DROP TABLE player")));
         }
         run({"friends", "--add", "甲"}, database);

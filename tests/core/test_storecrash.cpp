@@ -27,12 +27,12 @@ QString describe(const ListRow& row) {
 // The child: refresh and prune the list until it is killed. Every row lies ahead of "now", so
 // pruning drops nothing and every row must survive every kill.
 int rebuildForever(const QString& path) {
-    const Database database(path);
+    Database database(path);
     if (!database.isOpen()) {
         QTextStream(stderr) << database.openError() << Qt::endl;
         return 1;
     }
-    const StealList list(database);
+    StealList list(database);
     QTextStream out(stdout);
     for (qint64 round = 0;; ++round) {
         const QDateTime now = base.addSecs(-3600 - round % 600);
@@ -53,8 +53,8 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("dbtou.db"));
         QStringList expected;
         {
-            const Database database(path);
-            const StealList list(database);
+            Database database(path);
+            StealList list(database);
             for (int i = 0; i < rowCount; ++i) {
                 list.addFromStealTime(QStringLiteral("玩家'%1").arg(i),
                                       i % 2 ? QStringLiteral("草莓") : QStringLiteral("鸡"),
@@ -80,7 +80,7 @@ private slots:
             if (QFileInfo(path + QStringLiteral("-journal")).size() > 0)
                 ++midTransaction;
 
-            const Database database(path);
+            Database database(path);
             QVERIFY2(database.isOpen(), qPrintable(database.openError()));
             const std::vector<ListRow> rows = StealList(database).storeRows();
             QStringList found;

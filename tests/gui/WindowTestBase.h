@@ -21,6 +21,19 @@ namespace tendrilo::test {
 // For tests of the whole window: a main window over a database file of its own, a fake clock,
 // fake dialogs and an alarm that plays and shows nothing, made afresh for each test function.
 class WindowTestBase : public QObject {
+    Q_OBJECT
+
+protected slots:
+    // After each test function (a test's own cleanup() ends with this one): the window goes,
+    // and the test fails when an answer was queued that no box asked for, or an error box was
+    // shown that the test did not take as expected (by clearing the dialogs).
+    void cleanup() {
+        m_window.reset();
+        QVERIFY2(m_dialogs.allUsed(), "a queued answer was never asked for");
+        const QStringList errors = m_dialogs.texts(QStringLiteral("error"));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+    }
+
 protected:
     FakeClock m_clock;
     FakeDialogs m_dialogs;
@@ -33,7 +46,7 @@ protected:
 
     // 1 March 2024 09:15:30, no boxes shown, an empty database that `seed` may fill before the
     // window is built.
-    void openWindow(const std::function<void(const Database&)>& seed = {}) {
+    void openWindow(const std::function<void(Database&)>& seed = {}) {
         m_clock.set(QDateTime(QDate(2024, 3, 1), QTime(9, 15, 30)));
         m_dialogs.clear();
         m_window.reset();

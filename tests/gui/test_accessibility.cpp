@@ -105,7 +105,7 @@ private slots:
     }
 
     void init() {
-        openWindow([](const Database& database) {
+        openWindow([](Database& database) {
             FriendList(database).add(QStringLiteral("amy"));
             StealList(database).addFromStealTime(QStringLiteral("小明"), QStringLiteral("草莓"),
                                                  QDateTime(QDate(2024, 2, 1), QTime(8, 0)));
@@ -116,7 +116,7 @@ private slots:
     }
 
     void cleanup() {
-        m_window.reset();
+        WindowTestBase::cleanup();
         QVERIFY(m_dialogs.shown().isEmpty());
     }
 

@@ -6,6 +6,7 @@
 #include "alarm/AlarmPlanner.h"
 #include "alarm/AlarmPopup.h"
 #include "alarm/AlarmTab.h"
+#include "alarm/PopupNotifier.h"
 #include "common/UserSettings.h"
 #include "store/StealList.h"
 

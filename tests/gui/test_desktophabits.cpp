@@ -5,6 +5,7 @@
 #include "app/ProgramFont.h"
 #include "app/SingleInstance.h"
 #include "common/Language.h"
+#include "common/UserSettings.h"
 #include "store/StealList.h"
 
 #include <QAction>
@@ -47,7 +48,7 @@ private:
         QTest::keyClick(widget, Qt::Key(key), modifiers);
     }
     void seedTwoRows() {
-        const StealList list(*m_database);
+        StealList list(*m_database);
         list.addFromStealTime(QStringLiteral("amy"), QStringLiteral("草莓"),
                               m_clock.now().addSecs(7200));
         list.addFromStealTime(QStringLiteral("bob"), QStringLiteral("葡萄"),
@@ -94,7 +95,7 @@ private slots:
     }
     void init() { openWindow(); }
     void cleanup() {
-        m_window.reset();
+        WindowTestBase::cleanup();
         useLanguage(Language::Chinese);
         QFile::remove(Autostart::entryPath());
     }
@@ -295,6 +296,7 @@ private slots:
         QVERIFY(!box->isChecked());
         QCOMPARE(m_dialogs.texts(QStringLiteral("error")).size(), 1);
         QVERIFY(m_dialogs.texts(QStringLiteral("error")).first().contains(Autostart::entryPath()));
+        m_dialogs.clear();
         QVERIFY(QDir(Autostart::entryPath()).removeRecursively());
     }
 
@@ -403,7 +405,7 @@ private slots:
               QStringLiteral("偷取顺序表"), QStringLiteral("闹钟设置"),
               QStringLiteral("登录时自动启动"), QStringLiteral("tendrilo forecast"),
               QDir::toNativeSeparators(m_database->path()), Autostart::entryPath(),
-              m_config.filePath(QStringLiteral("Tendrilo/Tendrilo.conf"))})
+              UserSettings::filePath()})
             QVERIFY2(page.contains(part), qPrintable(part));
         // Once more: the same window comes forward.
         help->hide();
@@ -421,8 +423,7 @@ private slots:
         const QString page =
             helpWindow()->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"))->toPlainText();
         QStringList parts{QDir::toNativeSeparators(m_database->path()), Autostart::entryPath(),
-                          m_config.filePath(QStringLiteral("Tendrilo/Tendrilo.conf")),
-                          QStringLiteral("tendrilo forecast")};
+                          UserSettings::filePath(), QStringLiteral("tendrilo forecast")};
         for (int tab = 2; tab < tabs()->count(); ++tab)
             parts << tabs()->tabText(tab);
         for (const char* menu : {"ModeMenu", "N3", "N5"})

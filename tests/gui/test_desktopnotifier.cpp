@@ -1,6 +1,6 @@
 #include "WindowTestBase.h"
-#include "alarm/AlarmPopup.h"
 #include "alarm/DesktopNotifier.h"
+#include "alarm/PopupNotifier.h"
 #include "alarm/ResumeWatcher.h"
 #include "store/StealList.h"
 
@@ -185,7 +185,7 @@ private slots:
     // The system bus tells of a resume from suspend: an alarm whose moment passed meanwhile
     // rings then, not at its next look at the clock.
     void resumeFromSuspendRings() {
-        openWindow([](const Database& database) {
+        openWindow([](Database& database) {
             StealList(database).addFromStealTime(QStringLiteral("阿青"), QStringLiteral("草莓"),
                                                  QDateTime(QDate(2024, 3, 1), QTime(9, 25, 30)));
         });

@@ -23,7 +23,7 @@ private slots:
     void exportSaysSoBeforeTheDialog() {
         QVERIFY2(missingWriters().has_value(), "the writer module is beside the test");
         QTemporaryDir dir;
-        const Database database(dir.filePath(QStringLiteral("dbtou.db")));
+        Database database(dir.filePath(QStringLiteral("dbtou.db")));
         FakeClock clock;
         StealList(database).addFromStealTime(QStringLiteral("老王"), QStringLiteral("草莓"),
                                              clock.now().addSecs(600));

@@ -48,7 +48,7 @@ private:
         child<QLineEdit>(QStringLiteral("Edit7"))->setText(QStringLiteral("5"));
         child<QLineEdit>(QStringLiteral("Edit8"))->setText(QStringLiteral("20"));
     }
-    const std::optional<StealTimeTab::Result>& stealResult() {
+    const std::optional<StealResult>& stealResult() {
         return child<StealTimeTab>(QStringLiteral("TabSheet2"))->lastResult();
     }
 
@@ -56,14 +56,13 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China)); }
 
     void init() {
-        openWindow(
-            [](const Database& database) { FriendList(database).add(QStringLiteral("amy")); });
+        openWindow([](Database& database) { FriendList(database).add(QStringLiteral("amy")); });
         m_window->show();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     }
 
     void cleanup() {
-        m_window.reset();
+        WindowTestBase::cleanup();
         QVERIFY(m_dialogs.shown().isEmpty());
     }
 

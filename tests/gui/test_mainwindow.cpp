@@ -120,10 +120,9 @@ private slots:
     void init() { openWindow(); }
 
     void cleanup() {
-        m_window.reset();
+        WindowTestBase::cleanup();
         for (NoticeWindow* notice : openNotices())
             notice->close();
-        QVERIFY(m_dialogs.texts(QStringLiteral("error")).isEmpty());
     }
 
     void frame() {
@@ -417,7 +416,7 @@ private slots:
     // The tray and the status bar tell the alarm's state with the window hidden and the alarm
     // tab never built; the tray's menu turns it on and off and snoozes a ring.
     void alarmStateOutsideItsTab() {
-        openWindow([](const Database& database) {
+        openWindow([](Database& database) {
             StealList(database).addFromStealTime(QStringLiteral("阿青"), QStringLiteral("草莓"),
                                                  QDateTime(QDate(2024, 3, 1), QTime(9, 20, 30)));
         });

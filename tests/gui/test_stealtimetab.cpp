@@ -65,36 +65,38 @@ private slots:
         QVERIFY(m_dialogs.shown().isEmpty());
     }
 
+    // Only a missing tag takes the user to its box.
     void checksInOrder_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("hours");
         QTest::addColumn<QString>("minutes");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("toTag");
         QTest::newRow("no kind") << QString() << ""
                                  << ""
                                  << ""
-                                 << "先选择好目标植物";
+                                 << "先选择好目标植物" << false;
         QTest::newRow("both boxes empty") << "葡萄"
                                           << ""
                                           << ""
                                           << ""
-                                          << "小时数为0时请输入0！";
+                                          << "小时数为0时请输入0！" << false;
         QTest::newRow("minutes empty") << "葡萄"
                                        << "5"
                                        << ""
                                        << ""
-                                       << "分钟数为0时请输入0！";
+                                       << "分钟数为0时请输入0！" << false;
         QTest::newRow("61 minutes, no tag") << "葡萄"
                                             << "5"
                                             << "61"
                                             << ""
-                                            << "分钟数不能大于60！";
+                                            << "分钟数不能大于60！" << false;
         QTest::newRow("no tag") << "葡萄"
                                 << "5"
                                 << "60"
                                 << ""
-                                << "请输入玩家标记";
+                                << "请输入玩家标记" << true;
     }
 
     void checksInOrder() {
@@ -103,11 +105,17 @@ private slots:
         QFETCH(QString, minutes);
         QFETCH(QString, tag);
         QFETCH(QString, message);
+        QFETCH(bool, toTag);
+        m_tab->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
         if (!kind.isEmpty())
             pickKind(kind);
         fill(hours, minutes, tag);
-        compute();
+        auto* button = child<QPushButton>(QStringLiteral("Button5"));
+        button->setFocus();
+        button->click();
         QCOMPARE(label(QStringLiteral("Label27"))->text(), message);
+        QCOMPARE(child<QComboBox>(QStringLiteral("ComboBox3"))->hasFocus(), toTag);
         QVERIFY(label(QStringLiteral("Label22"))->text().isEmpty());
         QVERIFY(!addButton()->isEnabled());
         QVERIFY(!m_tab->lastResult());

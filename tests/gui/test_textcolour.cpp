@@ -46,7 +46,10 @@ class TestTextColour : public WindowTestBase {
     }
 
 private slots:
-    void cleanup() { QApplication::setPalette(QPalette()); }
+    void cleanup() {
+        WindowTestBase::cleanup();
+        QApplication::setPalette(QPalette());
+    }
 
     void contrastRatio_data() {
         QTest::addColumn<QColor>("first");

@@ -69,8 +69,8 @@ public:
                 checkCells(grid);
             else if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget))
                 checkBoxText(spin, spin->text(), *spin->findChild<QLineEdit*>());
-            else if (const auto* box = qobject_cast<const QLineEdit*>(widget))
-                checkLineEdit(box);
+            else if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+                checkLineEdit(edit);
         }
         checkOverlaps(root);
     }
@@ -359,10 +359,10 @@ private:
         }
     }
 
-    void seedRows(const Database& database) {
-        const FriendList friends(database);
+    void seedRows(Database& database) {
+        FriendList friends(database);
         friends.add(QStringLiteral("amy"));
-        const StealList list(database);
+        StealList list(database);
         const QDateTime now = m_clock.now();
         list.addFromStealTime(QStringLiteral("amy"), QStringLiteral("葡萄"), now.addSecs(19200));
         list.addFromStealTime(QStringLiteral("自己"), QStringLiteral("南瓜"), now.addSecs(-1800));
@@ -394,7 +394,7 @@ private slots:
         useProgramFont();
     }
     void cleanup() {
-        m_window.reset();
+        WindowTestBase::cleanup();
         useLanguage(Language::Chinese);
         QApplication::setStyle(QStringLiteral("Fusion"));
         QApplication::setFont(m_desktopFont);
@@ -430,7 +430,7 @@ private slots:
         useProgramFont();
         useLanguage(language);
         m_checker = FitChecker();
-        openWindow([this](const Database& database) { seedRows(database); });
+        openWindow([this](Database& database) { seedRows(database); });
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         auto* tabs = child<QTabWidget>(QStringLiteral("PageControl1"));

@@ -12,6 +12,7 @@
 #include "alarm/AlarmPlanner.h"
 #include "alarm/AlarmPopup.h"
 #include "alarm/LazySoundPlayer.h"
+#include "alarm/PopupNotifier.h"
 #include "app/MainWindow.h"
 #include "app/NoticeWindow.h"
 #include "app/ProgramFont.h"
@@ -89,11 +90,11 @@ void save(QWidget* widget, const QDir& folder, const QString& name) {
     QTextStream(stdout) << path << '\n';
 }
 
-void addSampleRows(const Database& database, const Clock& clock) {
-    const FriendList friends(database);
+void addSampleRows(Database& database, const Clock& clock) {
+    FriendList friends(database);
     for (const char* tag : {"阿明", "小红", "老王"})
         friends.add(QString::fromUtf8(tag));
-    const StealList list(database);
+    StealList list(database);
     const QDateTime now = clock.now();
     struct Sample {
         const char* tag;
@@ -132,7 +133,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir data;
     const FixedClock clock;
     PrintingDialogs dialogs;
-    const Database database(data.filePath(QStringLiteral("dbtou.db")));
+    Database database(data.filePath(QStringLiteral("dbtou.db")));
     addSampleRows(database, clock);
 
     // The alarm stays off: the pictures show its tab, never a ring.
