@@ -22,18 +22,6 @@
 </context>
 <context>
     <name>AlarmPlanner</name>
-    <message>
-        <source>下次提示将在 %1 天 %2 小时 %3 分 %4 秒后 </source>
-        <translation>Next alert in %1 d %2 h %3 min %4 s</translation>
-    </message>
-    <message>
-        <source> %1秒钟后，有好友的果实要成熟了！  </source>
-        <translation> Ripening in %1 s:  </translation>
-    </message>
-    <message>
-        <source> 有好友的果实已经成熟了！  </source>
-        <translation> Ripe now:  </translation>
-    </message>
     <message numerus="yes">
         <source>还有 %n 条</source>
         <translation>
@@ -46,16 +34,24 @@
         <translation>%1 (ripe)</translation>
     </message>
     <message>
-        <source>下次提示将在 0 天 %1 小时 %2 分 %3 秒后 </source>
-        <translation>Next alert in %1 h %2 min %3 s</translation>
+        <source>下次提示将在 %1后</source>
+        <translation>Next alert in %1</translation>
     </message>
     <message>
-        <source>下次提示将在 0 天 0 小时 %1 分 %2 秒后 </source>
-        <translation>Next alert in %1 min %2 s</translation>
+        <source>下次提示将在 %1后：%2</source>
+        <translation>Next alert in %1: %2</translation>
     </message>
     <message>
-        <source>下次提示将在 0 天 0 小时 0 分 %1 秒后 </source>
-        <translation>Next alert in %1 s</translation>
+        <source>再次提醒</source>
+        <translation>snoozed reminder</translation>
+    </message>
+    <message>
+        <source> %1后成熟：  </source>
+        <translation> Ripening in %1:  </translation>
+    </message>
+    <message>
+        <source> 已经成熟：  </source>
+        <translation> Ripe now:  </translation>
     </message>
 </context>
 <context>
@@ -502,6 +498,10 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
         <source>%1 是文件夹，请给出要写入的文件名</source>
         <translation>%1 is a folder; give the name of the file to write</translation>
     </message>
+    <message>
+        <source>按顺序列出 steal --stage 认得的阶段名称，一行一个：第 N 行是阶段 N</source>
+        <translation>List the stage names that steal --stage takes, one per line, in order: line N is stage N</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -587,6 +587,58 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     <message>
         <source>链接：%1</source>
         <translation>Link: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Duration</name>
+    <message>
+        <source>%1天</source>
+        <translation>%1 d</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n天</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1小时</source>
+        <translation>%1 h</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n小时</source>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1分</source>
+        <translation>%1 min</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n分钟</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n秒</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>two units of a duration</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1341,23 +1393,6 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
         <translation>No rows have expired.</translation>
     </message>
     <message>
-        <source>%1天</source>
-        <translation>%1 d</translation>
-    </message>
-    <message>
-        <source>%1小时</source>
-        <translation>%1 h</translation>
-    </message>
-    <message>
-        <source>%1分</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>%1%2</source>
-        <comment>two units of a time left</comment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>已过 %1</source>
         <translation>%1 ago</translation>
     </message>
@@ -1367,6 +1402,14 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
             <numerusform>Delete %n expired row?</numerusform>
             <numerusform>Delete %n expired rows?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>自己的 %1（%2）</source>
+        <translation>your %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 的 %2（%3）</source>
+        <translation>%1&apos;s %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -1575,13 +1618,6 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     </message>
 </context>
 <context>
-    <name>WebPage</name>
-    <message>
-        <source>无法打开网页 %1：没有找到可以打开它的浏览器</source>
-        <translation>Cannot open the page %1: no browser was found to open it</translation>
-    </message>
-</context>
-<context>
     <name>UndoStep</name>
     <message>
         <source>撤销</source>
@@ -1590,6 +1626,13 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     <message>
         <source>重做</source>
         <translation>Redo</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>无法打开网页 %1：没有找到可以打开它的浏览器</source>
+        <translation>Cannot open the page %1: no browser was found to open it</translation>
     </message>
 </context>
 <context>
@@ -1876,10 +1919,6 @@ tendrilo COMMAND --help shows that command&apos;s usage and options; man tendril
     <message>
         <source>下次提醒 %1：%2</source>
         <translation>Next alarm %1: %2</translation>
-    </message>
-    <message>
-        <source>下次提醒 %1：再次提醒</source>
-        <translation>Next alarm %1: snoozed reminder</translation>
     </message>
     <message>
         <source>闹钟已开启</source>

@@ -265,9 +265,12 @@ void AlarmClock::update() {
         return;
     }
     schedule(now);
-    if (m_alarmInstant.isValid())
-        emit statusChanged(countdownText(secondsUntil(m_alarmInstant, now)), news);
-    else if (!noTarget.isEmpty())
+    if (m_alarmInstant.isValid()) {
+        const std::optional<NextRing> next = nextRing();
+        emit statusChanged(countdownText(secondsUntil(m_alarmInstant, now),
+                                         next ? ringTargetText(next->row, now) : QString()),
+                           news);
+    } else if (!noTarget.isEmpty())
         emit statusChanged(noTarget, true);
     emit planChanged();
     if (due)
@@ -391,7 +394,7 @@ bool AlarmClock::gather(const QDateTime& until) {
 
 void AlarmClock::ring(const QDateTime& now) {
     m_sound->play(m_soundFile);
-    const QString text = alarmText(m_warningText, m_shown, now);
+    const QString text = alarmText(m_warningSeconds, m_shown, now);
     const QStringList lines = alarmLines(m_shown, now);
     qCInfo(lcTendrilo).noquote() << "alarm rings, rows:" << m_shown.size();
     emit rang((QStringList(text.trimmed()) + lines).join(QLatin1Char('\n')));

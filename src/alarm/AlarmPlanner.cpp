@@ -60,51 +60,34 @@ qint64 msUntilNextCount(const QDateTime& instant, const QDateTime& now) {
     return partial > 0 ? partial : partial + 1000;
 }
 
-QString countdownText(qint64 seconds) {
-    // A ring that came late is up until it is answered: the count stays at zero meanwhile.
-    seconds = std::max<qint64>(seconds, 0);
-    const qint64 totalMinutes = seconds / 60;
-    const qint64 totalHours = totalMinutes / 60;
-    // The Chinese names every part; each leading zero part has its own text so that another
-    // language may leave it out ("in 53 s").
-    if (totalHours >= 24)
-        return QCoreApplication::translate("AlarmPlanner",
-                                           "下次提示将在 %1 天 %2 小时 %3 分 %4 秒后 ")
-            .arg(totalHours / 24)
-            .arg(totalHours % 24)
-            .arg(totalMinutes % 60)
-            .arg(seconds % 60);
-    if (totalHours > 0)
-        return QCoreApplication::translate("AlarmPlanner",
-                                           "下次提示将在 0 天 %1 小时 %2 分 %3 秒后 ")
-            .arg(totalHours)
-            .arg(totalMinutes % 60)
-            .arg(seconds % 60);
-    if (totalMinutes > 0)
-        return QCoreApplication::translate("AlarmPlanner",
-                                           "下次提示将在 0 天 0 小时 %1 分 %2 秒后 ")
-            .arg(totalMinutes)
-            .arg(seconds % 60);
-    return QCoreApplication::translate("AlarmPlanner", "下次提示将在 0 天 0 小时 0 分 %1 秒后 ")
-        .arg(seconds);
+QString countdownText(qint64 seconds, const QString& target) {
+    const QString count = durationText(seconds, DurationStyle::Short);
+    if (target.isEmpty())
+        return QCoreApplication::translate("AlarmPlanner", "下次提示将在 %1后").arg(count);
+    return QCoreApplication::translate("AlarmPlanner", "下次提示将在 %1后：%2").arg(count, target);
 }
 
-QString popupText(const QString& warningText) {
-    // The seconds are shown as typed, leading zeros and all. English writes them "s": the
-    // pop-up has no room for "seconds" beside a number of three digits.
-    return QCoreApplication::translate("AlarmPlanner", " %1秒钟后，有好友的果实要成熟了！  ")
-        .arg(warningText);
+QString ringTargetText(const std::optional<ListRow>& row, const QDateTime& now) {
+    if (!row)
+        return QCoreApplication::translate("AlarmPlanner", "再次提醒");
+    return rowPhrase(*row, timeOrDateTimeText(row->tqtime.toLocalTime(), now.toLocalTime()));
+}
+
+QString popupText(qint64 seconds) {
+    return QCoreApplication::translate("AlarmPlanner", " %1后成熟：  ")
+        .arg(durationText(seconds, DurationStyle::Words));
 }
 
 bool isRipeAt(const ListRow& row, const QDateTime& now) {
     return secondsUntil(row.tqtime, now) < 0;
 }
 
-QString alarmText(const QString& warningText, const std::vector<ListRow>& rows,
-                  const QDateTime& now) {
-    if (!rows.empty() && isRipeAt(rows.front(), now))
-        return QCoreApplication::translate("AlarmPlanner", " 有好友的果实已经成熟了！  ");
-    return popupText(warningText);
+QString alarmText(qint32 warningSeconds, const std::vector<ListRow>& rows, const QDateTime& now) {
+    const qint64 left = rows.empty() ? warningSeconds : secondsUntil(rows.front().tqtime, now);
+    // A ring on the ripening itself (warning 0) has nothing left to count.
+    if (left <= 0)
+        return QCoreApplication::translate("AlarmPlanner", " 已经成熟：  ");
+    return popupText(left);
 }
 
 namespace {

@@ -53,21 +53,25 @@ qint64 secondsUntil(const QDateTime& instant, const QDateTime& now);
 // moments change the shown count on time and land on the instant itself.
 qint64 msUntilNextCount(const QDateTime& instant, const QDateTime& now);
 
-// "下次提示将在 d 天 h 小时 m 分 s 秒后 ", every part truncated towards zero, so a negative
-// count gives negative parts.
-QString countdownText(qint64 seconds);
+// "下次提示将在 2小时5分3秒后", then, unless `target` is empty, what rings then: "…后：小红 的
+// 葡萄（14:35:30）". Parts that are zero are left out; a late ring is up until it is answered,
+// and a count below zero meanwhile reads as zero.
+QString countdownText(qint64 seconds, const QString& target = {});
 
-// The pop-up's text, with the warning seconds exactly as typed.
-QString popupText(const QString& warningText);
+// What the next ring names, seen at `now`: the row, its ripening with the date when it is not
+// on the day of `now`; a snoozed message again for no row.
+QString ringTargetText(const std::optional<ListRow>& row, const QDateTime& now);
 
-// Whether `row` had ripened a whole second or more before `now`: a ring that late says so
-// instead of counting seconds to it.
+// The pop-up's text for a ring `seconds` before the first row ripens: "2分钟后成熟：".
+QString popupText(qint64 seconds);
+
+// Whether `row` had ripened a whole second or more before `now`: its line in a ring says so.
 bool isRipeAt(const ListRow& row, const QDateTime& now);
 
-// The message of a ring at `now` that names `rows` (earliest first): popupText() while the
-// first of them is still to ripen, a message that they are ripe once it is.
-QString alarmText(const QString& warningText, const std::vector<ListRow>& rows,
-                  const QDateTime& now);
+// The message of a ring at `now` that names `rows` (earliest first): popupText() of the time
+// left until the first of them ripens, of the warning when there is none; a message that they
+// are ripe once the first one is.
+QString alarmText(qint32 warningSeconds, const std::vector<ListRow>& rows, const QDateTime& now);
 
 // One line per row, "小红　葡萄　14:35:30" (with the date before the time when `withDate`), at
 // most MaxRipeningLines of them and then "还有 N 条" for the rest.

@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "alarm/AlarmClock.h"
+#include "alarm/AlarmPlanner.h"
 #include "alarm/AlarmTab.h"
 #include "alarm/DesktopNotifier.h"
 #include "app/AboutTab.h"
@@ -425,16 +426,10 @@ void MainWindow::showAlarmState() {
     if (!m_alarm.isArmed()) {
         tip << tr("闹钟已关闭");
     } else if (const std::optional<AlarmClock::NextRing> ring = m_alarm.nextRing()) {
-        const QDateTime moment = ring->moment.toLocalTime();
-        const QString when = moment.date() == m_clock.now().date()
-                                 ? moment.time().toString(QStringLiteral("HH:mm:ss"))
-                                 : dateTimeText(moment);
+        const QDateTime now = m_clock.now();
+        const QString when = timeOrDateTimeText(ring->moment.toLocalTime(), now.toLocalTime());
         next = tr("下次提醒 %1").arg(when);
-        nextInFull =
-            ring->row
-                ? tr("下次提醒 %1：%2")
-                      .arg(when, rowLine(*ring->row, dateTimeText(ring->row->tqtime.toLocalTime())))
-                : tr("下次提醒 %1：再次提醒").arg(when);
+        nextInFull = tr("下次提醒 %1：%2").arg(when, ringTargetText(ring->row, now));
         tip << tr("闹钟已开启") << nextInFull;
     } else {
         tip << tr("闹钟已开启，暂无要提醒的记录");

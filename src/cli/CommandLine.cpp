@@ -48,6 +48,12 @@ const char* const whenText = QT_TRANSLATE_NOOP(
     "CommandLine", "WHEN 的格式为 \"YYYY-MM-DD HH:MM:SS\"（本地时间，年份 0001 至 9999，"
                    "小时 00 至 23，分和秒 00 至 59）。");
 
+// The KIND of steal and stages.
+const char* const stealKindText =
+    QT_TRANSLATE_NOOP("CommandLine", "作物或动物的名称，有空格时请加引号；"
+                                     "tendrilo kinds --steal 列出作物，"
+                                     "tendrilo kinds --pasture 列出动物");
+
 const QList<CommandSpec>& commands() {
     static const QList<CommandSpec> table{
         {QStringLiteral("forecast"),
@@ -72,10 +78,7 @@ const QList<CommandSpec>& commands() {
          QT_TRANSLATE_NOOP(
              "CommandLine",
              "偷取时间计算：从好友农场上看到的阶段和剩余时间，算出作物何时成熟（动物何时生产）"),
-         {{QStringLiteral("KIND"),
-           QT_TRANSLATE_NOOP("CommandLine", "作物或动物的名称，有空格时请加引号；"
-                                            "tendrilo kinds --steal 列出作物，"
-                                            "tendrilo kinds --pasture 列出动物")}},
+         {{QStringLiteral("KIND"), stealKindText}},
          {{QStringLiteral("season"), QStringLiteral("N"),
            QT_TRANSLATE_NOOP("CommandLine", "作物的季别，1 至 5，默认为 1；动物不分季别")},
           {QStringLiteral("stage"), QStringLiteral("P"),
@@ -148,6 +151,14 @@ const QList<CommandSpec>& commands() {
           {QStringLiteral("pasture"),
            {},
            QT_TRANSLATE_NOOP("CommandLine", "列出牧场动物（forecast --pasture 与 steal 都用）")}},
+         {}},
+        {QStringLiteral("stages"),
+         runStages,
+         QStringLiteral("stages KIND"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "按顺序列出 steal --stage 认得的阶段名称，一行一个：第 N 行是阶段 N"),
+         {{QStringLiteral("KIND"), stealKindText}},
+         {},
          {}},
         {QStringLiteral("help"),
          runHelp,

@@ -25,6 +25,7 @@ struct Context {
 int runForecast(Context& context);
 int runSteal(Context& context);
 int runKinds(Context& context);
+int runStages(Context& context);
 int runList(Context& context);
 int runFriends(Context& context);
 int runExport(Context& context);

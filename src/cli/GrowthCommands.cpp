@@ -88,6 +88,16 @@ int stagePosition(const Arguments& args, const GrowthStageKind& kind) {
         CommandLine::tr("%1 的阶段：%2").arg(kindDisplayName(kind.name), numberedStages(captions)));
 }
 
+// The kind of the steal-time tab that the user typed: a crop or an animal. Throws Error.
+const GrowthStageKind& stealKind(const QString& typed) {
+    const GrowthStageKind* kind = findGrowthStageKind(kindFromUserText(typed).value_or(QString()));
+    if (!kind)
+        throw unknownKind(typed, StealTimeFarmKinds() + PastureKinds(),
+                          CommandLine::tr("tendrilo kinds --steal 列出全部作物，"
+                                          "tendrilo kinds --pasture 列出全部动物。"));
+    return *kind;
+}
+
 } // namespace
 
 int runForecast(Context& context) {
@@ -136,16 +146,12 @@ StealInput stealInputFromArguments(Context& context) {
     // An empty kind is the empty picker, which the calculation's own checks report.
     if (typed.isEmpty())
         return input;
-    input.kind = kindFromUserText(typed).value_or(QString());
-    const GrowthStageKind* kind = findGrowthStageKind(input.kind);
-    if (!kind)
-        throw unknownKind(typed, StealTimeFarmKinds() + PastureKinds(),
-                          CommandLine::tr("tendrilo kinds --steal 列出全部作物，"
-                                          "tendrilo kinds --pasture 列出全部动物。"));
-    if (kind->mode == DataMode::Farm && (input.season < 1 || input.season > kind->seasons))
-        throw Error(CommandLine::tr("%1 只有 %n 季", nullptr, kind->seasons)
-                        .arg(kindDisplayName(kind->name)));
-    input.position = stagePosition(args, *kind);
+    const GrowthStageKind& kind = stealKind(typed);
+    input.kind = kind.name;
+    if (kind.mode == DataMode::Farm && (input.season < 1 || input.season > kind.seasons))
+        throw Error(CommandLine::tr("%1 只有 %n 季", nullptr, kind.seasons)
+                        .arg(kindDisplayName(kind.name)));
+    input.position = stagePosition(args, kind);
     return input;
 }
 
@@ -179,6 +185,12 @@ int runKinds(Context& context) {
                                        : FarmKinds();
     for (const QString& kind : kinds)
         context.out << kindDisplayName(kind) << '\n';
+    return 0;
+}
+
+int runStages(Context& context) {
+    for (const QString& caption : stageCaptions(stealKind(typedKind(context.args)).captions))
+        context.out << caption << '\n';
     return 0;
 }
 

@@ -1,8 +1,13 @@
 #include "common/DateTimeText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTimeZone>
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
 
 namespace tendrilo {
 
@@ -14,6 +19,28 @@ QString longTimeFormatWithoutZone(const QLocale& locale) {
     static const QRegularExpression zone(QStringLiteral("\\s*t+\\s*"));
     format.replace(zone, QStringLiteral(" "));
     return format.trimmed();
+}
+
+struct DurationPart {
+    qint64 seconds;
+    const char* shortText;
+    const char* words; // counted: "%n"
+};
+
+constexpr DurationPart durationParts[] = {
+    {24 * 3600, QT_TRANSLATE_NOOP("Duration", "%1天"), QT_TRANSLATE_N_NOOP("Duration", "%n天")},
+    {3600, QT_TRANSLATE_NOOP("Duration", "%1小时"), QT_TRANSLATE_N_NOOP("Duration", "%n小时")},
+    {60, QT_TRANSLATE_NOOP("Duration", "%1分"), QT_TRANSLATE_N_NOOP("Duration", "%n分钟")},
+    {1, QT_TRANSLATE_NOOP("Duration", "%1秒"), QT_TRANSLATE_N_NOOP("Duration", "%n秒")},
+};
+
+QString durationPartText(const DurationPart& part, qint64 count, DurationStyle style) {
+    if (style == DurationStyle::Short)
+        return QCoreApplication::translate("Duration", part.shortText).arg(count);
+    // Words are for durations a person reads as a sentence, up to the largest warning (a 32-bit
+    // count of seconds), whose every part is a count an int holds.
+    const int n = int(std::min<qint64>(count, std::numeric_limits<int>::max()));
+    return QCoreApplication::translate("Duration", part.words, nullptr, n);
 }
 
 } // namespace
@@ -35,6 +62,32 @@ QString timeFormat() {
 
 QString dateTimeText(const QDateTime& moment) {
     return DateTimeFormatter().text(moment);
+}
+
+QString timeOrDateTimeText(const QDateTime& moment, const QDateTime& now) {
+    return moment.date() == now.date() ? moment.time().toString(QStringLiteral("HH:mm:ss"))
+                                       : dateTimeText(moment);
+}
+
+QString durationText(qint64 seconds, DurationStyle style, DurationUnit smallest) {
+    const qsizetype partCount =
+        smallest == DurationUnit::Second ? std::size(durationParts) : std::size(durationParts) - 1;
+    QString text;
+    qint64 rest = std::max<qint64>(seconds, 0);
+    for (qsizetype index = 0; index < partCount; ++index) {
+        const DurationPart& part = durationParts[index];
+        const qint64 count = rest / part.seconds;
+        rest %= part.seconds;
+        const bool last = index == partCount - 1;
+        if (count == 0 && !(last && text.isEmpty()))
+            continue;
+        const QString partText = durationPartText(part, count, style);
+        text = text.isEmpty()
+                   ? partText
+                   : QCoreApplication::translate("Duration", "%1%2", "two units of a duration")
+                         .arg(text, partText);
+    }
+    return text;
 }
 
 DateTimeFormatter::DateTimeFormatter()

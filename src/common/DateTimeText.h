@@ -47,6 +47,22 @@ private:
     std::optional<std::vector<Piece>> m_timePieces;
 };
 
+// The moment's time of day when it falls on the date of `now` (both as given, local time for
+// the user), else its date-time text: what a time later today needs and a later day's lacks.
+QString timeOrDateTimeText(const QDateTime& moment, const QDateTime& now);
+
+// How a duration is written: with the units' short names ("2小时5分", "2 h 5 min"), or in words
+// ("2小时5分钟", "2 hours 5 minutes") where it is read as a sentence.
+enum class DurationStyle { Short, Words };
+// The smallest unit a duration is written in.
+enum class DurationUnit { Minute, Second };
+
+// The duration's days, hours, minutes and (down to `smallest`) seconds that are not zero,
+// largest first: "1天3小时5秒"; a duration under the smallest unit reads "0分" or "0秒". Every
+// part is taken towards zero from a count of `seconds` that is not negative.
+QString durationText(qint64 seconds, DurationStyle style,
+                     DurationUnit smallest = DurationUnit::Second);
+
 // The locale's short day name of the moment's date (zh_CN: 周六).
 QString weekdayText(const QDateTime& moment);
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 
@@ -188,26 +189,6 @@ QString idArray(const std::vector<qint64>& ids) {
     return array;
 }
 
-// "1天3小时5分": the units that are not zero, largest first; nothing but minutes when under an
-// hour.
-QString durationText(qint64 minutes) {
-    const qint64 days = minutes / (24 * 60);
-    const qint64 hours = minutes / 60 % 24;
-    const qint64 rest = minutes % 60;
-    QStringList parts;
-    if (days > 0)
-        parts.append(QCoreApplication::translate("StealList", "%1天").arg(days));
-    if (hours > 0)
-        parts.append(QCoreApplication::translate("StealList", "%1小时").arg(hours));
-    if (rest > 0 || parts.isEmpty())
-        parts.append(QCoreApplication::translate("StealList", "%1分").arg(rest));
-    QString text = parts.takeFirst();
-    for (const QString& part : parts)
-        text = QCoreApplication::translate("StealList", "%1%2", "two units of a time left")
-                   .arg(text, part);
-    return text;
-}
-
 } // namespace
 
 QString ripeningText(const ListRow& row, const DateTimeFormatter& formatter) {
@@ -219,10 +200,10 @@ qint64 minutesLeft(const QDateTime& ripening, const QDateTime& now) {
 }
 
 QString timeLeftText(const QDateTime& ripening, const QDateTime& now) {
-    if (now < ripening)
-        return durationText(minutesLeft(ripening, now));
-    return QCoreApplication::translate("StealList", "已过 %1")
-        .arg(durationText(-minutesLeft(ripening, now)));
+    const qint64 minutes = minutesLeft(ripening, now);
+    const QString text =
+        durationText(std::abs(minutes) * 60, DurationStyle::Short, DurationUnit::Minute);
+    return now < ripening ? text : QCoreApplication::translate("StealList", "已过 %1").arg(text);
 }
 
 QString ripeningText(const ListRow& row) {
@@ -239,6 +220,14 @@ QString rowLine(const ListRow& row, const QString& time) {
     // Full-width spaces, as Chinese text sets fields apart.
     return QCoreApplication::translate("StealList", "%1　%2　%3")
         .arg(tagDisplayName(row.playerid), kindDisplayName(row.gsname), time);
+}
+
+QString rowPhrase(const ListRow& row, const QString& time) {
+    const QString kind = kindDisplayName(row.gsname);
+    // "Me's" would not do: a row of one's own reads as one's own.
+    if (row.playerid == QString::fromUtf8(selfTag))
+        return QCoreApplication::translate("StealList", "自己的 %1（%2）").arg(kind, time);
+    return QCoreApplication::translate("StealList", "%1 的 %2（%3）").arg(row.playerid, kind, time);
 }
 
 StealList::StealList(const Database& database, ViewRows viewRows, RemovedRowsKept kept)

@@ -47,6 +47,8 @@ QString tagDisplayName(const QString& playerid);
 
 // The row as one line for a message: its tag, its kind and `time`, in the current language.
 QString rowLine(const ListRow& row, const QString& time);
+// The row as words in a sentence: "小红 的 葡萄（14:35:30）", one's own "自己的 葡萄（…）".
+QString rowPhrase(const ListRow& row, const QString& time);
 
 // What the list grid shows: nothing (Closed: after adding, clearing, or a pruning that dropped
 // every row), the rows in store order, or the rows sorted by remaining minutes (after a

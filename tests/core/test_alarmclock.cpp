@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,10 +80,10 @@ private:
     }
 
     qint64 shownCount() const {
-        // Only counts under one minute are read back: "... 0 分 s 秒后 ".
-        const qsizetype end = m_status.lastIndexOf(QStringLiteral(" 秒后"));
-        const qsizetype start = m_status.lastIndexOf(QStringLiteral("分 "), end) + 2;
-        return m_status.mid(start, end - start).toLongLong();
+        // Only counts under one minute are read back: "下次提示将在 s秒后：…"; -1 for others.
+        static const QRegularExpression seconds(QStringLiteral("^下次提示将在 (\\d+)秒后"));
+        const QRegularExpressionMatch match = seconds.match(m_status);
+        return match.hasMatch() ? match.captured(1).toLongLong() : -1;
     }
 
 private slots:
@@ -116,25 +117,25 @@ private slots:
         m_alarm->update();
         QCOMPARE(m_status, QString()); // the arming waits a second
         tickFor(2);
-        QCOMPARE(m_status, QStringLiteral("下次提示将在 0 天 0 小时 2 分 58 秒后 "));
+        QCOMPARE(m_status, QStringLiteral("下次提示将在 2分58秒后：阿青 的 草莓（09:20:30）"));
 
         tickFor(178); // the instant itself
-        QCOMPARE(m_shown.texts, QStringList{" 0120秒钟后，有好友的果实要成熟了！  "});
+        QCOMPARE(m_shown.texts, QStringList{" 2分钟后成熟：  "});
         QCOMPARE(m_shown.rows.at(0), QStringList{"阿青　草莓　09:20:30"});
         QCOMPARE(m_played, QStringList{soundFile});
         QCOMPARE(rang.size(), 1);
         QCOMPARE(rang.at(0).at(0).toString(),
-                 QStringLiteral("0120秒钟后，有好友的果实要成熟了！\n阿青　草莓　09:20:30"));
+                 QStringLiteral("2分钟后成熟：\n阿青　草莓　09:20:30"));
 
         // While the message is up, the count stays at zero and it never rings again.
         tickFor(61);
-        QCOMPARE(m_status, QStringLiteral("下次提示将在 0 天 0 小时 0 分 0 秒后 "));
+        QCOMPARE(m_status, QStringLiteral("下次提示将在 0秒后：阿青 的 草莓（09:20:30）"));
         QCOMPARE(m_shown.texts.size(), 1);
 
         // Closed: arming again a second later, on the row after the announced one.
         answer(AlarmNotifier::Answer::Closed);
         tickFor(1);
-        QCOMPARE(m_status, QStringLiteral("下次提示将在 0 天 0 小时 8 分 58 秒后 "));
+        QCOMPARE(m_status, QStringLiteral("下次提示将在 8分58秒后：阿青 的 草莓（09:30:30）"));
         QCOMPARE(m_shown.texts.size(), 1);
     }
 
@@ -147,7 +148,7 @@ private slots:
         QCOMPARE(m_status, QStringLiteral("记录全部过期，无法开启闹钟"));
         addRipening(400);
         tickFor(1);
-        QCOMPARE(m_status, QStringLiteral("下次提示将在 0 天 0 小时 4 分 39 秒后 "));
+        QCOMPARE(m_status, QStringLiteral("下次提示将在 4分39秒后：阿青 的 草莓（09:22:14）"));
     }
 
     // An empty list is not an expired one: the status says what to do.
@@ -156,13 +157,13 @@ private slots:
         QCOMPARE(m_status, QStringLiteral("偷取顺序表中没有记录，请先加入作物"));
         addRipening(400);
         tickFor(1);
-        QCOMPARE(m_status, QStringLiteral("下次提示将在 0 天 0 小时 4 分 39 秒后 "));
+        QCOMPARE(m_status, QStringLiteral("下次提示将在 4分39秒后：阿青 的 草莓（09:22:11）"));
     }
 
     void rowsOnlyWithinWarningCountTowardsTheFallback() {
         addRipening(100);
         armAndWait(QStringLiteral("120"));
-        QCOMPARE(m_status, QStringLiteral("下次提示将在 9999 天 23 小时 58 分 0 秒后 "));
+        QCOMPARE(m_status, QStringLiteral("下次提示将在 9999天23小时58分后"));
     }
 
     void unusableWarningDoesNotArm() {
@@ -320,8 +321,8 @@ private slots:
             other.run(QStringLiteral("insert into player (player) values ('x')"));
             m_alarm->update();
         }
-        QCOMPARE(m_shown.texts,
-                 QStringList{QStringLiteral(" %1秒钟后，有好友的果实要成熟了！  ").arg(warning)});
+        QCOMPARE(m_shown.texts, QStringList{warning > 0 ? QStringLiteral(" 2分钟后成熟：  ")
+                                                        : QStringLiteral(" 已经成熟：  ")});
         QCOMPARE(m_shown.rows.at(0), QStringList{"阿青　草莓　09:17:45"});
 
         // A row that comes due while the message is up joins it; the lines still read as at
@@ -344,7 +345,7 @@ private slots:
         armAndWait(QStringLiteral("120"));
         m_clock.advanceSecs(600); // paused from +1 until +601
         m_alarm->update();
-        QCOMPARE(m_shown.texts, QStringList{" 有好友的果实已经成熟了！  "});
+        QCOMPARE(m_shown.texts, QStringList{" 已经成熟：  "});
         QCOMPARE(m_shown.rows.at(0),
                  (QStringList{"小红　草莓　09:20:30　已成熟", "阿青　草莓　09:22:10　已成熟",
                               "小明　草莓　09:27:10"}));
@@ -380,9 +381,10 @@ private slots:
         answer(AlarmNotifier::Answer::Closed);
         tickFor(129);
         QCOMPARE(m_shown.texts.size(), 2);
+        QCOMPARE(m_status, QStringLiteral("下次提示将在 1秒后：再次提醒"));
         tickFor(1);
         QCOMPARE(m_shown.texts.size(), 3);
-        QCOMPARE(m_shown.texts.at(2), QStringLiteral(" 有好友的果实已经成熟了！  "));
+        QCOMPARE(m_shown.texts.at(2), QStringLiteral(" 已经成熟：  "));
         QCOMPARE(m_shown.rows.at(2),
                  (QStringList{"小红　草莓　09:20:30　已成熟", "阿青　草莓　09:20:30　已成熟",
                               "阿花　草莓　09:20:40　已成熟", "小明　草莓　09:22:10　已成熟"}));
@@ -426,7 +428,7 @@ private slots:
             QCOMPARE(m_stops.size(), 1);
             return;
         }
-        QCOMPARE(m_status, QStringLiteral("下次提示将在 0 天 0 小时 2 分 59 秒后 "));
+        QCOMPARE(m_status, QStringLiteral("下次提示将在 2分59秒后：新 的 草莓（09:20:32）"));
         tickFor(179);
         QCOMPARE(m_shown.rows, QList<QStringList>{{"新　草莓　09:20:32"}});
         QVERIFY(m_stops.isEmpty());
@@ -486,7 +488,7 @@ private slots:
         m_alarm->resume();
         tickFor(1);
         QCOMPARE(m_missed.size(), 1);
-        QCOMPARE(m_status, QStringLiteral("下次提示将在 0 天 0 小时 33 分 22 秒后 "));
+        QCOMPARE(m_status, QStringLiteral("下次提示将在 33分22秒后：阿青 的 草莓（10:22:10）"));
 
         // Cancelled, it stays off at the next start.
         m_alarm->cancel();
@@ -605,8 +607,8 @@ private slots:
         const QString before = m_status;
         const Database other(path());
         addRipening(600, QStringLiteral("小红"), &other);
-        QTRY_COMPARE_WITH_TIMEOUT(m_status, QStringLiteral("下次提示将在 0 天 0 小时 8 分 0 秒后 "),
-                                  5000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_status, QStringLiteral("下次提示将在 8分后：小红 的 草莓（09:25:31）"), 5000);
         QVERIFY(m_status != before);
     }
 
@@ -628,7 +630,7 @@ private slots:
         m_alarm->resume();
         tickFor(1);
         QVERIFY(m_alarm->isArmed());
-        QCOMPARE(m_status, QStringLiteral("下次提示将在 0 天 0 小时 7 分 59 秒后 "));
+        QCOMPARE(m_status, QStringLiteral("下次提示将在 7分59秒后：阿青 的 草莓（09:25:31）"));
     }
 
     // A settings file that cannot be written: turning the alarm on or off says so.

@@ -97,7 +97,7 @@ private slots:
         const std::optional<AlarmPlan> plan = planAlarm(std::nullopt, true, armedAt, 120);
         QVERIFY(plan);
         QCOMPARE(countdownText(secondsUntil(plan->alarmInstant, armedAt)),
-                 QStringLiteral("下次提示将在 9999 天 23 小时 58 分 0 秒后 "));
+                 QStringLiteral("下次提示将在 9999天23小时58分后"));
     }
 
     void warningSeconds_data() {
@@ -120,30 +120,91 @@ private slots:
         QCOMPARE(parsed.value_or(-1), expected);
     }
 
-    void split_data() {
+    // The count leaves out the parts that are zero, in either language, never goes below zero
+    // while a late ring is up, and names what rings when there is something to name.
+    void countdown_data() {
+        QTest::addColumn<Language>("language");
         QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("3723") << qint64(3723)
-                              << QStringLiteral("下次提示将在 0 天 1 小时 2 分 3 秒后 ");
-        QTest::newRow("86400") << qint64(86400)
-                               << QStringLiteral("下次提示将在 1 天 0 小时 0 分 0 秒后 ");
-        QTest::newRow("90061") << qint64(90061)
-                               << QStringLiteral("下次提示将在 1 天 1 小时 1 分 1 秒后 ");
-        QTest::newRow("59") << qint64(59)
-                            << QStringLiteral("下次提示将在 0 天 0 小时 0 分 59 秒后 ");
-        QTest::newRow("0") << qint64(0) << QStringLiteral("下次提示将在 0 天 0 小时 0 分 0 秒后 ");
-        // A late ring is still up: no part goes below zero.
-        QTest::newRow("-1") << qint64(-1)
-                            << QStringLiteral("下次提示将在 0 天 0 小时 0 分 0 秒后 ");
-        QTest::newRow("-61") << qint64(-61)
-                             << QStringLiteral("下次提示将在 0 天 0 小时 0 分 0 秒后 ");
-        QTest::newRow("beyond 32 bits")
-            << qint64(3000000000) << QStringLiteral("下次提示将在 34722 天 5 小时 20 分 0 秒后 ");
+        const Language zh = Language::Chinese;
+        const Language en = Language::English;
+        QTest::newRow("zh every part")
+            << zh << qint64(90061) << QString() << QStringLiteral("下次提示将在 1天1小时1分1秒后");
+        QTest::newRow("zh a day and seconds")
+            << zh << qint64(86403) << QString() << QStringLiteral("下次提示将在 1天3秒后");
+        QTest::newRow("zh seconds alone")
+            << zh << qint64(53) << QString() << QStringLiteral("下次提示将在 53秒后");
+        QTest::newRow("zh at the moment")
+            << zh << qint64(0) << QString() << QStringLiteral("下次提示将在 0秒后");
+        QTest::newRow("zh a minute late")
+            << zh << qint64(-61) << QString() << QStringLiteral("下次提示将在 0秒后");
+        QTest::newRow("zh beyond 32 bits") << zh << qint64(3000000000) << QString()
+                                           << QStringLiteral("下次提示将在 34722天5小时20分后");
+        QTest::newRow("zh with its row")
+            << zh << qint64(53) << QStringLiteral("Carol 的 草莓（12:27:38）")
+            << QStringLiteral("下次提示将在 53秒后：Carol 的 草莓（12:27:38）");
+        QTest::newRow("en with its row")
+            << en << qint64(53) << QStringLiteral("Carol's Strawberry (12:27:38)")
+            << QStringLiteral("Next alert in 53 s: Carol's Strawberry (12:27:38)");
+        QTest::newRow("en hours, minutes, seconds")
+            << en << qint64(7503) << QString() << QStringLiteral("Next alert in 2 h 5 min 3 s");
+        QTest::newRow("en whole days")
+            << en << qint64(2 * 86400) << QString() << QStringLiteral("Next alert in 2 d");
+        QTest::newRow("en an hour and seconds")
+            << en << qint64(3603) << QString() << QStringLiteral("Next alert in 1 h 3 s");
+        QTest::newRow("en late") << en << qint64(-7) << QString()
+                                 << QStringLiteral("Next alert in 0 s");
     }
-    void split() {
+    void countdown() {
+        QFETCH(Language, language);
         QFETCH(qint64, seconds);
+        QFETCH(QString, target);
         QFETCH(QString, expected);
-        QCOMPARE(countdownText(seconds), expected);
+        useLanguage(language);
+        const auto chinese = qScopeGuard([] { useLanguage(Language::Chinese); });
+        QCOMPARE(countdownText(seconds, target), expected);
+    }
+
+    // What the next ring names: a friend's row, one's own (no "Me's"), the date for a later
+    // day, the snooze; a tag is shown as typed, markers and all.
+    void ringTarget_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("tag");     // empty: a snoozed message, no row
+        QTest::addColumn<qint64>("ripening"); // seconds after the arming
+        QTest::addColumn<QString>("expected");
+        const Language zh = Language::Chinese;
+        const Language en = Language::English;
+        const qint64 tomorrow = 86400;
+        QTest::newRow("zh friend") << zh << QStringLiteral("小红") << qint64(120)
+                                   << QStringLiteral("小红 的 葡萄（09:17:30）");
+        QTest::newRow("zh own") << zh << QStringLiteral("自己") << qint64(120)
+                                << QStringLiteral("自己的 葡萄（09:17:30）");
+        QTest::newRow("zh tomorrow") << zh << QStringLiteral("小红") << tomorrow
+                                     << QStringLiteral("小红 的 葡萄（2024/3/2 09:15:30）");
+        QTest::newRow("zh snooze") << zh << QString() << qint64(0) << QStringLiteral("再次提醒");
+        QTest::newRow("zh tag with markers") << zh << QStringLiteral("%2%1") << qint64(120)
+                                             << QStringLiteral("%2%1 的 葡萄（09:17:30）");
+        QTest::newRow("en friend") << en << QStringLiteral("Carol") << qint64(120)
+                                   << QStringLiteral("Carol's Grape (09:17:30)");
+        QTest::newRow("en own") << en << QStringLiteral("自己") << qint64(120)
+                                << QStringLiteral("your Grape (09:17:30)");
+        QTest::newRow("en tomorrow") << en << QStringLiteral("Carol") << tomorrow
+                                     << QStringLiteral("Carol's Grape (2024-03-02 09:15:30)");
+        QTest::newRow("en snooze")
+            << en << QString() << qint64(0) << QStringLiteral("snoozed reminder");
+    }
+    void ringTarget() {
+        QFETCH(Language, language);
+        QFETCH(QString, tag);
+        QFETCH(qint64, ripening);
+        QFETCH(QString, expected);
+        useLanguage(language);
+        const auto chinese = qScopeGuard([] { useLanguage(Language::Chinese); });
+        std::optional<ListRow> row;
+        if (!tag.isEmpty())
+            row = ListRow(1, tag, QStringLiteral("葡萄"), armedAt.addSecs(ripening), 0);
+        QCOMPARE(ringTargetText(row, armedAt.toUTC()), expected);
     }
 
     void secondsLeft_data() {
@@ -176,16 +237,22 @@ private slots:
         QCOMPARE(ripeningLines({rows.front()}, true), QStringList{"小红　葡萄　2024/3/1 09:15:30"});
     }
 
-    // A ring says of a row ripe a whole second or more that it is ripe, in its line and, when
-    // the first row is, in its message; on time (warning 0) it keeps the classic text.
-    void ripeRowsReadAsRipe_data() {
+    // A ring counts the time left until its first row ripens, which is the warning only when
+    // it rings on time; from the ripening on it says they are ripe, and a row ripe a whole
+    // second or more says so in its line.
+    void ringText_data() {
         QTest::addColumn<qint64>("msLate"); // after the first row's ripening
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("lines");
-        const QString soon = QStringLiteral(" 0秒钟后，有好友的果实要成熟了！  ");
-        const QString ripe = QStringLiteral(" 有好友的果实已经成熟了！  ");
-        QTest::newRow("on time") << qint64(40) << soon
-                                 << QStringList{"小红　葡萄　09:15:30", "阿青　草莓　09:15:45"};
+        const QString ripe = QStringLiteral(" 已经成熟：  ");
+        QTest::newRow("on time, warning 120")
+            << qint64(-120000) << QStringLiteral(" 2分钟后成熟：  ")
+            << QStringList{"小红　葡萄　09:15:30", "阿青　草莓　09:15:45"};
+        QTest::newRow("late, still to ripen")
+            << qint64(-29500) << QStringLiteral(" 30秒后成熟：  ")
+            << QStringList{"小红　葡萄　09:15:30", "阿青　草莓　09:15:45"};
+        QTest::newRow("on time, warning 0")
+            << qint64(40) << ripe << QStringList{"小红　葡萄　09:15:30", "阿青　草莓　09:15:45"};
         QTest::newRow("a second late")
             << qint64(1000) << ripe
             << QStringList{"小红　葡萄　09:15:30　已成熟", "阿青　草莓　09:15:45"};
@@ -193,7 +260,7 @@ private slots:
             << qint64(300000) << ripe
             << QStringList{"小红　葡萄　09:15:30　已成熟", "阿青　草莓　09:15:45　已成熟"};
     }
-    void ripeRowsReadAsRipe() {
+    void ringText() {
         QFETCH(qint64, msLate);
         QFETCH(QString, text);
         QFETCH(QStringList, lines);
@@ -201,38 +268,64 @@ private slots:
             {1, QStringLiteral("小红"), QStringLiteral("葡萄"), armedAt, 0},
             {2, QStringLiteral("阿青"), QStringLiteral("草莓"), armedAt.addSecs(15), 0}};
         const QDateTime ringAt = armedAt.addMSecs(msLate);
-        QCOMPARE(alarmText(QStringLiteral("0"), rows, ringAt), text);
+        QCOMPARE(alarmText(120, rows, ringAt), text);
         QCOMPARE(alarmLines(rows, ringAt), lines);
     }
 
-    void popup() {
-        QCOMPARE(popupText(QStringLiteral("120")),
-                 QStringLiteral(" 120秒钟后，有好友的果实要成熟了！  "));
-        QCOMPARE(popupText(QStringLiteral("0120")),
-                 QStringLiteral(" 0120秒钟后，有好友的果实要成熟了！  "));
+    void ringWithoutRowsCountsTheWarning() {
+        QCOMPARE(alarmText(90, {}, armedAt), QStringLiteral(" 1分钟30秒后成熟：  "));
     }
 
-    // In English the pop-up's counts take their plural (the seconds as typed), and its
-    // lines name the forecast's own tag and the kinds in English, a user's tag as typed.
+    // The pop-up speaks in words, each unit in its number; parts that are zero are left out.
+    void popup_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("expected");
+        const Language zh = Language::Chinese;
+        const Language en = Language::English;
+        QTest::newRow("zh minutes") << zh << qint64(120) << QStringLiteral(" 2分钟后成熟：  ");
+        QTest::newRow("zh seconds") << zh << qint64(45) << QStringLiteral(" 45秒后成熟：  ");
+        QTest::newRow("zh minute and seconds")
+            << zh << qint64(90) << QStringLiteral(" 1分钟30秒后成熟：  ");
+        QTest::newRow("zh an hour") << zh << qint64(3600) << QStringLiteral(" 1小时后成熟：  ");
+        QTest::newRow("en minutes")
+            << en << qint64(120) << QStringLiteral(" Ripening in 2 minutes:  ");
+        QTest::newRow("en one minute")
+            << en << qint64(60) << QStringLiteral(" Ripening in 1 minute:  ");
+        QTest::newRow("en one second")
+            << en << qint64(1) << QStringLiteral(" Ripening in 1 second:  ");
+        QTest::newRow("en seconds")
+            << en << qint64(45) << QStringLiteral(" Ripening in 45 seconds:  ");
+        QTest::newRow("en minute and seconds")
+            << en << qint64(90) << QStringLiteral(" Ripening in 1 minute 30 seconds:  ");
+        QTest::newRow("en one of each")
+            << en << qint64(3661) << QStringLiteral(" Ripening in 1 hour 1 minute 1 second:  ");
+        QTest::newRow("en days") << en << qint64(2 * 86400)
+                                 << QStringLiteral(" Ripening in 2 days:  ");
+        QTest::newRow("en largest warning")
+            << en << qint64(2147483647)
+            << QStringLiteral(" Ripening in 24855 days 3 hours 14 minutes 7 seconds:  ");
+    }
+    void popup() {
+        QFETCH(Language, language);
+        QFETCH(qint64, seconds);
+        QFETCH(QString, expected);
+        useLanguage(language);
+        const auto chinese = qScopeGuard([] { useLanguage(Language::Chinese); });
+        QCOMPARE(popupText(seconds), expected);
+    }
+
+    // In English the pop-up's lines name the forecast's own tag and the kinds in English, a
+    // user's tag as typed.
     void english() {
         useLanguage(Language::English);
         const auto chinese = qScopeGuard([] { useLanguage(Language::Chinese); });
-        QCOMPARE(popupText(QStringLiteral("0120")), QStringLiteral(" Ripening in 0120 s:  "));
-        // English leaves out the leading parts that are zero.
-        QCOMPARE(countdownText(90061), QStringLiteral("Next alert in 1 d 1 h 1 min 1 s"));
-        QCOMPARE(countdownText(86400), QStringLiteral("Next alert in 1 d 0 h 0 min 0 s"));
-        QCOMPARE(countdownText(3723), QStringLiteral("Next alert in 1 h 2 min 3 s"));
-        QCOMPARE(countdownText(3600), QStringLiteral("Next alert in 1 h 0 min 0 s"));
-        QCOMPARE(countdownText(123), QStringLiteral("Next alert in 2 min 3 s"));
-        QCOMPARE(countdownText(53), QStringLiteral("Next alert in 53 s"));
-        QCOMPARE(countdownText(-7), QStringLiteral("Next alert in 0 s"));
-
         std::vector<ListRow> rows{{1, QStringLiteral("自己"), QStringLiteral("草莓"), armedAt, 0}};
         for (int i = 1; i <= MaxRipeningLines; ++i)
             rows.push_back(
                 {i + 1, QStringLiteral("小红"), QStringLiteral("葡萄"), armedAt.addSecs(i), 0});
         const QDateTime ringAt = armedAt.addSecs(1);
-        QCOMPARE(alarmText(QStringLiteral("0"), rows, ringAt), QStringLiteral(" Ripe now:  "));
+        QCOMPARE(alarmText(0, rows, ringAt), QStringLiteral(" Ripe now:  "));
         const QStringList lines = alarmLines(rows, ringAt);
         QCOMPARE(lines.first(), QStringLiteral("Me, Strawberry, 09:15:30 (ripe)"));
         QCOMPARE(lines.at(1), QStringLiteral("小红, Grape, 09:15:31"));

@@ -299,6 +299,45 @@ private slots:
         QCOMPARE(kinds.size(), count);
     }
 
+    // The stage names that steal --stage takes for a kind, one a line in their order, in the
+    // language of the texts; a kind it does not know is refused as steal refuses it.
+    void stages_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("printed"); // stdout, or stderr on an error
+        QTest::newRow("crop") << chineseLocale << QStringList{u"stages"_s, u"葡萄"_s} << 0
+                              << u"发芽\n小叶子\n大叶子\n开花\n成熟\n"_s;
+        QTest::newRow("flower") << chineseLocale << QStringList{u"stages"_s, u"玫瑰"_s} << 0
+                                << u"发芽\n小叶子\n大叶子\n花蕾\n盛开\n"_s;
+        QTest::newRow("peach, which flowers first")
+            << chineseLocale << QStringList{u"stages"_s, u"桃子"_s} << 0
+            << u"发芽\n开花\n小叶子\n大叶子\n成熟\n"_s;
+        QTest::newRow("animal") << chineseLocale << QStringList{u"stages"_s, u"鸡"_s} << 0
+                                << u"幼仔\n成长期\n待产期\n产肉期\n"_s;
+        QTest::newRow("English, a name of two words")
+            << englishLocale << QStringList{u"stages"_s, u"chinese"_s, u"cabbage"_s} << 0
+            << u"Sprout\nLeaflet\nLeafy\nFlower\nRipe\n"_s;
+        QTest::newRow("English, a Chinese name")
+            << englishLocale << QStringList{u"stages"_s, u"鸡"_s} << 0
+            << u"Young\nGrowing\nReady\nMeat\n"_s;
+        QTest::newRow("misspelt kind")
+            << chineseLocale << QStringList{u"stages"_s, u"草梅"_s} << 2
+            << u"未知的种类：“草梅”\n您是不是要输入 草莓 或 杨梅？\n"
+               u"tendrilo kinds --steal 列出全部作物，tendrilo kinds --pasture 列出全部动物。\n"_s;
+        QTest::newRow("no kind") << chineseLocale << QStringList{u"stages"_s} << 2
+                                 << u"缺少 KIND\n用法：tendrilo stages KIND\n"_s;
+    }
+    void stages() {
+        QFETCH(QString, lang);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, printed);
+        runIn(lang, arguments);
+        QCOMPARE(m_exitCode, exitCode);
+        QCOMPARE(exitCode == 0 ? m_out : m_err.left(printed.size()), printed);
+    }
+
     // Output that cannot be written is an error, not a success.
     void stdoutOnAFullDevice() {
         if (!QFile::exists(u"/dev/full"_s))
@@ -350,7 +389,8 @@ private slots:
         QTest::addColumn<QString>("printed"); // a part of stdout and stderr together
 
         QTest::newRow("--help") << QStringList{u"--help"_s} << 0 << u"\nGlobal options:\n"_s;
-        for (const char* command : {"forecast", "steal", "list", "friends", "export", "kinds"}) {
+        for (const char* command :
+             {"forecast", "steal", "list", "friends", "export", "kinds", "stages"}) {
             QTest::addRow("%s --help", command)
                 << QStringList{QString::fromLatin1(command), u"--help"_s} << 0 << u"Usage: "_s;
         }
@@ -496,6 +536,34 @@ private slots:
             << chineseLocale << QStringList{u"forecast"_s, u"Straw"_s} << QStringList{};
         QTest::newRow("Chinese name in Chinese")
             << chineseLocale << QStringList{u"forecast"_s, u"草"_s} << QStringList{u"草莓"_s};
+        QTest::newRow("commands") << chineseLocale << QStringList{u"st"_s}
+                                  << QStringList{u"steal"_s, u"stages"_s};
+        QTest::newRow("kind of stages")
+            << chineseLocale << QStringList{u"stages"_s, u"玫"_s} << QStringList{u"玫瑰"_s};
+        // Stage names are the kind's own, in the user's language and in Chinese.
+        QTest::newRow("stage in Chinese")
+            << chineseLocale << QStringList{u"steal"_s, u"葡萄"_s, u"--stage"_s, u"小"_s}
+            << QStringList{u"小叶子"_s};
+        QTest::newRow("stage of a flower")
+            << chineseLocale
+            << QStringList{u"steal"_s, u"--season"_s, u"1"_s, u"玫瑰"_s, u"--stage"_s, u""_s}
+            << QStringList{u"发芽"_s, u"小叶子"_s, u"大叶子"_s, u"花蕾"_s, u"盛开"_s};
+        QTest::newRow("stage in English")
+            << englishLocale << QStringList{u"steal"_s, u"Grape"_s, u"--stage"_s, u""_s}
+            << QStringList{u"Sprout"_s, u"Leaflet"_s, u"Leafy"_s,  u"Flower"_s, u"Ripe"_s,
+                           u"发芽"_s,   u"小叶子"_s,  u"大叶子"_s, u"开花"_s,   u"成熟"_s};
+        QTest::newRow("stage of a kind of several words")
+            << englishLocale
+            << QStringList{u"steal"_s, u"Chinese"_s, u"cabbage"_s, u"--stage"_s, u"Le"_s}
+            << QStringList{u"Leaflet"_s, u"Leafy"_s};
+        QTest::newRow("stage of an animal")
+            << englishLocale << QStringList{u"steal"_s, u"Chicken"_s, u"--stage"_s, u"G"_s}
+            << QStringList{u"Growing"_s};
+        QTest::newRow("stage of a kind whose blank is escaped")
+            << englishLocale << QStringList{u"steal"_s, u"White\\ radish"_s, u"--stage"_s, u"R"_s}
+            << QStringList{u"Ripe"_s};
+        QTest::newRow("stage before the kind")
+            << chineseLocale << QStringList{u"steal"_s, u"--stage"_s, u""_s} << QStringList{};
     }
     void completion() {
         QFETCH(QString, lang);

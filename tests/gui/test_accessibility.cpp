@@ -385,13 +385,14 @@ private slots:
 
         m_clock.advanceSecs(1); // the arming second
         tab.alarm().update();
-        QCOMPARE(heard, QStringList{QStringLiteral("下次提示将在 0 天 0 小时 0 分 5 秒后")});
+        QCOMPARE(heard, QStringList{QStringLiteral("下次提示将在 5秒后：小明 的 草莓（%1）")
+                                        .arg(ripening.toString(QStringLiteral("HH:mm:ss")))});
         m_clock.advanceSecs(1);
         tab.alarm().update();
         QCOMPARE(heard.size(), 1);
         m_clock.advanceSecs(4);
         tab.alarm().update();
-        QCOMPARE(heard.last(), QStringLiteral("120秒钟后，有好友的果实要成熟了！\n小明　草莓　") +
+        QCOMPARE(heard.last(), QStringLiteral("2分钟后成熟：\n小明　草莓　") +
                                    ripening.toString(QStringLiteral("HH:mm:ss")));
 
         namedChild<QPushButton>(&tab, QStringLiteral("Button13"))->click();
@@ -413,11 +414,10 @@ private slots:
     }
 
     void popupIsAnAlertNamedByItsMessage() {
-        AlarmPopup popup(QStringLiteral(" 120秒钟后，有好友的果实要成熟了！  "));
+        AlarmPopup popup(QStringLiteral(" 2分钟后成熟：  "));
         QAccessibleInterface* face = faceOf(&popup);
         QCOMPARE(face->role(), QAccessible::AlertMessage);
-        QCOMPARE(face->text(QAccessible::Name),
-                 QStringLiteral("120秒钟后，有好友的果实要成熟了！"));
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("2分钟后成熟："));
         QCOMPARE(face->text(QAccessible::Description), face->text(QAccessible::Name));
     }
 

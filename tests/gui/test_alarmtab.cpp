@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(enabledControls(), QStringList{"Button13"});
         QCOMPARE(QApplication::focusWidget(), control<QWidget>("Button13"));
         passArming();
-        QCOMPARE(label3(), QStringLiteral("下次提示将在 0 天 0 小时 2 分 59 秒后 "));
+        QCOMPARE(label3(), QStringLiteral("下次提示将在 2分59秒后：阿青 的 草莓（09:20:30）"));
         m_clock.advanceSecs(179);
         m_tab->alarm().update();
         QCOMPARE(m_shown.rows, QList<QStringList>{{"阿青　草莓　09:20:30"}});
@@ -228,7 +228,7 @@ private slots:
         QVERIFY(control<QCheckBox>("CheckBox1")->isChecked());
         QCOMPARE(enabledControls(), QStringList{"Button13"});
         passArming();
-        QCOMPARE(label3(), QStringLiteral("下次提示将在 0 天 0 小时 3 分 28 秒后 "));
+        QCOMPARE(label3(), QStringLiteral("下次提示将在 3分28秒后：阿青 的 草莓（09:30:30）"));
 
         control<QPushButton>("Button13")->click();
         start();
@@ -293,7 +293,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_tab.get()));
         PopupNotifier notifier(QDBusConnection(QStringLiteral("no bus")));
         std::optional<AlarmNotifier::Answer> answer;
-        notifier.showAlarm(popupText(QStringLiteral("120")), {},
+        notifier.showAlarm(popupText(120), {},
                            [&answer](AlarmNotifier::Answer given) { answer = given; });
         AlarmPopup* popup = notifier.popup();
         QVERIFY(QTest::qWaitForWindowActive(popup));
@@ -303,13 +303,13 @@ private slots:
     }
 
     void popupSitsInTheScreenCorner() {
-        AlarmPopup popup(popupText(QStringLiteral("120")));
+        AlarmPopup popup(popupText(120));
         QVERIFY(!popup.findChild<QLabel*>(QStringLiteral("Label2"))->isVisibleTo(&popup));
         QCOMPARE(popup.objectName(), QStringLiteral("TForm2"));
         QVERIFY(popup.windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(popup.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(popup.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
-                 QStringLiteral(" 120秒钟后，有好友的果实要成熟了！  "));
+                 QStringLiteral(" 2分钟后成熟：  "));
         popup.show();
         const QRect screen = popup.screen()->geometry();
         QCOMPARE(popup.frameGeometry().bottomRight(), screen.bottomRight());
@@ -327,7 +327,7 @@ private slots:
         for (int i = 0; i < 12; ++i)
             rows.push_back(
                 {i, QStringLiteral("小红"), QStringLiteral("葡萄"), m_clock.now().addSecs(i), 0});
-        AlarmPopup popup(popupText(QStringLiteral("120")), alarmLines(rows, m_clock.now()));
+        AlarmPopup popup(popupText(120), alarmLines(rows, m_clock.now()));
         popup.show();
         const auto* lines = popup.findChild<QLabel*>(QStringLiteral("Label2"));
         QVERIFY(lines->text().endsWith(QStringLiteral("还有 2 条")));
@@ -349,8 +349,7 @@ private slots:
         QFETCH(bool, snoozed);
         PopupNotifier notifier(QDBusConnection(QStringLiteral("no bus")));
         std::optional<AlarmNotifier::Answer> answer;
-        notifier.showAlarm(popupText(QStringLiteral("120")),
-                           {QStringLiteral("阿青　草莓　09:20:30")},
+        notifier.showAlarm(popupText(120), {QStringLiteral("阿青　草莓　09:20:30")},
                            [&answer](AlarmNotifier::Answer given) { answer = given; });
         AlarmPopup* popup = notifier.popup();
         QVERIFY(popup && popup->isVisible());

@@ -135,12 +135,12 @@ private slots:
         m_service.closed.clear();
         PopupNotifier notifier(m_clientBus);
         std::optional<AlarmNotifier::Answer> answer;
-        notifier.showAlarm(QStringLiteral(" 0秒钟后，有好友的果实要成熟了！  "),
+        notifier.showAlarm(QStringLiteral(" 2分钟后成熟：  "),
                            {QStringLiteral("阿青　草莓　09:20:30")},
                            [&answer](AlarmNotifier::Answer given) { answer = given; });
         QTRY_COMPARE(m_service.received.size(), 1);
         QCOMPARE(m_service.received.at(0).body,
-                 QStringLiteral("0秒钟后，有好友的果实要成熟了！\n阿青　草莓　09:20:30"));
+                 QStringLiteral("2分钟后成熟：\n阿青　草莓　09:20:30"));
         QCOMPARE(m_service.received.at(0).actions,
                  (QStringList{"snooze", "5分钟后再提醒", "close", "关闭"}));
         // Held on screen until answered: critical, with no expiry.

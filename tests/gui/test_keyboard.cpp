@@ -200,7 +200,7 @@ private slots:
     void keysCloseTheAlarmPopup() {
         QFETCH(Qt::Key, key);
         QFETCH(int, result);
-        AlarmPopup popup(QStringLiteral("120秒钟后，有好友的果实要成熟了！"));
+        AlarmPopup popup(QStringLiteral("2分钟后成熟："));
         popup.show();
         QVERIFY(QTest::qWaitForWindowActive(&popup));
         QCOMPARE(QApplication::focusWidget(),

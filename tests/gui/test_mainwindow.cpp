@@ -397,9 +397,8 @@ private slots:
         QCOMPARE(child<QAction>(QStringLiteral("TrayAlarm"))->text(), QStringLiteral("关闭闹钟"));
         m_clock.advanceSecs(1);
         m_alarm->update();
-        QCOMPARE(
-            tray()->toolTip(),
-            head + QStringLiteral("闹钟已开启\n下次提醒 09:18:30：阿青　草莓　2024/3/1 09:20:30"));
+        QCOMPARE(tray()->toolTip(),
+                 head + QStringLiteral("闹钟已开启\n下次提醒 09:18:30：阿青 的 草莓（09:20:30）"));
         QCOMPARE(panel->text(), QStringLiteral("下次提醒 09:18:30"));
 
         QVERIFY(!child<QAction>(QStringLiteral("TraySnooze"))->isVisible());

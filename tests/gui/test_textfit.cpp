@@ -376,8 +376,7 @@ private slots:
 
         const std::vector<ListRow> rows = StealList(*m_database).storeRows();
         for (const QString& text :
-             {popupText(QStringLiteral("120")),
-              alarmText(QStringLiteral("120"), rows, m_clock.now().addDays(1))}) {
+             {popupText(120), alarmText(120, rows, m_clock.now().addDays(1))}) {
             AlarmPopup popup(text, ripeningLines(rows, true));
             popup.show();
             QVERIFY(QTest::qWaitForWindowExposed(&popup));

@@ -174,7 +174,7 @@ int main(int argc, char* argv[]) {
         NoticeWindow notice;
         notice.show();
         save(&notice, folder, QStringLiteral("notice.png"));
-        AlarmPopup popup(popupText(QStringLiteral("120")));
+        AlarmPopup popup(popupText(120));
         popup.show();
         save(&popup, folder, QStringLiteral("alarm-popup.png"));
     }
