@@ -145,8 +145,7 @@ private:
             fail(pa_context_errno(m_context));
             return;
         }
-        // A quarter of a second ahead of the speaker, so the sound is heard soon after it is
-        // asked for.
+        // A quarter of a second ahead of the speaker: a replaced sound stops about that soon.
         pa_buffer_attr buffer{};
         buffer.maxlength = buffer.prebuf = buffer.minreq = buffer.fragsize = uint32_t(-1);
         buffer.tlength = uint32_t(pa_usec_to_bytes(Buffered, &spec));

@@ -196,7 +196,7 @@ private slots:
                 player.play(pipe);
             QTRY_COMPARE(playing.size(), 1); // the last one; the earlier ones were replaced
         }
-        // The player's threads and its sound client's end with it; others may end meanwhile.
+        // Threads of Qt's own (the audio server's client) may end meanwhile, never start.
         QTRY_VERIFY(threadCount() <= threadsBefore);
         QCOMPARE(QDir::temp().entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }

@@ -63,7 +63,7 @@ echo "installing $(basename "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # Found by dpkg-shlibdeps from the binary's own links, and the plugins named by hand.
-for package in libqt6core6 libqt6widgets6 libpulse0 libsndfile1 libqt6sql6-sqlite libqt6svg6 libgsf-1; do
+for package in libqt6core6 libqt6widgets6 libqt6multimedia6 libqt6sql6-sqlite libqt6svg6 libgsf-1; do
   grep -q "\b$package" <<<"$depends" || fail "the package does not depend on $package"
 done
 dpkg-deb -c "$deb" >"$work/contents"
