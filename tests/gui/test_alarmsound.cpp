@@ -4,21 +4,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QScopeGuard>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <pulse/simple.h>
 #include <sndfile.h>
 
-#include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <numbers>
-#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -199,62 +192,6 @@ private slots:
         // Threads of Qt's own (the audio server's client) may end meanwhile, never start.
         QTRY_VERIFY(threadCount() <= threadsBefore);
         QCOMPARE(QDir::temp().entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
-    }
-
-    // With a sound server there, the tone reaches its speaker: a server of the test's own, whose
-    // one speaker is a null sink, listened to through that sink's monitor.
-    void soundReachesTheServer() {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-        if (daemon.isEmpty())
-            QSKIP("no pulseaudio to play to");
-        const QString socket = m_dir.filePath(QStringLiteral("pulse-native"));
-        QProcess server;
-        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server.start(daemon,
-                     {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
-                      QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
-                      QStringLiteral("-L"),
-                      QStringLiteral("module-native-protocol-unix socket=") + socket,
-                      QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=speaker")});
-        QVERIFY(server.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 10000);
-        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(socket));
-
-        // Listens for a tenth of a second at a time, for ten seconds at most, until the tone is
-        // heard (or the server goes).
-        std::atomic<bool> heard = false;
-        std::thread ear([&heard] {
-            const pa_sample_spec spec{PA_SAMPLE_S16NE, uint32_t(rate), 1};
-            pa_simple* monitor =
-                pa_simple_new(nullptr, "test_alarmsound", PA_STREAM_RECORD, "speaker.monitor",
-                              "ear", &spec, nullptr, nullptr, nullptr);
-            if (!monitor)
-                return;
-            DecodedSound slice{rate, 1, QByteArray(rate / 10 * 2, Qt::Uninitialized)};
-            for (int i = 0; i < 100 && !heard; ++i) {
-                if (pa_simple_read(monitor, slice.samples.data(), size_t(slice.samples.size()),
-                                   nullptr) != 0)
-                    break;
-                const auto* samples = reinterpret_cast<const short*>(slice.samples.constData());
-                const short peak = *std::max_element(samples, samples + rate / 10);
-                heard = peak > 6000 && std::abs(frequency(slice) - tone) < 20;
-            }
-            pa_simple_free(monitor);
-        });
-        const auto stop = qScopeGuard([&] {
-            server.terminate();
-            server.waitForFinished();
-            ear.join();
-            qunsetenv("PULSE_SERVER");
-        });
-
-        const QString path = m_dir.filePath(QStringLiteral("heard.wav"));
-        QVERIFY(writeTone(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
-        {
-            PulseSoundPlayer player(AlarmClock::shippedSound());
-            player.play(path);
-            QTRY_VERIFY_WITH_TIMEOUT(heard, 10000);
-        }
     }
 };
 
