@@ -6,8 +6,8 @@
 
 namespace tendrilo {
 
-// libsndfile and the sound server's client, with what they bring along (the codecs), take
-// milliseconds and megabytes to load, and most runs never sound an alarm. The player that uses
+// Qt Multimedia, libsndfile and what they bring along (the sound server's client, the codecs)
+// take milliseconds and megabytes to load, and most runs never sound an alarm. The player that uses
 // them lives in a module of its own, loaded with the first sound; a module that cannot be
 // loaded leaves only the system's beep.
 class LazySoundPlayer final : public SoundPlayer {

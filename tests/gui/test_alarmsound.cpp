@@ -1,5 +1,5 @@
 #include "alarm/AlarmClock.h"
-#include "alarm/PulseSoundPlayer.h"
+#include "alarm/QtSoundPlayer.h"
 #include "alarm/SoundDecoder.h"
 
 #include <QDir>
@@ -129,8 +129,8 @@ private slots:
         QVERIFY2(std::abs(frames - rate) < rate / 10, QByteArray::number(frames).constData());
         QVERIFY2(std::abs(frequency(*sound) - tone) < 5, QByteArray::number(frequency(*sound)));
 
-        PulseSoundPlayer player(AlarmClock::shippedSound());
-        QSignalSpy playing(&player, &PulseSoundPlayer::playing);
+        QtSoundPlayer player(AlarmClock::shippedSound());
+        QSignalSpy playing(&player, &QtSoundPlayer::playing);
         player.play(path);
         QTRY_COMPARE(playing.size(), 1);
         QCOMPARE(playing.at(0).at(0).toString(), path);
@@ -170,10 +170,10 @@ private slots:
     void unplayableGivesTheShippedSound() {
         QFETCH(QString, path);
         QVERIFY(!path.isEmpty());
-        PulseSoundPlayer player(AlarmClock::shippedSound());
-        QSignalSpy playing(&player, &PulseSoundPlayer::playing);
+        QtSoundPlayer player(AlarmClock::shippedSound());
+        QSignalSpy playing(&player, &QtSoundPlayer::playing);
         player.play(path);
-        QTRY_COMPARE_WITH_TIMEOUT(playing.size(), 1, PulseSoundPlayer::ReadTimeoutMs + 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(playing.size(), 1, QtSoundPlayer::ReadTimeoutMs + 1000);
         QCOMPARE(playing.at(0).at(0).toString(), AlarmClock::shippedSound());
     }
 
@@ -183,8 +183,8 @@ private slots:
         const QString pipe = m_dir.filePath(QStringLiteral("again.wav"));
         QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         {
-            PulseSoundPlayer player(AlarmClock::shippedSound());
-            QSignalSpy playing(&player, &PulseSoundPlayer::playing);
+            QtSoundPlayer player(AlarmClock::shippedSound());
+            QSignalSpy playing(&player, &QtSoundPlayer::playing);
             for (int i = 0; i < 10; ++i)
                 player.play(pipe);
             QTRY_COMPARE(playing.size(), 1); // the last one; the earlier ones were replaced
