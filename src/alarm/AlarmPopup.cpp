@@ -26,12 +26,16 @@ AlarmPopup::AlarmPopup(const QString& text, const QStringList& rows, QWidget* pa
         {QStringLiteral("黑体"), QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC")});
     m_message->setFont(font);
     scaleFont(*m_message, 21);
+    // The shadow's grey on the button's face, where it reads; a style whose shadow is too
+    // faint there (GNOME's, or any dark one) gives the message its button text instead.
     QPalette palette = m_message->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    const QColor face = palette.color(QPalette::Button);
+    QColor ink = palette.color(QPalette::Shadow);
+    if (contrastRatio(ink, face) < 4.5)
+        ink = palette.color(QPalette::ButtonText);
+    palette.setColor(QPalette::Window, face);
+    palette.setColor(QPalette::WindowText, ink);
     m_message->setPalette(palette);
-    // The shadow's grey on the button's face; a dark style's shadow is lightened until it
-    // reads.
-    setTextColour(*m_message, palette.color(QPalette::Shadow), QPalette::Window);
     m_message->setText(text);
     scaleFont(*m_rows, 13);
     showRows(rows);

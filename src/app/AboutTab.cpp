@@ -7,6 +7,11 @@
 #include "widgets/Picture.h"
 #include "widgets/TextColour.h"
 
+#include <QTextBrowser>
+#include <QtMath>
+
+#include <algorithm>
+
 namespace tendrilo {
 
 namespace {
@@ -39,6 +44,12 @@ AboutTab::AboutTab(QWidget* parent)
     scaleFont(*ui.Label44, 14);
     keepDesignFloors(*this);
     exposeAsDocument(ui.Memo2);
+    // The text reads whole at its width, without scrolling, in any language and font.
+    QTextBrowser* text = ui.Memo2;
+    const int frame = 2 * text->frameWidth();
+    text->document()->setTextWidth(text->minimumWidth() - frame);
+    text->setMinimumHeight(
+        std::max(text->minimumHeight(), qCeil(text->document()->size().height()) + frame));
     // The panel is the page of a text: white with a light palette, the palette's own with a
     // dark one.
     ui.Panel1->setBackgroundRole(QPalette::Base);

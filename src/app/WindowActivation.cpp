@@ -1,5 +1,7 @@
 #include "app/WindowActivation.h"
 
+#include "app/FirstPaintProbe.h"
+
 #include <QApplication>
 #include <QRegularExpression>
 #include <QTimer>
@@ -135,13 +137,43 @@ void activateOnX11(WId id, const QString& startupId) {
     x11.sync();
 }
 
+// Asks the window manager to iconify a window it manages.
+void minimiseOnX11(WId id) {
+    constexpr uint32_t iconic = 3;
+    const X11 x11;
+    if (!x11.ok())
+        return;
+    const auto window = xcb_window_t(id);
+    const Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(x11.get(), xcb_get_geometry(x11.get(), window), nullptr));
+    if (!geometry)
+        return;
+    x11.ask(geometry->root, window, x11.atom("WM_CHANGE_STATE"), {iconic, 0, 0});
+    x11.sync();
+}
+
+// Asks until the window manager has the window iconic, for two seconds at most: a request
+// made while it still settles the window's first frames (the window grows as the later tabs
+// come) was dropped.
+void minimiseWhenManaged(QWidget& window, int attempts) {
+    if (window.isMinimized() || attempts == 0)
+        return;
+    minimiseOnX11(window.winId());
+    QTimer::singleShot(250, &window,
+                       [&window, attempts] { minimiseWhenManaged(window, attempts - 1); });
+}
+
 } // namespace
 
 void showMinimised(QWidget& window) {
-    // Minimised once shown: Qt 6.4 on X11 puts a window minimised before it was ever shown
-    // back to normal as it maps it.
     window.show();
-    window.setWindowState(window.windowState() | Qt::WindowMinimized);
+    // On X11 the request counts only once the window manager manages the window, and under
+    // load Qt's came too early and was lost: it waits for the window's first frame and is
+    // made again until it holds. Elsewhere Qt minimises a window it has just shown.
+    if (QApplication::platformName() == QLatin1String("xcb"))
+        FirstPaintProbe::install(&window, [&window] { minimiseWhenManaged(window, 8); });
+    else
+        window.setWindowState(window.windowState() | Qt::WindowMinimized);
 }
 
 void bringToUser(QWidget& window, const QString& launchToken) {

@@ -85,7 +85,10 @@ FriendEditor::FriendEditor(Database& database, Dialogs& dialogs, QWidget* parent
     setModal(true);
     move(514, 272);
     QPalette background = palette();
+    // The note colours of a tooltip, both of them: a style with dark tooltips (GNOME's) would
+    // leave the window's own dark text on them.
     background.setColor(QPalette::Window, background.color(QPalette::ToolTipBase));
+    background.setColor(QPalette::WindowText, background.color(QPalette::ToolTipText));
     setPalette(background);
     setAutoFillBackground(true);
     setTextColour(*m_tagEntry, layoutPurple, QPalette::Base);
