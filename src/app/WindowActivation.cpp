@@ -93,6 +93,15 @@ public:
         return time;
     }
 
+    // The root window of the screen `window` is on, if the window is there to ask about.
+    std::optional<xcb_window_t> rootOf(xcb_window_t window) const {
+        if (!ok())
+            return std::nullopt;
+        const Reply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(get(), xcb_get_geometry(get(), window), nullptr));
+        return geometry ? std::optional<xcb_window_t>(geometry->root) : std::nullopt;
+    }
+
     // Waits until the server has read every request: one still on the way when the connection
     // closes may be dropped with it.
     void sync() const {
@@ -118,14 +127,11 @@ void activateOnX11(WId id, const QString& startupId) {
     constexpr uint32_t fromUser = 2;
     constexpr uint32_t everyDesktop = 0xffffffff;
     const X11 x11;
-    if (!x11.ok())
-        return;
     const auto window = xcb_window_t(id);
-    const Reply<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(x11.get(), xcb_get_geometry(x11.get(), window), nullptr));
-    if (!geometry)
+    const std::optional<xcb_window_t> screen = x11.rootOf(window);
+    if (!screen)
         return;
-    const xcb_window_t root = geometry->root;
+    const xcb_window_t root = *screen;
     const xcb_atom_t desktop = x11.atom("_NET_WM_DESKTOP");
     const std::optional<uint32_t> current = x11.cardinal(root, x11.atom("_NET_CURRENT_DESKTOP"));
     const std::optional<uint32_t> own = x11.cardinal(window, desktop);
@@ -141,14 +147,11 @@ void activateOnX11(WId id, const QString& startupId) {
 void minimiseOnX11(WId id) {
     constexpr uint32_t iconic = 3;
     const X11 x11;
-    if (!x11.ok())
-        return;
     const auto window = xcb_window_t(id);
-    const Reply<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(x11.get(), xcb_get_geometry(x11.get(), window), nullptr));
-    if (!geometry)
+    const std::optional<xcb_window_t> root = x11.rootOf(window);
+    if (!root)
         return;
-    x11.ask(geometry->root, window, x11.atom("WM_CHANGE_STATE"), {iconic, 0, 0});
+    x11.ask(*root, window, x11.atom("WM_CHANGE_STATE"), {iconic, 0, 0});
     x11.sync();
 }
 
