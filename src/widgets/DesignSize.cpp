@@ -32,7 +32,7 @@ public:
         widgets.append(&form);
         for (QWidget* widget : std::as_const(widgets)) {
             const QSize design = widget->minimumSize();
-            if (design.isEmpty() || qobject_cast<QAbstractScrollArea*>(widget) ||
+            if (design.isNull() || qobject_cast<QAbstractScrollArea*>(widget) ||
                 widget->maximumSize() == design)
                 continue;
             m_designs.append({widget, design});

@@ -339,7 +339,7 @@ private:
 // installed of those a Linux desktop brings (Fusion, the Windows-like one and GNOME's
 // Adwaita, light and dark) and at the desktop's font size and 1.25 and 1.5 times it,
 // wherever the program shows one: each tab in farm and pasture mode with results on it,
-// the friend editor, the notice and the alarm's pop-up.
+// the alarm's countdown, the friend editor, the notice and the alarm's pop-up.
 class TestTextFit : public WindowTestBase {
     Q_OBJECT
 
@@ -451,6 +451,12 @@ private slots:
         check(m_window.get(), QStringLiteral("alarm off"));
         child<QCheckBox>(QStringLiteral("CheckBox1"))->click();
         check(m_window.get(), QStringLiteral("alarm on"));
+        // The countdown names the row it counts down to, once the arming second has passed.
+        child<QPushButton>(QStringLiteral("Button12"))->click();
+        m_clock.advanceSecs(1);
+        m_alarm->update();
+        QVERIFY(!child<QLabel>(QStringLiteral("Label3"))->text().isEmpty());
+        check(m_window.get(), QStringLiteral("alarm set"));
         tabs->setCurrentIndex(4);
         check(m_window.get(), QStringLiteral("about"));
 
