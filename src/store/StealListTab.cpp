@@ -349,8 +349,7 @@ void StealListTab::runOnWorker(const QString& busyText, Job job, Done done) {
             : nullptr;
     if (m_refocus)
         m_refocus->clearFocus();
-    for (QWidget* control : m_conflicting)
-        control->setEnabled(false);
+    enableConflicting(false);
     // An undo writes on the window's connection, which would wait for the worker's.
     m_undoActions.first->setEnabled(false);
     m_undoActions.second->setEnabled(false);
@@ -407,8 +406,7 @@ void StealListTab::endLongOperation() {
     if (!m_progressDelay->isActive())
         m_status->setText(m_statusBefore);
     m_progressDelay->stop();
-    for (QWidget* control : m_conflicting)
-        control->setEnabled(true);
+    enableConflicting(true);
     if (m_refocus && !QApplication::focusWidget())
         m_refocus->setFocus();
     m_undoActions.first->setEnabled(m_undoStack.canUndo());
@@ -417,6 +415,11 @@ void StealListTab::endLongOperation() {
     m_watcher->hold(false);
     m_watcher->acknowledge();
     emit workerBusy(false);
+}
+
+void StealListTab::enableConflicting(bool enabled) {
+    for (QWidget* control : m_conflicting)
+        control->setEnabled(enabled);
 }
 
 void StealListTab::refreshList() {
@@ -434,11 +437,17 @@ void StealListTab::pruneExpired() {
         tr("正在查找过期记录…"),
         [now](StealList& list, const Progress&) { return list.expiredCount(now); },
         [this, now](int expired) {
-            // With nothing to delete, the pruning only writes fresh minutes: nothing to ask.
-            if (expired > 0 &&
-                !m_dialogs.confirm(tr("删除过期记录"), StealList::pruneQuestion(expired),
-                                   messages::deleteAction()))
-                return;
+            // With nothing to delete, the pruning only writes fresh minutes: nothing to ask. The
+            // buttons stay off while the question is open, as they are while the worker runs.
+            if (expired > 0) {
+                enableConflicting(false);
+                const bool confirmed =
+                    m_dialogs.confirm(tr("删除过期记录"), StealList::pruneQuestion(expired),
+                                      messages::deleteAction());
+                enableConflicting(true);
+                if (!confirmed)
+                    return;
+            }
             changeOnWorker(
                 tr("正在删除过期记录…"),
                 [now](StealList& list, const Progress& progress) {

@@ -75,6 +75,7 @@ private:
     // a second; `done` then gets its result. Nothing happens while another one runs.
     template <typename Job, typename Done>
     void runOnWorker(const QString& busyText, Job job, Done done);
+    void enableConflicting(bool enabled);
     // The same for an operation that changes the list: the grid then shows what it left, with
     // the highlight on the row it was on; `finished` first sees the result.
     template <typename Job>

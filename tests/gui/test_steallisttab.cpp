@@ -200,6 +200,14 @@ private slots:
         addThreeRows();
         showTab();
         m_dialogs.queueConfirm(false);
+        // The buttons the question stands for stay off while it is open.
+        QStringList enabledWhileAsked;
+        m_dialogs.whileAsking([&] {
+            for (const char* name : {"Button6", "Button14", "Button10", "Button7", "Button9"}) {
+                if (control<QPushButton>(name)->isEnabled())
+                    enabledWhileAsked.append(QString::fromLatin1(name));
+            }
+        });
         // The rows are counted on the worker thread: the question comes once they are.
         QTest::mouseClick(control<QPushButton>("Button14"), Qt::LeftButton);
         QVERIFY(!control<QPushButton>("Button6")->isEnabled());
@@ -207,6 +215,7 @@ private slots:
         QTRY_VERIFY(control<QPushButton>("Button6")->isEnabled());
         QCOMPARE(m_dialogs.texts(QStringLiteral("confirm")),
                  QStringList{QStringLiteral("确定删除 1 条过期记录吗？")});
+        QCOMPARE(enabledWhileAsked, QStringList());
         QCOMPARE(shownRows().size(), 3);
         QVERIFY(status().isEmpty());
 
