@@ -19,6 +19,12 @@ namespace {
 
 constexpr int designPixels = 11;
 
+// The width a line editor needs for `text`: the text, its two-pixel margin each side and the
+// cursor at its end.
+int editorTextWidth(const QFontMetrics& metrics, const QString& text) {
+    return metrics.horizontalAdvance(text) + 2 * 2 + 1;
+}
+
 // Refreshes the floors whenever the window lays itself out again, which every change of a
 // control's text, font or style asks for: Qt asks the window, not the box that changed.
 class DesignFloors final : public QObject {
@@ -82,9 +88,8 @@ private:
                     .width();
         }
         // Hinted digits need not all be as wide, so the text shown counts too.
-        const int text = std::max(box.fontMetrics().horizontalAdvance(widest),
-                                  box.fontMetrics().horizontalAdvance(box.text())) +
-                         1 + 2 * 2;
+        const int text = std::max(editorTextWidth(box.fontMetrics(), widest),
+                                  editorTextWidth(box.fontMetrics(), box.text()));
         return box.sizeHint().expandedTo(QSize(area.width() - field + text, 0));
     }
 
@@ -150,14 +155,13 @@ void scaleFont(QWidget& widget, int pixels) {
 }
 
 void fitWidthToText(QLineEdit& box, const QString& widest) {
-    // Measured as QLineEdit measures itself: the text, its two-pixel side margins, the
-    // cursor, the text margins, and the frame the style draws round them.
+    // Measured as QLineEdit measures itself: the editor's text room, the text margins, and the
+    // frame the style draws round them.
     const QMargins margins = box.textMargins();
     QStyleOptionFrame option;
     option.initFrom(&box);
     option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-    const QSize text(box.fontMetrics().horizontalAdvance(widest) + 4 + 1 + margins.left() +
-                         margins.right(),
+    const QSize text(editorTextWidth(box.fontMetrics(), widest) + margins.left() + margins.right(),
                      box.fontMetrics().height());
     const int needed =
         box.style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, &box).width();

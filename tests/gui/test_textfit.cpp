@@ -281,7 +281,7 @@ private:
             return;
         const QMargins margins = editor.textMargins();
         const QRect area = editor.contentsRect().marginsRemoved(margins).adjusted(2, 0, -2, 0) &
-                           shownRect(&editor).translated(0, 0);
+                           shownRect(&editor);
         needWidth(box, text, editor.fontMetrics().horizontalAdvance(text) + 1, area.width());
         needHeight(box, text, area);
     }
