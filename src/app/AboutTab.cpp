@@ -32,13 +32,9 @@ AboutTab::AboutTab(QWidget* parent)
     ui.setupUi(this);
     ui.Label44->setText(QStringLiteral("Version ") + QLatin1String(shortVersion));
     m_picture = ui.Image2;
-    QFont bold = font();
-    bold.setBold(true);
-    for (QLabel* title : {ui.Label43, ui.Label44, ui.Label45})
-        title->setFont(bold);
     // The version in the classic Chinese serif face, where the system has it.
-    QFont serif = bold;
-    serif.setFamilies(QStringList{QStringLiteral("MingLiU")} + bold.families());
+    QFont serif = ui.Label44->font();
+    serif.setFamilies(QStringList{QStringLiteral("MingLiU")} + serif.families());
     ui.Label44->setFont(serif);
     scaleFont(*ui.Label43, 19);
     scaleFont(*ui.Label44, 14);

@@ -13,10 +13,6 @@ NoticeWindow::NoticeWindow(std::chrono::milliseconds lifetime)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     Ui::NoticeWindow ui;
     ui.setupUi(this);
-    QFont bold = font();
-    bold.setBold(true);
-    for (QLabel* line : {ui.Label1, ui.Label2, ui.Label3})
-        line->setFont(bold);
     scaleFont(*ui.Label1, 19);
     // The lines below the heading start two of its lines down, whatever its size.
     ui.NoteLines->setContentsMargins(0, 2 * ui.Label1->fontMetrics().lineSpacing(), 0,
